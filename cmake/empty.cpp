@@ -1,0 +1,1 @@
+// Keeps the target valid while a folder has no sources yet.

@@ -1,0 +1,1 @@
+// Keeps the test target valid while a folder has no tests yet.
