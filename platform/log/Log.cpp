@@ -10,15 +10,20 @@ LogSink& Sink() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
+void SetLogSink(LogSink sink) {
+    Sink() = std::move(sink);
+}
 
 void LogMessage(LogLevel level, std::string_view text) {
     if (Sink()) {
@@ -38,6 +43,8 @@ LogCapture::LogCapture() : previous_(Sink()) {
     };
 }
 
-LogCapture::~LogCapture() { Sink() = std::move(previous_); }
+LogCapture::~LogCapture() {
+    Sink() = std::move(previous_);
+}
 
 }  // namespace platform
