@@ -1,0 +1,150 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTempMarker = ".tmp-";
+constexpr size_t kTempRandomChars = 6;  // the XXXXXX of mkstemp
+
+AtomicWriteFailPoint& FailPoint() {
+    static AtomicWriteFailPoint point = AtomicWriteFailPoint::None;
+    return point;
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+bool WriteAllBytes(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; the new file is already in place, so a failure
+// here only loses durability across a power cut, not the write.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        LogWarning("WriteFileAtomic: cannot flush folder {}: {}", folder.string(), ErrnoText());
+    }
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+bool IsAtomicWriteTempName(std::string_view name) {
+    const size_t tail = kTempMarker.size() + kTempRandomChars;
+    return name.size() > tail + 1 && name.front() == '.' &&
+           name.substr(name.size() - tail, kTempMarker.size()) == kTempMarker;
+}
+
+void SetAtomicWriteFailPointForTests(AtomicWriteFailPoint point) {
+    FailPoint() = point;
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    if (path.filename().empty()) {
+        LogError("WriteFileAtomic: no file name in {}", path.string());
+        return false;
+    }
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string pattern =
+        (folder / ("." + path.filename().string() + std::string(kTempMarker) + "XXXXXX")).string();
+    std::vector<char> tempName(pattern.begin(), pattern.end());
+    tempName.push_back('\0');
+
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0) {
+        LogError("WriteFileAtomic: cannot create a temporary file for {}: {}", path.string(),
+                 ErrnoText());
+        return false;
+    }
+    const fs::path temp(tempName.data());
+    auto fail = [&](std::string_view what) {
+        LogError("WriteFileAtomic: {} {}: {}", what, path.string(), ErrnoText());
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    };
+
+    // mkstemp makes the file 0600; keep the mode of the file being replaced instead.
+    struct stat old {};
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    if (FailPoint() == AtomicWriteFailPoint::WriteError) {
+        ::close(fd);
+        errno = EIO;
+        return fail("cannot write");
+    }
+    // Raw descriptor writes: no user-space buffer to flush, so fsync alone reaches disk.
+    if (!WriteAllBytes(fd, bytes)) {
+        ::close(fd);
+        return fail("cannot write");
+    }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("cannot flush");
+    }
+    if (::close(fd) != 0) return fail("cannot close");
+    if (FailPoint() == AtomicWriteFailPoint::CrashBeforeRename) {
+        LogError("WriteFileAtomic: simulated crash before replacing {}", path.string());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
+    SyncFolder(folder);
+    return true;
+}
+
+bool ReadFile(const fs::path& path, std::string& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) LogError("ReadFile: cannot open {}: {}", path.string(), ErrnoText());
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        LogError("ReadFile: {} is not a readable file", path.string());
+        ::close(fd);
+        return false;
+    }
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            LogError("ReadFile: cannot read {}: {}", path.string(), ErrnoText());
+            ::close(fd);
+            return false;
+        }
+        data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    out = std::move(data);
+    return true;
+}
+
+}  // namespace platform
