@@ -1,17 +1,51 @@
-// cardgame: starts the platform and the boot scene.
+// cardgame: parses the options, points the platform at its folders and runs
+// the one scene the game lives in.
 #include <CLI/CLI.hpp>
-
+#include <filesystem>
 #include <string>
 
+#include "platform/app/App.h"
+#include "platform/log/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The build stages the data folder beside the executable.
+fs::path DefaultDataDir(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0);
+    return exe.parent_path() / "data";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app{"cardgame"};
-    std::string dataDir, userDir, screenshot;
-    bool headless = false;
-    int frames = 0;
-    app.add_option("--data", dataDir, "folder of the game data");
-    app.add_option("--user-dir", userDir, "per-user folder for saves and preferences");
-    app.add_flag("--headless", headless, "run without a window or sound device");
-    app.add_option("--frames", frames, "stop after this many frames (0: run until closed)");
-    CLI11_PARSE(app, argc, argv);
-    return 0;
+    CLI::App cli{"cardgame: a card battle game"};
+    std::string dataDir, userDir;
+    platform::AppConfig config;
+    config.headless = false;
+    cli.add_option("--data", dataDir,
+                   "folder of the game data (default: data beside the executable)");
+    cli.add_option("--user-dir", userDir, "per-user folder for saves and preferences");
+    cli.add_flag("--headless", config.headless, "run without a window or sound device");
+    cli.add_option("--frames", config.frames, "stop after this many frames (0: until closed)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", config.screenshot, "write the last frame to this PNG file");
+    CLI11_PARSE(cli, argc, argv);
+
+    const fs::path data = dataDir.empty() ? DefaultDataDir(argv[0]) : fs::path(dataDir);
+    if (!fs::is_directory(data)) {
+        platform::LogError("data folder '{}' does not exist", data.string());
+        return 2;
+    }
+    platform::DataFolder::SetRoot(userDir.empty() ? platform::DataFolder::DefaultRoot()
+                                                  : fs::path(userDir));
+    if (!platform::DataFolder::EnsureExists()) return 2;
+    platform::Preferences::Load();
+
+    return platform::App::Run(config);
 }

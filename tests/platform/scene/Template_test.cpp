@@ -1,0 +1,133 @@
+#include "platform/scene/Template.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string> wakeOrder;
+
+class Panel : public Component {
+public:
+    int layer = 0;
+    float speed = 1.0f;
+    std::string title;
+    glm::vec3 offset{0.0f};
+    Handle<Object> bar;
+    Handle<class Label> label;
+    std::vector<Handle<Object>> items;
+    bool sawLinksAtAwake = false;
+
+protected:
+    void OnAwake() override;
+};
+
+class Label : public Component {
+public:
+    std::string text;
+
+protected:
+    void OnAwake() override { wakeOrder.push_back("Label@" + object().name()); }
+};
+
+void Panel::OnAwake() {
+    wakeOrder.push_back("Panel@" + object().name());
+    sawLinksAtAwake = bar && label;
+}
+
+PLATFORM_COMPONENT(Panel, "TestPanel", t.Field("layer", &Panel::layer);
+                   t.Field("speed", &Panel::speed); t.Field("title", &Panel::title);
+                   t.Field("offset", &Panel::offset); t.Field("bar", &Panel::bar);
+                   t.Field("label", &Panel::label); t.Field("items", &Panel::items));
+PLATFORM_COMPONENT(Label, "TestLabel", t.Field("text", &Label::text));
+
+constexpr const char* kPanel = R"({
+  "name": "CLoadingUI",
+  "position": [1, 2, 3], "scale": [2, 2, 2],
+  "components": [{"type": "TestPanel", "fields": {
+      "layer": 15, "speed": 0.5, "title": "加载中", "offset": [4, 5, 6],
+      "bar": {"ref": "Bar"},
+      "label": {"ref": "Bar/Text", "type": "TestLabel"},
+      "items": [{"ref": "Bar"}, {"ref": "Bar/Text"}, {"ref": "."}]}}],
+  "children": [
+    {"name": "Bar", "children": [
+        {"name": "Text", "components": [{"type": "TestLabel", "fields": {"text": "0%"}}]}]},
+    {"name": "Hidden", "active": false,
+     "components": [{"type": "TestLabel"}]}
+  ]
+})";
+
+class TemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scene::ResetForTests();
+        wakeOrder.clear();
+    }
+    void TearDown() override { Scene::ResetForTests(); }
+};
+
+TEST_F(TemplateTest, InstantiatesTreeWithFieldsLinksAndWakeOrder) {
+    auto templ = Template::Parse(kPanel, "test");
+    ASSERT_TRUE(templ);
+    Object* parent = Scene::Current().CreateObject("layer15");
+    Object* root = Instantiate(*templ, parent);
+
+    EXPECT_EQ(root->name(), "CLoadingUI(Clone)");
+    EXPECT_EQ(root->parent(), parent);
+    EXPECT_EQ(root->transform().localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(root->transform().localScale(), glm::vec3(2, 2, 2));
+
+    auto* panel = root->GetComponent<Panel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->layer, 15);
+    EXPECT_FLOAT_EQ(panel->speed, 0.5f);
+    EXPECT_EQ(panel->title, "加载中");
+    EXPECT_EQ(panel->offset, glm::vec3(4, 5, 6));
+    Object* bar = root->FindChild("Bar");
+    EXPECT_EQ(panel->bar.Get(), bar);
+    EXPECT_EQ(panel->label.Get(), bar->FindChild("Text")->GetComponent<Label>());
+    ASSERT_EQ(panel->items.size(), 3u);
+    EXPECT_EQ(panel->items[2].Get(), root);
+    EXPECT_TRUE(panel->sawLinksAtAwake);  // links resolve before any wake-up
+    EXPECT_EQ(panel->label->text, "0%");
+
+    // Pre-order, and the inactive child has not woken.
+    EXPECT_EQ(wakeOrder, (std::vector<std::string>{"Panel@CLoadingUI(Clone)", "Label@Text"}));
+    root->FindChild("Hidden")->SetActive(true);
+    EXPECT_EQ(wakeOrder.back(), "Label@Hidden");
+}
+
+TEST_F(TemplateTest, SubTemplateAndBadInputAreHandled) {
+    auto templ = Template::Parse(kPanel, "test");
+    auto bar = templ->Child("Bar");
+    ASSERT_TRUE(bar);
+    Object* o = Instantiate(*bar);
+    EXPECT_EQ(o->name(), "Bar(Clone)");
+    EXPECT_EQ(o->childCount(), 1u);
+    EXPECT_EQ(templ->Child("Nope"), nullptr);
+
+    LogCapture log;
+    EXPECT_EQ(Template::Parse("not json", "broken"), nullptr);
+    EXPECT_TRUE(log.Contains("broken"));
+    auto odd = Template::Parse(R"({"name": "x", "components": [
+        {"type": "NoSuchType"},
+        {"type": "TestPanel", "fields": {"layer": "fifteen", "nosuch": 1, "bar": {"ref": "Missing"}}}]})",
+                               "odd");
+    Object* x = Instantiate(*odd);
+    auto* p = x->GetComponent<Panel>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->layer, 0);  // wrong type keeps the default
+    EXPECT_FALSE(p->bar);
+    EXPECT_TRUE(log.Contains("NoSuchType"));
+    EXPECT_TRUE(log.Contains("nosuch"));
+    EXPECT_TRUE(log.Contains("Missing"));
+}
+
+}  // namespace
+}  // namespace platform
