@@ -30,7 +30,8 @@
 // std::string (UTF-8); std::vector<T>; platform::OrderedMap<K, V> (stored as a list of
 // [key, value] pairs in iteration order and rebuilt in that order); std::optional<T>,
 // std::unique_ptr<T>, std::shared_ptr<T> (null when empty); glm::vec3 (as {"x","y","z"},
-// single precision); LocalTicks (date-time as 100 ns ticks of local time); nested records.
+// single precision); platform::DateTime (as 100 ns ticks of local time, Calendar.h);
+// nested records.
 // Every record, and every element type, is default-constructible.
 //
 // Reading is driven by the expected type, never by names in the file:
@@ -42,13 +43,12 @@
 // - lists and maps are replaced whole; list items and map values start default-built.
 // The top-level record also carries "$version", the format version.
 
-#include <glm/vec3.hpp>
-
 #include <cassert>
 #include <cfloat>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,19 +61,13 @@
 
 #include "platform/serial/OrderedMap.h"
 #include "platform/serial/Tree.h"
+#include "platform/time/Calendar.h"
 
 namespace platform::serial {
 
 inline constexpr int kFormatVersion = 1;
 inline constexpr const char* kTypeKey = "$type";
 inline constexpr const char* kVersionKey = "$version";
-
-// A local date and time as 100 ns ticks since 0001-01-01 00:00 of the local wall clock.
-struct LocalTicks {
-    static constexpr std::int64_t kMax = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
-    std::int64_t ticks = 0;
-    friend bool operator==(const LocalTicks&, const LocalTicks&) = default;
-};
 
 // A class that declares itself as a record (see above).
 template <typename T>
@@ -236,9 +230,9 @@ Tree Encode(const T& value) {
         v["y"] = value.y;
         v["z"] = value.z;
         return v;
-    } else if constexpr (std::is_same_v<T, LocalTicks>) {
+    } else if constexpr (std::is_same_v<T, DateTime>) {
         Tree v = Tree::object();
-        v["ticks"] = value.ticks;
+        v["ticks"] = Calendar::ToTicks(value);
         v["kind"] = "local";
         return v;
     } else if constexpr (detail::IsVector<T>::value) {
@@ -283,7 +277,7 @@ void Decode(const Tree& tree, T& out) {
         reader("x", out.x);
         reader("y", out.y);
         reader("z", out.z);
-    } else if constexpr (std::is_same_v<T, LocalTicks>) {
+    } else if constexpr (std::is_same_v<T, DateTime>) {
         if (!tree.is_object()) throw ReadError("expected a date-time");
         auto kind = tree.find("kind");
         if (kind != tree.end() && (!kind->is_string() || *kind != "local")) {
@@ -293,8 +287,8 @@ void Decode(const Tree& tree, T& out) {
         if (ticks == tree.end()) throw ReadError("a date-time without ticks");
         std::int64_t v = 0;
         detail::DecodeNumber(*ticks, v);
-        if (v < 0 || v > LocalTicks::kMax) throw ReadError("date-time out of range");
-        out.ticks = v;
+        if (v < 0 || v > Calendar::kMaxTicks) throw ReadError("date-time out of range");
+        out = Calendar::FromTicks(v);
     } else if constexpr (detail::IsVector<T>::value) {
         if (!tree.is_array()) throw ReadError("expected a list");
         T result;
@@ -315,7 +309,8 @@ void Decode(const Tree& tree, T& out) {
         for (std::size_t i = 0; i < tree.size(); ++i) {
             const Tree& pair = tree[i];
             try {
-                if (!pair.is_array() || pair.size() != 2) throw ReadError("expected a key and a value");
+                if (!pair.is_array() || pair.size() != 2)
+                    throw ReadError("expected a key and a value");
                 typename T::key_type key{};
                 typename T::mapped_type value{};
                 Decode(pair[0], key);

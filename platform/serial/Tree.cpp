@@ -51,7 +51,8 @@ public:
     }
     bool end_array() { return Close(); }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) {
         return Fail(fmt::format("malformed at byte {}: {}", position, e.what()));
     }
 
@@ -87,7 +88,8 @@ private:
             top.push_back(std::move(value));
             return &top.back();
         }
-        auto [it, added] = top.get_ref<Tree::object_t&>().emplace(std::move(key_), std::move(value));
+        auto [it, added] =
+            top.get_ref<Tree::object_t&>().emplace(std::move(key_), std::move(value));
         return &it->second;
     }
     bool Add(Tree&& value) { return Place(std::move(value)) != nullptr; }
@@ -113,7 +115,9 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> ToCbor(const Tree& tree) { return Tree::to_cbor(tree); }
+std::vector<std::uint8_t> ToCbor(const Tree& tree) {
+    return Tree::to_cbor(tree);
+}
 
 std::optional<Tree> FromCbor(std::span<const std::uint8_t> bytes, const Limits& limits,
                              std::string* error) {
@@ -122,7 +126,8 @@ std::optional<Tree> FromCbor(std::span<const std::uint8_t> bytes, const Limits& 
         return std::nullopt;
     };
     if (bytes.size() > limits.maxBytes) {
-        return fail(fmt::format("{} bytes is more than the {} allowed", bytes.size(), limits.maxBytes));
+        return fail(
+            fmt::format("{} bytes is more than the {} allowed", bytes.size(), limits.maxBytes));
     }
     if (bytes.empty()) return fail("no data");
     BoundedBuilder builder(limits);

@@ -39,7 +39,7 @@ struct Sample {
     std::optional<std::vector<int>> maybe;
     std::unique_ptr<Gem> owned;
     glm::vec3 pos{0, 0, 0};
-    LocalTicks when;
+    DateTime when;
     Kind kind = Kind::Speed;
     int notStored = 42;
 
@@ -83,7 +83,7 @@ Sample Filled() {
     s.maybe = std::vector<int>{};
     s.owned = std::make_unique<Gem>(Gem{"owned", 9});
     s.pos = {1.25f, -2.5f, 1e-7f};
-    s.when.ticks = 639'000'000'000'000'123LL;
+    s.when = DateTime{2026, 12, 26, 23, 59, 58, 999};
     s.kind = Kind::Pro;
     s.notStored = 1;
     return s;
@@ -149,7 +149,7 @@ TEST(Record, TreeNamesTheClassAndEveryField) {
     }
     EXPECT_FALSE(t.contains("notStored"));
     EXPECT_EQ(t["pos"], (Tree{{"x", 1.25f}, {"y", -2.5f}, {"z", 1e-7f}}));
-    EXPECT_EQ(t["when"]["ticks"], 639'000'000'000'000'123LL);
+    EXPECT_EQ(t["when"]["ticks"], Calendar::ToTicks(DateTime{2026, 12, 26, 23, 59, 58, 999}));
     EXPECT_EQ(t["when"]["kind"], "local");
     EXPECT_EQ(t["nested"]["$type"], "Gem");
     EXPECT_FALSE(t["nested"].contains("$version"));
@@ -205,9 +205,13 @@ TEST(Record, RefusesTreesThatDoNotFitAndKeepsTheRecord) {
         {"map value", [](Tree& t) { t["gems"][0][1]["count"] = "2"; }, "gems[0].count"},
         {"map key", [](Tree& t) { t["slots"][0][0] = "5"; }, "slots[0]"},
         {"negative ticks", [](Tree& t) { t["when"]["ticks"] = -1; }, "when"},
-        {"ticks too late", [](Tree& t) { t["when"]["ticks"] = LocalTicks::kMax + 1; }, "when"},
+        {"ticks too late", [](Tree& t) { t["when"]["ticks"] = Calendar::kMaxTicks + 1; }, "when"},
         {"utc date-time", [](Tree& t) { t["when"]["kind"] = "utc"; }, "when"},
-        {"vector not object", [](Tree& t) { t["pos"] = Tree::array({1, 2, 3}); }, "pos"},
+        {"vector not object",
+         [](Tree& t) {
+             t["pos"] = Tree::array({1, 2, 3});
+         },
+         "pos"},
         {"vector member", [](Tree& t) { t["pos"]["x"] = "1"; }, "pos.x"},
     };
     for (const Case& c : cases) {

@@ -104,8 +104,9 @@ TEST(Utf8, AcceptsWellFormedAndRefusesTheRest) {
     EXPECT_TRUE(IsValidUtf8(""));
     EXPECT_TRUE(IsValidUtf8("plain"));
     EXPECT_TRUE(IsValidUtf8("中文 \xf0\x9f\x83\x8f \xf4\x8f\xbf\xbf"));
-    for (std::string_view bad : {"\x80", "\xc3", "\xe4\xb8", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80",
-                                 "\xe0\x80\x80", "\xed\xbf\xbf", "a\xffz"}) {
+    for (std::string_view bad :
+         {"\x80", "\xc3", "\xe4\xb8", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80", "\xe0\x80\x80",
+          "\xed\xbf\xbf", "a\xffz"}) {
         EXPECT_FALSE(IsValidUtf8(bad)) << bad;
     }
 }
