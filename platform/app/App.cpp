@@ -122,6 +122,14 @@ void App::SetScreenshotWriter(std::function<bool(const std::string&)> writer) {
     State().screenshot = std::move(writer);
 }
 
+bool App::RequestScreenshot(const std::string& path) {
+    if (!State().screenshot) {
+        LogError("no renderer is installed to write the screenshot '{}'", path);
+        return false;
+    }
+    return State().screenshot(path);
+}
+
 void App::Quit() {
     State().quit = true;
 }

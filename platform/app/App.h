@@ -46,6 +46,8 @@ public:
     static void SetAfterFrame(FrameCallback cb);
     // Writes the last rendered frame as a PNG; installed by the renderer.
     static void SetScreenshotWriter(std::function<bool(const std::string& path)> writer);
+    // Writes the last rendered frame now, when a renderer is installed.
+    static bool RequestScreenshot(const std::string& path);
     // Asks the loop to stop after the current frame.
     static void Quit();
 
