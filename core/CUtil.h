@@ -143,6 +143,13 @@ inline bool IsCordString(std::string_view text) {
 }
 int GenRuntimeId();
 
+// ---- path finding ----
+// Cells (x, 0, z) from the first step after src to dst over a width x height
+// grid whose cell costs come from getBlock (0 blocks). Empty when either end
+// lies outside the grid.
+std::vector<glm::vec3> FindPath3(int width, int height, const glm::vec3& src, const glm::vec3& dst,
+                                 const FindPathGetBlockFunc& getBlock);
+
 // ---- frame rate and scene ----
 // From the preference "frame": 1 gives 30, 2 gives 45, 3 gives 60, else 45.
 int GetFrameRate();
