@@ -1,0 +1,167 @@
+#pragma once
+// CCardBattlePosDefine: the static geometry of the card battle. The two grids (speed:
+// 2 x 4, pro: 3 x 4), position ids and coordinates, neighbourhoods, and the 29 target
+// ranges of the skill table: which cells a hero or magic card may aim at, and which
+// cells an attack aimed at one cell hits, each with a damage mark.
+//
+// Coordinates are (x, y): x the row from 0, y the column from 0. Blue owns columns 0
+// and 1 and faces higher y; red owns columns 2 and 3 and faces lower y. The grid cell
+// records are shared by every list returned here and must never be changed; the
+// lists themselves are always new. "None" results are empty optionals.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle_rules/FakeActionData.h"
+
+class CCardBattlePosDefine {
+public:
+    enum class CardBattleRange {
+        melee = 0,
+        one = 1,
+        two = 2,
+        line = 3,
+        weak_line = 4,
+        through = 5,
+        left = 6,
+        right = 7,
+        vert_line = 8,
+        horse = 9,
+        one_two = 10,
+        two_horse = 11,
+        melee_enemy = 12,
+        front = 13,
+        back = 14,
+        any = 15,
+        any_hero = 16,
+        any_enemy = 17,
+        any_enemy_hero = 18,
+        any_self = 19,
+        any_self_hero = 20,
+        any_self_not = 21,
+        enemy_master = 22,
+        self_master = 23,
+        all_enemy = 24,
+        all_self = 25,
+        all_self_not = 26,
+        all = 27,
+        self = 28,
+    };
+    static constexpr int kRangeCount = 29;
+
+    using PosPtr = std::shared_ptr<const FakeGridPosition>;
+    using PosList = std::vector<PosPtr>;
+    using DeltaList = std::vector<FakeDeltaDamageData>;
+    // One grid: rows of columns, a null entry being a hole.
+    using Grid = std::vector<std::vector<PosPtr>>;
+
+    static const std::vector<int> SpeedBattlePosIdList;  // 1, 2
+    static const std::vector<int> ProBattlePosIdList;    // 1, 5, 3, 4, 2
+    static constexpr int ProBattleMasterPosId = 5;
+
+    // Range names: the member of that name, or none for a text naming no range.
+    static std::optional<CardBattleRange> RangeFromName(const std::string& name);
+    static const char* RangeName(CardBattleRange range);
+
+    // --- Id lists and simple conversions ---
+    static const std::vector<int>& GetBattlePosIdListConfig(int battleType);
+    static int GetBattlePosIdCountConfig(int battleType);
+    static std::string GetOppSie(const std::string& side);
+    static bool IsExistPosId(int battleType, int posId);
+    // The rotation order without the summoner cell, wrapping around; 0 for other ids.
+    static int GetNextPosId(int battleType, int posId);
+    static int GetPrevPosId(int battleType, int posId);
+    static FakeGridPositionPtr GetFrontPos(int battleType, const FakeGridPosition* pos);
+    static FakeGridPositionPtr GetBackPos(int battleType, const FakeGridPosition* pos);
+
+    // --- Neighbourhoods ---
+    static std::optional<PosList> GetRoundPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetCanSwitchPosList(int battleType, const FakeGridPosition* pos);
+
+    // --- Target lists ---
+    // occupied: the field's occupied cells, read only by line and weak_line.
+    static std::optional<PosList> GetHeroCanAttackPosList(int battleType, const PosPtr& attackPos,
+                                                          const std::string& skillRange,
+                                                          const PosList* occupied);
+    static std::optional<PosList> GetHeroCanAttackPosList(int battleType, const std::string& side,
+                                                          int posId, const std::string& skillRange,
+                                                          const PosList* occupied);
+    static bool IsHeroCanAttackPosId(int battleType, const PosPtr& attackPos,
+                                     const FakeGridPosition* defendPos,
+                                     const std::string& skillRange, const PosList* occupied);
+    static std::optional<PosList> GetCardCanAttackPosList(int battleType, const std::string& side,
+                                                          const std::string& skillRange);
+    static bool IsCardCanAttackPosId(int battleType, const std::string& side,
+                                     const FakeGridPosition* defendPos,
+                                     const std::string& skillRange);
+
+    // --- Hit lists ---
+    static std::optional<DeltaList> GetHeroAttackPosList(int battleType,
+                                                         const FakeGridPosition* attackPos,
+                                                         const FakeGridPosition* defendPos,
+                                                         const std::string& skillRange);
+    static std::optional<DeltaList> GetCardAttackPosList(int battleType, const std::string& side,
+                                                         const FakeGridPosition* defendPos,
+                                                         const std::string& skillRange);
+
+    // --- Grid access (the building blocks of the lists above) ---
+    static const Grid* GetBattlePosList(int battleType);
+    // [x, y] of the first cell in grid order with that side and id.
+    static std::optional<std::pair<int, int>> GetPosBySideAndPosId(int battleType,
+                                                                   const std::string& side,
+                                                                   int posId);
+    static PosPtr GetPosParam(int battleType, int x, int y);
+    static PosPtr GetPosParam(int battleType, const std::string& side, int posId);
+    static double GetDistance(int x1, int y1, int x2, int y2);
+
+    static std::optional<PosList> GetMeleePosList(int battleType, const FakeGridPosition* pos,
+                                                  int minDis, int maxDis);
+    static std::optional<PosList> GetMeleeEnemyPosList(int battleType, const FakeGridPosition* pos,
+                                                       int minDis, int maxDis);
+    static std::optional<PosList> GetOnePosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetTwoPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetOneTwoPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetTwoHorsePosList(int battleType, const FakeGridPosition* pos);
+    static PosList GetLinePosList(int battleType, const FakeGridPosition* pos,
+                                  const PosList* occupied);
+    static PosList GetWeakLinePosList(int battleType, const FakeGridPosition* pos,
+                                      const PosList* occupied);
+    // Whether the blocking cell of a pro line from (side, posId) is occupied.
+    static bool IsOccupyLinePosition(const std::string& side, int posId, const PosList* occupied);
+    static std::optional<PosList> GetThroughPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetLeftPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetRightPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetHorsePosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetVertLinePosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetAnyPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetFrontPosList(int battleType, const FakeGridPosition* pos);
+    static std::optional<PosList> GetBackPosList(int battleType, const FakeGridPosition* pos);
+    // The any-family. Hero form (pos given): none when pos is not on the grid; the
+    // card form (pos null) names the target side through cardSide.
+    // targetSide: 0 both sides, 1 the own side, 2 the other side.
+    static std::optional<PosList> GetAnyHeroPosList(int battleType, const FakeGridPosition* pos,
+                                                    const std::string& cardSide, bool withMaster,
+                                                    int targetSide, bool includeSelf);
+    static PosList GetEnemyMasterPosList(const std::string& side);
+    static PosList GetSelfMasterPosList(const std::string& side);
+
+    static DeltaList GetDefaultAttackPosList(const FakeGridPosition* defendPos);
+    static std::optional<DeltaList> GetWeakLineAttackPosList(int battleType,
+                                                             const FakeGridPosition* attackPos,
+                                                             const FakeGridPosition* defendPos);
+    static std::optional<DeltaList> GetThroughAttackPosList(int battleType,
+                                                            const FakeGridPosition* attackPos,
+                                                            const FakeGridPosition* defendPos);
+    static std::optional<DeltaList> GetVertLineAttackPosList(int battleType,
+                                                             const FakeGridPosition* defendPos);
+    // Every cell of a side ("" for both sides), mark 0.
+    static DeltaList GetAllAttackPosList(int battleType, const std::string& side);
+    static std::optional<DeltaList> GetAllNotMeAttackPosList(int battleType,
+                                                             const FakeGridPosition* attackPos);
+
+private:
+    static void InitSpeedBattlePos(Grid& grid);
+    static void InitProBattlePos(Grid& grid);
+};
