@@ -480,3 +480,35 @@ TEST(SerializeHelperText, BadInputAnswersFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The build enciphers every data/tables/<sheet>.xml into the text resource
+// XmlTables/<sheet>.txt of the staged data folder.
+TEST(PackagedTables, EverySheetIsPackagedEncipheredOnOneLine) {
+    const fs::path sources =
+        (fs::path(CARDGAME_TEST_FIXTURES) / ".." / ".." / "data" / "tables").lexically_normal();
+    const fs::path packaged = fs::path(CARDGAME_TEST_DATA) / "XmlTables";
+    std::vector<std::string> sheets;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(sources, ec)) {
+        if (e.path().extension() == ".xml") sheets.push_back(e.path().stem().string());
+    }
+    for (const auto& e : fs::directory_iterator(packaged, ec)) {
+        EXPECT_TRUE(fs::exists(sources / (e.path().stem().string() + ".xml")))
+            << "packaged table without a source: " << e.path().filename();
+    }
+    if (sheets.empty()) GTEST_SKIP() << "no table sources";
+    for (const std::string& sheet : sheets) {
+        SCOPED_TRACE(sheet);
+        const fs::path txt = packaged / (sheet + ".txt");
+        ASSERT_TRUE(fs::exists(txt));
+        const std::string line = ReadBytes(txt);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        auto text = SerializeHelper::DecryptString(line);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(*text == ReadBytes(sources / (sheet + ".xml"))) << "stale or wrong table";
+    }
+}
+
+}  // namespace
