@@ -1,0 +1,131 @@
+#pragma once
+// The pattern every design table follows: a static class owning the rows of one sheet,
+// keyed by the sheet's first column and kept in sheet order, and a row class with one
+// field per column. Each table class derives from CDesignTable<itself, its row class>,
+// so its static maps are its own.
+//
+// A table class declares:
+//   kSheet          the sheet name; the resource is "XmlTables/" + kSheet
+//   kGroup          how arrayDesignDataGroupBy is filled
+//   kHasClearData   whether the game may clear and reload it
+//   GroupKey(row)   the group key (grouped tables only)
+// Its row class has `void Read(const CXmlTable&, const std::string& key)` that fills
+// every field from the reader by full header text.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design_data/CXmlTable.h"
+#include "platform/serial/OrderedMap.h"
+
+enum class DesignGroup {
+    None,   // nothing grouped; GetListByIndex() always answers null
+    ByOne,  // GetListByIndex(one column's text)
+    ByTwo,  // GetListByIndex(a, b), the group a + "_" + b
+};
+
+// The cell splitters shared by every table.
+class CDesignTableBase {
+public:
+    // A ":list" cell: "" gives an empty list; otherwise every trailing "," is removed and
+    // the rest split at each "," with empty pieces kept ("," gives one "").
+    static std::vector<std::string> MakeList(const std::string& text);
+    // A ":hash" cell: the pieces of MakeList as a set.
+    static std::set<std::string> MakeHash(const std::string& text);
+    // Two levels: trailing ";" removed, split at ";", each piece split at ",".
+    static std::vector<std::vector<std::string>> MakeList2(const std::string& text);
+};
+
+template <typename Table, typename Detail>
+class CDesignTable : public CDesignTableBase {
+public:
+    using DetailPtr = std::shared_ptr<const Detail>;
+    using RowList = std::vector<DetailPtr>;
+    using RowMap = platform::OrderedMap<std::string, DetailPtr>;
+
+    CDesignTable() = default;
+
+    // The resource path, "XmlTables/" + the sheet name.
+    static inline std::string strFileName = std::string("XmlTables/") + Table::kSheet;
+    // Row key to row, in sheet order. Rows are shared and never change once read.
+    static inline RowMap arrayDesignData;
+    // Group key to its rows in sheet order (grouped tables only).
+    static inline platform::OrderedMap<std::string, RowList> arrayDesignDataGroupBy;
+
+    // Reads the sheet when the table is empty; a loaded table is left as it is.
+    static void LoadData() {
+        if (arrayDesignData.empty()) ReadXml();
+    }
+
+    static void ClearData() requires(Table::kHasClearData) { Reset(); }
+
+    // The row, or null when the sheet has no such key.
+    static DetailPtr GetData(const std::string& strKey) {
+        const DetailPtr* row = arrayDesignData.get(strKey);
+        return row ? *row : nullptr;
+    }
+
+    // Every row key in sheet order (a fresh array).
+    static std::vector<std::string> GetKeys() {
+        std::vector<std::string> keys;
+        keys.reserve(arrayDesignData.size());
+        for (const auto& entry : arrayDesignData) keys.push_back(entry.first);
+        return keys;
+    }
+
+    static const RowMap& GetList() { return arrayDesignData; }
+
+    // The ungrouped tables' form: looks up the group "", which never exists.
+    static const RowList* GetListByIndex() requires(Table::kGroup == DesignGroup::None) {
+        return arrayDesignDataGroupBy.get("");
+    }
+    static const RowList* GetListByIndex(const std::string& key) requires(Table::kGroup ==
+                                                                          DesignGroup::ByOne) {
+        return arrayDesignDataGroupBy.get(key);
+    }
+    static const RowList* GetListByIndex(const std::string& a,
+                                         const std::string& b) requires(Table::kGroup ==
+                                                                        DesignGroup::ByTwo) {
+        return arrayDesignDataGroupBy.get(a + "_" + b);
+    }
+
+    // ---- for tests and tools ----
+    // Drops every row (also of the tables the game never clears), so that the next
+    // LoadData reads the resource again.
+    static void Reset() {
+        arrayDesignData.clear();
+        arrayDesignDataGroupBy.clear();
+    }
+    // Fills an empty table from a plain (not enciphered) spreadsheet text. False when
+    // the table already holds rows or the text is not a readable spreadsheet.
+    static bool LoadFromXml(std::string_view xmlText) {
+        if (!arrayDesignData.empty()) return false;
+        CXmlTable table;
+        if (!table.MakeXmlDocument(xmlText)) return false;
+        Fill(table);
+        return true;
+    }
+
+private:
+    static void ReadXml() {
+        CXmlTable table;
+        if (!table.Read(strFileName, true)) return;
+        Fill(table);
+    }
+
+    static void Fill(const CXmlTable& table) {
+        for (const auto& entry : table.dat) {
+            const std::string& key = entry.first;
+            auto row = std::make_shared<Detail>();
+            row->Read(table, key);
+            DetailPtr shared = row;
+            arrayDesignData.try_emplace(key, shared);
+            if constexpr (Table::kGroup != DesignGroup::None) {
+                arrayDesignDataGroupBy[Table::GroupKey(*row)].push_back(shared);
+            }
+        }
+    }
+};

@@ -1,0 +1,68 @@
+#pragma once
+// Helpers shared by the design-table tests: fixture text, a scratch data folder holding
+// enciphered resources, and a fixture that restores the tables and the log level.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/CMain.h"
+#include "core/SerializeHelper.h"
+#include "design_data/CDesignData.h"
+
+namespace tabletest {
+
+inline std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(CARDGAME_TEST_FIXTURES) + "/tables/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << "missing fixture " << name;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// A data folder of its own under the temporary directory, removed afterwards.
+class ScratchData {
+public:
+    explicit ScratchData(const std::string& name)
+        : root_(std::filesystem::temp_directory_path() /
+                ("cardgame_tables_" + name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "XmlTables");
+    }
+    ~ScratchData() { std::filesystem::remove_all(root_); }
+
+    std::string Root() const { return root_.string(); }
+    // Writes the resource text as it is (already Base64 or deliberately damaged).
+    void WriteRaw(const std::string& sheet, const std::string& text) const {
+        std::ofstream(root_ / "XmlTables" / (sheet + ".txt"), std::ios::binary) << text;
+    }
+    // Writes the sheet enciphered, as the build packages it.
+    void WriteSheet(const std::string& sheet, const std::string& xml) const {
+        WriteRaw(sheet, SerializeHelper::EncryptString(xml) + "\n");
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+class TablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CDesignData::ClearAllTables();
+        CMain::logLevel = 3;
+    }
+    void TearDown() override {
+        CDesignData::ClearAllTables();
+        CDesignData::SetDataRoot(savedRoot_);
+        CMain::logLevel = savedLevel_;
+    }
+
+private:
+    int savedLevel_ = CMain::logLevel;
+    std::string savedRoot_ = CDesignData::GetDataRoot();
+};
+
+}  // namespace tabletest
