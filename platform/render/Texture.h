@@ -9,6 +9,23 @@
 
 namespace platform {
 
+// A number unique to each texture object, also for copies, so a GPU cache keyed
+// by address can tell a new texture that reuses a freed address.
+class TextureSerial {
+public:
+    TextureSerial() : value_(Next()) {}
+    TextureSerial(const TextureSerial&) : value_(Next()) {}
+    TextureSerial& operator=(const TextureSerial&) { return *this; }
+    uint64_t value() const { return value_; }
+
+private:
+    static uint64_t Next() {
+        static uint64_t counter = 0;
+        return ++counter;
+    }
+    uint64_t value_;
+};
+
 struct Texture {
     std::string name;
     int width = 0;
@@ -16,6 +33,7 @@ struct Texture {
     std::vector<uint8_t> pixels;  // width * height * 4, rows from the top
     unsigned version = 0;
     bool filterLinear = true;
+    TextureSerial serial;
 
     static std::shared_ptr<Texture> Make(std::string name, int w, int h) {
         auto t = std::make_shared<Texture>();

@@ -1,0 +1,26 @@
+#include "platform/render/PngFile.h"
+
+#include "platform/log/Log.h"
+
+// Static, so another user of stb in the same program cannot clash with it.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace platform {
+
+bool WritePng(const std::string& path, const Texture& image) {
+    const std::size_t expected = static_cast<std::size_t>(image.width) * image.height * 4;
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != expected) {
+        LogError("png '{}': bad image {}x{}", path, image.width, image.height);
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(),
+                        image.width * 4)) {
+        LogError("png '{}': cannot write", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

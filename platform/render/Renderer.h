@@ -1,0 +1,120 @@
+#pragma once
+// The OpenGL 3.3 core renderer. It draws into a frame of its own (a
+// framebuffer object the size of the screen), which is then read back as an
+// image or shown in a window, so the window and off-screen runs share one path.
+//
+// A frame:
+//   renderer.BeginFrame(width, height);   // binds the frame, clears it black
+//   renderer.DrawUI(backgroundList);      // any order of passes, drawn in call order
+//   renderer.DrawScene(scene);            // 3D: every camera by depth
+//   renderer.DrawUI(canvasList);
+//   renderer.EndFrame();
+//   renderer.ReadPixels() / SavePng(path) / PresentToWindow(w, h)
+//
+// Needs a current GL 3.3 core context (OffscreenContext or Window) for its
+// whole life; create it after the context and destroy it before.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class Scene;
+class Mesh;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int textureUploads = 0;
+};
+
+// How a UI command's material shades its texture.
+enum class UIMaterialMode : int {
+    Default = 0,    // texture times vertex colour
+    PureColor = 1,  // "Materials/ImagePureColor": the vertex colour, masked by texture alpha
+    Gray = 2,       // "Materials/image_gray_texture_2d": the texture's luminance times colour
+};
+UIMaterialMode UIMaterialModeOf(std::string_view materialName);
+
+class Renderer {
+public:
+    // Null (logged) when the shaders cannot be built on the current context.
+    static std::unique_ptr<Renderer> Create();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // ---- a frame ----
+    // Binds the frame (resized to width x height pixels) and clears it to black.
+    void BeginFrame(int width, int height);
+    void Clear(const glm::vec4& color);
+    // Screen-space UI triangles in list order; alpha-blended over what is there.
+    void DrawUI(const UIDrawList& list);
+    // Finishes the GL work of the frame.
+    void EndFrame();
+
+    // ---- results ----
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The frame's pixels, rows from the top, RGBA8.
+    Texture ReadPixels() const;
+    bool SavePng(const std::string& path) const;
+    // Copies the frame into the default framebuffer of a window of that size,
+    // centred and scaled to fit with black bars (the caller swaps buffers).
+    void PresentToWindow(int windowWidth, int windowHeight) const;
+
+    const RenderStats& stats() const { return stats_; }
+
+public:
+    // One UI vertex as the GPU reads it: the command's texture unit and material ride along.
+    struct GpuUIVertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        uint8_t color[4];
+        uint8_t unit;
+        uint8_t mode;
+        uint8_t pad[2];
+    };
+
+private:
+    struct GpuTexture {
+        unsigned id = 0;
+        uint64_t serial = 0;
+        unsigned version = 0;
+        int width = 0;
+        int height = 0;
+        uint64_t lastFrame = 0;
+    };
+
+    Renderer() = default;
+    bool Init();
+    void ResizeTarget(int width, int height);
+    unsigned TextureId(const Texture* texture);
+    void EvictUnused();
+
+    int width_ = 0;
+    int height_ = 0;
+    unsigned fbo_ = 0;
+    unsigned colorBuffer_ = 0;
+    unsigned depthBuffer_ = 0;
+    unsigned whiteTexture_ = 0;
+
+    GlProgram uiProgram_;
+    unsigned uiVao_ = 0;
+    unsigned uiVbo_ = 0;
+    std::vector<GpuUIVertex> uiVertices_;
+
+    std::unordered_map<const void*, GpuTexture> textures_;
+    uint64_t frame_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace platform
