@@ -1,0 +1,108 @@
+#include "platform/ui/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "platform/scene/Guard.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+namespace {
+
+struct Entry {
+    Component* component;
+    ILayoutElement* element;
+    ILayoutController* controller;
+    bool self;
+};
+
+// Enabled layout components of the active subtree, objects in pre-order; on one
+// object the self controllers come first.
+std::vector<Entry> Collect(RectTransform& root) {
+    std::vector<Entry> out;
+    root.object().WalkPreOrder(false, [&](const Object& o) {
+        const std::size_t first = out.size();
+        for (const auto& c : o.components()) {
+            if (!c->IsActiveAndEnabled() || c->IsDestroyPending()) continue;
+            auto* e = dynamic_cast<ILayoutElement*>(c.get());
+            auto* ctl = dynamic_cast<ILayoutController*>(c.get());
+            if (!e && !ctl) continue;
+            const bool self = dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr;
+            Entry entry{c.get(), e, ctl, self};
+            if (self) {
+                std::size_t at = first;
+                while (at < out.size() && out[at].self) ++at;
+                out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), entry);
+            } else {
+                out.push_back(entry);
+            }
+        }
+        return true;
+    });
+    return out;
+}
+
+template <typename F>
+void Each(std::vector<Entry>& entries, bool reverse, const char* what, F&& f) {
+    const std::size_t n = entries.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Entry& e = entries[reverse ? n - 1 - k : k];
+        Guarded(what, &e.component->object(), [&] { f(e); });
+    }
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    Run(root, true);
+}
+
+void LayoutRebuilder::Run(RectTransform& root, bool force) {
+    std::vector<Entry> entries = Collect(root);
+    bool any = false;
+    for (const Entry& e : entries) any = any || e.controller;
+    if (!any) return;
+    std::vector<char> ranH(entries.size(), 0);
+
+    Each(entries, true, "layout input", [](Entry& e) {
+        if (e.element) e.element->CalculateLayoutInputHorizontal();
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ILayoutController* c = entries[i].controller;
+        if (!c) continue;
+        Guarded("layout", &entries[i].component->object(), [&] {
+            if (force || !c->laidOut_ || c->LayoutSignature() != c->lastSignature_) {
+                ranH[i] = 1;
+                c->SetLayoutHorizontal();
+            }
+        });
+    }
+    Each(entries, true, "layout input", [](Entry& e) {
+        if (e.element) e.element->CalculateLayoutInputVertical();
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ILayoutController* c = entries[i].controller;
+        if (!c) continue;
+        Guarded("layout", &entries[i].component->object(), [&] {
+            if (ranH[i]) {
+                c->SetLayoutVertical();
+            } else if (c->LayoutSignature() != c->lastSignature_) {
+                // Changed by a parent's vertical step: both axes, late.
+                c->SetLayoutHorizontal();
+                c->SetLayoutVertical();
+            }
+        });
+    }
+    // Signatures of the state just produced: the next pass compares against them.
+    for (Entry& e : entries) {
+        if (!e.controller) continue;
+        Guarded("layout", &e.component->object(), [&] {
+            e.controller->lastSignature_ = e.controller->LayoutSignature();
+            e.controller->laidOut_ = true;
+        });
+    }
+}
+
+}  // namespace platform
