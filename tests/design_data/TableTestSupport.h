@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/CMain.h"
 #include "core/SerializeHelper.h"
@@ -21,6 +22,22 @@ inline std::string ReadFixture(const std::string& name) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
+}
+
+// A one-worksheet spreadsheet text from rows of cells (the first row is the header).
+inline std::string Sheet(const std::vector<std::vector<std::string>>& rows) {
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\""
+        " xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n<Worksheet "
+        "ss:Name=\"t\"><Table>\n";
+    for (const auto& row : rows) {
+        xml += "<Row>";
+        for (const std::string& cell : row) {
+            xml += "<Cell><Data ss:Type=\"String\">" + cell + "</Data></Cell>";
+        }
+        xml += "</Row>\n";
+    }
+    return xml + "</Table></Worksheet></Workbook>\n";
 }
 
 // A data folder of its own under the temporary directory, removed afterwards.
