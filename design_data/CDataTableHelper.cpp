@@ -1,0 +1,231 @@
+#include "design_data/CDataTableHelper.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/CDebug.h"
+#include "core/CUtil.h"
+#include "design_data/CDataTable.h"
+#include "design_data/CDataTable_DrawCardRate.h"
+#include "design_data/CDataTable_ExchangeTable.h"
+#include "platform/random/Random.h"
+
+// ---- text helpers ----
+
+std::vector<std::string> CDataTableHelper::Split(std::string_view text, char separator) {
+    return Split(text, std::string_view(&separator, 1));
+}
+
+std::vector<std::string> CDataTableHelper::Split(std::string_view text,
+                                                 std::string_view separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t at = text.find(separator, from);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(from));
+            return parts;
+        }
+        parts.emplace_back(text.substr(from, at - from));
+        from = at + separator.size();
+    }
+}
+
+int CDataTableHelper::ParseInt(std::string_view text) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int value = 0;
+    const char* end = digits.data() + digits.size();
+    auto [p, ec] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || ec != std::errc() || p != end)
+        throw std::invalid_argument("not an integer: \"" + std::string(text) + "\"");
+    return value;
+}
+
+float CDataTableHelper::ParseFloat(std::string_view text) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    float value = 0.0f;
+    const char* end = digits.data() + digits.size();
+    auto [p, ec] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || ec != std::errc() || p != end || !std::isfinite(value))
+        throw std::invalid_argument("not a number: \"" + std::string(text) + "\"");
+    return value;
+}
+
+// ---- stage strings ----
+
+std::optional<std::string> CDataTableHelper::CardNameToCardDid(const std::string& cardName) {
+    if (const std::string* did = CDataTable::cardCnToCardDid.get(cardName)) return *did;
+    CDebug::LogErrorFormat("卡片名称: {0} 不存在", cardName);
+    return std::nullopt;
+}
+
+std::optional<std::string> CDataTableHelper::XMangNameToXMangDid(const std::string& xmangName) {
+    if (const std::string* did = CDataTable::xmangCnToXMangDid.get(xmangName)) return *did;
+    CDebug::LogErrorFormat("星芒名称: {0} 不存在", xmangName);
+    return std::nullopt;
+}
+
+std::vector<CCardElement> CDataTableHelper::GetGkaEnemyCardGroupByString(std::string_view text) {
+    if (text.empty()) return {};
+    if (const size_t at = text.find("|拥有"); at != std::string_view::npos)
+        text = text.substr(0, at);
+    if (const size_t at = text.find("|星芒:"); at != std::string_view::npos)
+        text = text.substr(0, at);
+    if (const size_t at = text.find('#'); at != std::string_view::npos) text = text.substr(at + 1);
+    return StringToCardElementList(text);
+}
+
+std::vector<CCardElement> CDataTableHelper::StringToCardElementList(std::string_view cardPart) {
+    std::vector<CCardElement> list;
+    for (const std::string& entry : Split(cardPart, '|')) {
+        const std::vector<std::string> f = Split(entry, ',');
+        std::optional<std::string> did;
+        int star = 0;
+        int cnt = 0;
+        if (f.size() == 3) {
+            did = CardNameToCardDid(f[0]);
+            star = ParseInt(f[1]);
+            cnt = ParseInt(f[2]);
+        } else if (f.size() == 4) {
+            did = CardNameToCardDid(f[0]);
+            star = ParseInt(f[1]) + ParseInt(f[2]);
+            cnt = ParseInt(f[3]);
+        } else {
+            continue;
+        }
+        if (did) list.emplace_back(std::move(*did), star, cnt);
+    }
+    return list;
+}
+
+std::vector<CXMangElement> CDataTableHelper::GetGkaXMangEquipedNyString(std::string_view text) {
+    const size_t at = text.find("|星芒:");
+    if (at == std::string_view::npos) return {};
+    return StringToXMangStringList(text.substr(at + std::string_view("|星芒:").size()));
+}
+
+std::vector<CXMangElement> CDataTableHelper::StringToXMangStringList(std::string_view starPart) {
+    std::vector<CXMangElement> list;
+    if (starPart.empty()) return list;
+    for (const std::string& entry : Split(starPart, '|')) {
+        const std::vector<std::string> f = Split(entry, ',');
+        if (f.size() == 2) {
+            std::optional<std::string> did = XMangNameToXMangDid(f[0]);
+            const int cnt = ParseInt(f[1]);
+            if (did) list.emplace_back(std::move(*did), cnt);
+            continue;
+        }
+        // Any other shape is one design name counting 1.
+        std::optional<std::string> did = XMangNameToXMangDid(entry);
+        if (!did) {
+            CDebug::LogErrorFormat("|星芒: 配置错误 \"{0}\"", entry);
+            continue;
+        }
+        list.emplace_back(std::move(*did), 1);
+    }
+    return list;
+}
+
+std::optional<CCardMasterElement> CDataTableHelper::GetGkaEnemyMasterByString(
+    std::string_view text) {
+    const std::vector<std::string> f = Split(text, '|');
+    if (f.size() != 5) return std::nullopt;
+    return CCardMasterElement(CUtil::SafeIntPaste(f[0], 1), CUtil::SafeIntPaste(f[1], 1),
+                              CUtil::SafeIntPaste(f[2], 1), CUtil::SafeIntPaste(f[3], 1),
+                              CUtil::SafeIntPaste(f[4], 1));
+}
+
+// ---- index lookups ----
+
+int CDataTableHelper::GetGkaMaxIndex(int systemIndex) {
+    switch (systemIndex) {
+        case CDataTable::ZSYSTEMINDEX:
+            return CDataTable::ZMAXGKA_INDEX;
+        case CDataTable::QSYSTEMINDEX:
+            return CDataTable::QMAXGKA_INDEX;
+        case CDataTable::JSYSTEMINDEX:
+            return CDataTable::JMAXGKA_INDEX;
+        case CDataTable::XSYSTEMINDEX:
+            return CDataTable::XMAXGKA_INDEX;
+        case CDataTable::DZSYSTEMINDEX:
+            return CDataTable::DZMAXGKA_INDEX;
+        default:
+            return 1;
+    }
+}
+
+int CDataTableHelper::GetCardQualityIndex(const std::string& cardDid) {
+    const int* q = CDataTable::cardQualityDict.get(cardDid);
+    return q ? *q : 0;
+}
+
+std::optional<std::string> CDataTableHelper::GetCardEvoCardDid(const std::string& cardDid) {
+    if (const std::string* evo = CDataTable::cardEvoDict.get(cardDid)) return *evo;
+    return std::nullopt;
+}
+
+// ---- draws ----
+
+std::string CDataTableHelper::RandomDrawCard() {
+    const int a = platform::Random::Range(0, 100);
+    const float roll = static_cast<float>(a) / 100.0f;
+    const std::vector<float>& rate = CDataTable_DrawCardRate::dat;
+    int quality = 0;
+    float sum = 0.0f;
+    for (int q = 1; q <= 3; ++q) {
+        sum += rate[static_cast<size_t>(q)];
+        if (roll < sum) {
+            quality = q;
+            break;
+        }
+    }
+    if (quality == 0) CDebug::LogErrorFormat("qualityIndex=={0}", 0);
+    CDebug::LogFormat("抽卡,随机值是{0} 品质{1}", a, quality);
+    return RandomOneCardDid(quality);
+}
+
+std::string CDataTableHelper::RandomOneCardDid(int quality) {
+    const std::vector<std::string>* pool = CDataTable::cardQualityListForDrawCard.get(quality);
+    // The design data gives every quality a drawable card; without one the draw is empty
+    // rather than out of range.
+    if (!pool || pool->empty()) return "";
+    return (*pool)[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(pool->size())))];
+}
+
+CSheep CDataTableHelper::RandomExchangeXMangDiamToOther(int v) {
+    static const int kCurrencies[] = {CSheep::SHEEP_DIAMOND, CSheep::SHEEP_GOLD, CSheep::SHEEP_VIT,
+                                      CSheep::SHEEP_SOUL};
+    static const float kMultipliers[] = {0.4f, 0.8f, 1.2f, 1.6f, 2.0f};
+    const int c = CUtil::RandomIndexByWeights(std::vector<int>{4, 33, 32, 31});
+    const int currency = kCurrencies[c < 0 ? 0 : c];
+    int m = CUtil::RandomIndexByWeights(std::vector<float>{0.3f, 0.25f, 0.2f, 0.15f, 0.1f}, false);
+    // A roll equal to the total weight finds no position; it belongs to the last one.
+    if (m < 0) m = 4;
+    const float multiplier = kMultipliers[m];
+    const float rate = CDataTable_ExchangeTable::dat[static_cast<size_t>(currency)];
+    const float product = (multiplier * static_cast<float>(v)) * rate;
+    CDebug::LogFormat("{0}*{1}*{2}=={3}", v, multiplier, rate, product);
+    CSheep sheep;
+    sheep.Add(currency, static_cast<int32_t>(std::floor(product)));
+    return sheep;
+}
+
+// ---- values ----
+
+CSheep CDataTableHelper::XMangDiamToDiamond(const CSheep& sheep) {
+    CDebug::LogError("被废弃的 XMangDiamToDiamond");
+    return CSheep(sheep);
+}
+
+int CDataTableHelper::SheepDiamondValue(const CSheep& sheep) {
+    const std::vector<float>& ex = CDataTable_ExchangeTable::dat;
+    auto part = [&](int32_t amount, int index) {
+        return static_cast<int>(static_cast<float>(amount) / ex[static_cast<size_t>(index)]);
+    };
+    return sheep.diamond + part(sheep.gold, CSheep::SHEEP_GOLD) +
+           part(sheep.vitStone, CSheep::SHEEP_VIT) + sheep.xmangDiam +
+           part(sheep.soulStone, CSheep::SHEEP_SOUL);
+}
