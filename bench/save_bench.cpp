@@ -1,0 +1,360 @@
+// Writing and reading one save slot: six slot-like records, the card file holding a large
+// collection (1,000 card stacks). BM_Slot* time whole files; BM_Stage* split the same six
+// files into the serialiser, the cipher and the file system, so their shares can be read
+// off side by side. "file_time" is the wall time per file (the file system's share is
+// mostly the flush to disk that makes each write durable).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/SerializeHelper.h"
+#include "platform/crypto/Aes.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::OrderedMap;
+using Bytes = std::vector<std::uint8_t>;
+
+struct BenchCard {
+    static constexpr const char* kRecordType = "CCardData";
+    std::string cardDId;
+    int quality = 0, count = 0, pId = 0;
+    template <typename V>
+    void Reflect(V& v) {
+        v("cardDId", cardDId);
+        v("quality", quality);
+        v("count", count);
+        v("pId", pId);
+    }
+};
+
+struct BenchGroup {
+    static constexpr const char* kRecordType = "CCardGroup";
+    std::string cardGroupId, cardGroupName;
+    int cardGroupType = 1;
+    std::vector<BenchCard> cardList;
+    template <typename V>
+    void Reflect(V& v) {
+        v("cardGroupId", cardGroupId);
+        v("cardGroupName", cardGroupName);
+        v("cardGroupType", cardGroupType);
+        v("cardList", cardList);
+    }
+};
+
+struct BenchCards {
+    static constexpr const char* kRecordType = "CCardSaveData";
+    OrderedMap<std::string, BenchCard> cards;
+    OrderedMap<std::string, BenchGroup> cardGroups;
+    std::vector<std::string> newCardDIds, historyCardDIds;
+    template <typename V>
+    void Reflect(V& v) {
+        v("cards", cards);
+        v("cardGroups", cardGroups);
+        v("newCardDIds", newCardDIds);
+        v("historyCardDIds", historyCardDIds);
+    }
+};
+
+struct BenchChar {
+    static constexpr const char* kRecordType = "CCharData";
+    int gold = 1000, diamond = 0, vitStone = 0, soulStone = 0, starStone = 0, masterExp = 0,
+        storyIndex = 0, battleSpeedSelectIndex = 0, bigBattleSpeedSelectIndex = 0;
+    bool isAutoBattle = false, isAutoDecomposeCard = false;
+    int revertZGkaFlag = 0, revertQGkaFlag = 0;
+    template <typename V>
+    void Reflect(V& v) {
+        v("gold", gold);
+        v("diamond", diamond);
+        v("vitStone", vitStone);
+        v("soulStone", soulStone);
+        v("starStone", starStone);
+        v("masterExp", masterExp);
+        v("storyIndex", storyIndex);
+        v("battleSpeedSelectIndex", battleSpeedSelectIndex);
+        v("bigBattleSpeedSelectIndex", bigBattleSpeedSelectIndex);
+        v("isAutoBattle", isAutoBattle);
+        v("isAutoDecomposeCard", isAutoDecomposeCard);
+        v("revertZGkaFlag", revertZGkaFlag);
+        v("revertQGkaFlag", revertQGkaFlag);
+    }
+};
+
+struct BenchHistory {
+    static constexpr const char* kRecordType = "CHistoryData";
+    int drawCardTimes = 0, adTimes = 0;
+    template <typename V>
+    void Reflect(V& v) {
+        v("drawCardTimes", drawCardTimes);
+        v("adTimes", adTimes);
+    }
+};
+
+struct BenchStar {
+    static constexpr const char* kRecordType = "CCardStarData";
+    std::string cardStarDId;
+    int count = 0;
+    template <typename V>
+    void Reflect(V& v) {
+        v("cardStarDId", cardStarDId);
+        v("count", count);
+    }
+};
+
+struct BenchStars {
+    static constexpr const char* kRecordType = "CCardStarSaveData";
+    OrderedMap<std::string, BenchStar> cardStars;
+    OrderedMap<int, BenchStar> cardStarSlot;
+    template <typename V>
+    void Reflect(V& v) {
+        v("cardStars", cardStars);
+        v("cardStarSlot", cardStarSlot);
+    }
+};
+
+struct BenchOpen {
+    static constexpr const char* kRecordType = "CCardSystemOpenSaveData";
+    std::vector<int> openSystems;
+    template <typename V>
+    void Reflect(V& v) {
+        v("openSystems", openSystems);
+    }
+};
+
+struct BenchMaster {
+    static constexpr const char* kRecordType = "CCardMasterData";
+    std::string cardMasterDId;
+    int upHPLevel = 1, upAtkLevel = 1, upDefLevel = 1, upEnergyLevel = 1, upEnergyRecoverLevel = 1;
+    template <typename V>
+    void Reflect(V& v) {
+        v("cardMasterDId", cardMasterDId);
+        v("upHPLevel", upHPLevel);
+        v("upAtkLevel", upAtkLevel);
+        v("upDefLevel", upDefLevel);
+        v("upEnergyLevel", upEnergyLevel);
+        v("upEnergyRecoverLevel", upEnergyRecoverLevel);
+    }
+};
+
+struct BenchMasters {
+    static constexpr const char* kRecordType = "CCardMasterSaveData";
+    OrderedMap<std::string, BenchMaster> cardMasters;
+    template <typename V>
+    void Reflect(V& v) {
+        v("cardMasters", cardMasters);
+    }
+};
+
+struct Slot {
+    BenchChar character;
+    BenchHistory history;
+    BenchCards cards;
+    BenchStars stars;
+    BenchOpen open;
+    BenchMasters masters;
+};
+
+constexpr int kFiles = 6;
+
+Slot MakeSlot() {
+    Slot s;
+    s.character.gold = 987654;
+    s.history.drawCardTimes = 321;
+    for (int i = 0; i < 1000; ++i) {
+        BenchCard c{std::to_string(1001 + i / 6), i % 6, 1 + i % 3, 0};
+        std::string key = c.cardDId + "_" + std::to_string(c.quality);
+        s.cards.historyCardDIds.push_back(c.cardDId);
+        s.cards.cards[key] = std::move(c);
+    }
+    BenchGroup speed{"spd_01", "", 1, {}}, pro{"pro_01", "我的卡组", 2, {}};
+    for (int i = 0; i < 10; ++i) speed.cardList.push_back({std::to_string(1001 + i), 0, 1, 0});
+    for (int i = 0; i < 31; ++i) pro.cardList.push_back({std::to_string(1001 + i), 1, 2, 0});
+    s.cards.cardGroups["spd_01"] = speed;
+    s.cards.cardGroups["pro_01"] = pro;
+    for (int i = 0; i < 40; ++i) s.cards.newCardDIds.push_back(std::to_string(2001 + i));
+    for (int i = 0; i < 200; ++i) {
+        std::string id = std::to_string(10001 + i);
+        s.stars.cardStars[id] = {id, 1 + i % 5};
+    }
+    for (int i = 0; i < 6; ++i) s.stars.cardStarSlot[i] = {std::to_string(10001 + i), 1};
+    s.open.openSystems = {2, 3, 4, 6};
+    for (int i = 1; i <= 10; ++i) {
+        s.masters.cardMasters[std::to_string(i)] = {std::to_string(i), 5, 6, 7, 8, 9};
+    }
+    return s;
+}
+
+const Slot& TheSlot() {
+    static const Slot slot = MakeSlot();
+    return slot;
+}
+
+// A private data folder for the run, removed at exit.
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("cardgame-bench-" + std::to_string(::getpid()));
+    Folder() {
+        fs::create_directories(path);
+        SerializeHelper::dataPath = path.string();
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+const Folder& TheFolder() {
+    static const Folder folder;
+    return folder;
+}
+
+template <typename F>
+void ForEachRecord(const Slot& s, F&& f) {
+    f(s.character, "sav001_char.dat");
+    f(s.history, "sav001_history.dat");
+    f(s.cards, "sav001_card.dat");
+    f(s.stars, "sav001_cardstar.dat");
+    f(s.open, "sav001_cardsysopen.dat");
+    f(s.masters, "sav001_cardmaster.dat");
+}
+
+void PerFile(benchmark::State& state) {
+    state.counters["file_time"] = benchmark::Counter(
+        kFiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void WriteSlot() {
+    ForEachRecord(TheSlot(), [](const auto& record, const char* name) {
+        SerializeHelper::ObjectToFile(record, name);
+    });
+}
+
+// ---- whole files ----
+
+void BM_SlotWrite(benchmark::State& state) {
+    TheFolder();
+    for (auto _ : state) WriteSlot();
+    PerFile(state);
+}
+BENCHMARK(BM_SlotWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SlotRead(benchmark::State& state) {
+    TheFolder();
+    WriteSlot();
+    for (auto _ : state) {
+        Slot loaded;
+        ForEachRecord(loaded, [](const auto& record, const char* name) {
+            auto& target = const_cast<std::remove_cvref_t<decltype(record)>&>(record);
+            if (!SerializeHelper::FileToObject(name, target)) std::abort();
+        });
+        benchmark::DoNotOptimize(loaded);
+    }
+    PerFile(state);
+}
+BENCHMARK(BM_SlotRead)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ---- the stages of the same six files ----
+
+std::vector<Bytes> PlainFiles() {
+    std::vector<Bytes> files;
+    ForEachRecord(TheSlot(), [&](const auto& record, const char*) {
+        files.push_back(platform::serial::WriteRecord(record));
+    });
+    return files;
+}
+
+std::vector<Bytes> CipherFiles() {
+    std::vector<Bytes> files;
+    for (const Bytes& plain : PlainFiles()) {
+        files.push_back(
+            *platform::AesEcbEncrypt(platform::KeyBytes(SerializeHelper::encryptKey), plain));
+    }
+    return files;
+}
+
+void BM_StageSerialise(benchmark::State& state) {
+    for (auto _ : state) {
+        ForEachRecord(TheSlot(), [](const auto& record, const char*) {
+            benchmark::DoNotOptimize(platform::serial::WriteRecord(record));
+        });
+    }
+    PerFile(state);
+}
+BENCHMARK(BM_StageSerialise)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StageParse(benchmark::State& state) {
+    const std::vector<Bytes> files = PlainFiles();
+    for (auto _ : state) {
+        Slot loaded;
+        int i = 0;
+        ForEachRecord(loaded, [&](const auto& record, const char*) {
+            auto& target = const_cast<std::remove_cvref_t<decltype(record)>&>(record);
+            if (!platform::serial::ReadRecord(files[i++], target)) std::abort();
+        });
+        benchmark::DoNotOptimize(loaded);
+    }
+    PerFile(state);
+}
+BENCHMARK(BM_StageParse)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StageEncipher(benchmark::State& state) {
+    const std::vector<Bytes> files = PlainFiles();
+    for (auto _ : state) {
+        for (const Bytes& plain : files) {
+            benchmark::DoNotOptimize(
+                platform::AesEcbEncrypt(platform::KeyBytes(SerializeHelper::encryptKey), plain));
+        }
+    }
+    PerFile(state);
+}
+BENCHMARK(BM_StageEncipher)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StageDecipher(benchmark::State& state) {
+    const std::vector<Bytes> files = CipherFiles();
+    for (auto _ : state) {
+        for (const Bytes& cipher : files) {
+            benchmark::DoNotOptimize(
+                platform::AesEcbDecrypt(platform::KeyBytes(SerializeHelper::encryptKey), cipher));
+        }
+    }
+    PerFile(state);
+}
+BENCHMARK(BM_StageDecipher)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StageFileWrite(benchmark::State& state) {
+    const fs::path folder = TheFolder().path;
+    const std::vector<Bytes> files = CipherFiles();
+    for (auto _ : state) {
+        int i = 0;
+        for (const Bytes& bytes : files) {
+            platform::WriteFileAtomic(
+                folder / ("stage" + std::to_string(i++) + ".dat"),
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        }
+    }
+    PerFile(state);
+}
+BENCHMARK(BM_StageFileWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StageFileRead(benchmark::State& state) {
+    const fs::path folder = TheFolder().path;
+    WriteSlot();
+    std::vector<fs::path> paths;
+    ForEachRecord(TheSlot(),
+                  [&](const auto&, const char* name) { paths.push_back(folder / name); });
+    for (auto _ : state) {
+        for (const fs::path& path : paths) {
+            std::string bytes;
+            platform::ReadFile(path, bytes);
+            benchmark::DoNotOptimize(bytes);
+        }
+    }
+    PerFile(state);
+}
+BENCHMARK(BM_StageFileRead)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
