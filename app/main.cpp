@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "design_data/CDesignData.h"
 #include "platform/app/App.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Template.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 
@@ -46,6 +48,12 @@ int main(int argc, char** argv) {
                                                   : fs::path(userDir));
     if (!platform::DataFolder::EnsureExists()) return 2;
     platform::Preferences::Load();
+    CDesignData::SetDataRoot(data.string());
+
+    // The one scene the game lives in is data; its boot component does the rest.
+    auto scene = platform::Template::LoadFile((data / "Scenes" / "MainScene.json").string());
+    if (!scene) return 2;
+    platform::LoadScene(*scene);
 
     return platform::App::Run(config);
 }

@@ -111,6 +111,22 @@ std::shared_ptr<const Template> Template::Child(std::string_view name) const {
     return nullptr;
 }
 
+std::size_t Template::childCount() const {
+    auto it = node_->find("children");
+    return it != node_->end() && it->is_array() ? it->size() : 0;
+}
+
+std::shared_ptr<const Template> Template::ChildAt(std::size_t index) const {
+    auto it = node_->find("children");
+    if (it == node_->end() || !it->is_array() || index >= it->size() || !(*it)[index].is_object())
+        return nullptr;
+    auto t = std::shared_ptr<Template>(new Template());
+    t->doc_ = doc_;
+    t->node_ = &(*it)[index];
+    t->source_ = source_ + "/" + t->name();
+    return t;
+}
+
 // ---- instantiation ----
 
 class TemplateBuilder {
@@ -201,6 +217,22 @@ private:
 
 Object* Instantiate(const Template& templ, Object* parent) {
     return TemplateBuilder::Build(templ, parent);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::vector<Object*> LoadScene(const Template& scene) {
+    std::vector<Object*> roots;
+    for (std::size_t i = 0; i < scene.childCount(); ++i) {
+        auto child = scene.ChildAt(i);
+        if (!child) continue;
+        Object* o = Instantiate(*child);
+        o->SetName(child->name());
+        roots.push_back(o);
+    }
+    return roots;
 }
 
 }  // namespace platform

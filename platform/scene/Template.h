@@ -219,6 +219,9 @@ public:
     const std::string name() const { return node_->value("name", std::string()); }
     // The direct child node of this template's root with that name, as a template.
     std::shared_ptr<const Template> Child(std::string_view name) const;
+    // The i-th child node of this template's root, as a template; null past the end.
+    std::shared_ptr<const Template> ChildAt(std::size_t index) const;
+    std::size_t childCount() const;
 
 private:
     std::shared_ptr<const Json> doc_;
@@ -230,6 +233,10 @@ private:
 // keeps the template root's local values and is named "<name>(Clone)". All
 // wake-ups run before this returns: objects in pre-order, components in order.
 Object* Instantiate(const Template& templ, Object* parent = nullptr);
+
+// Builds a scene description: each child of the template root becomes a root
+// object of the scene under its own name, in order. Answers the roots made.
+std::vector<Object*> LoadScene(const Template& scene);
 
 }  // namespace platform
 

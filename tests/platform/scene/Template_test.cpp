@@ -131,3 +131,20 @@ TEST_F(TemplateTest, SubTemplateAndBadInputAreHandled) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+TEST_F(TemplateTest, LoadSceneMakesNamedRootsInOrder) {
+    auto scene = Template::Parse(R"({"name": "scene", "children": [
+        {"name": "====UI编辑===="}, {"name": "Background Canvas", "children": [{"name": "CCardGameBackGround"}]},
+        {"name": "====UI编辑===="}]})",
+                                 "scene");
+    auto roots = LoadScene(*scene);
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(Scene::Current().root(0)->name(), "====UI编辑====");
+    EXPECT_EQ(Scene::Current().Find("Background Canvas/CCardGameBackGround"),
+              roots[1]->FindChild("CCardGameBackGround"));
+    EXPECT_NE(roots[0], roots[2]);
+}
+}  // namespace
+}  // namespace platform
