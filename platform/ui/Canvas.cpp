@@ -4,8 +4,11 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -92,8 +95,116 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
+namespace {
+
+// What a subtree inherits from its ancestors while the canvas is walked.
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool clip = false;
+    Rect clipRect;
+};
+
+// Visits every enabled graphic of the active subtree in hierarchy order with the
+// state that applies to it; drawn is false for a mask's hidden graphic.
+template <typename F>
+void Walk(const Object& o, const Canvas* root, WalkState st, F& visit) {
+    if (!o.activeSelf()) return;
+    if (const auto* c = o.GetComponent<Canvas>(); c && c != root && !c->enabled()) return;
+    for (const auto& comp : o.components()) {
+        auto* g = dynamic_cast<const CanvasGroup*>(comp.get());
+        if (!g || !g->enabled()) continue;
+        if (g->ignoreParentGroups) {
+            st.alpha = 1.0f;
+            st.blocksRaycasts = true;
+        }
+        st.alpha *= g->alpha;
+        st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
+    }
+    const Mask* mask = o.GetComponent<Mask>();
+    if (mask && !mask->enabled()) mask = nullptr;
+    for (const auto& comp : o.components()) {
+        auto* g = dynamic_cast<Graphic*>(comp.get());
+        if (!g || !g->enabled() || g->IsDestroyPending()) continue;
+        visit(*g, st, !(mask && !mask->showMaskGraphic));
+    }
+    WalkState inner = st;
+    if (mask) {
+        const Rect r = mask->ScreenClipRect();
+        inner.clipRect = st.clip ? st.clipRect.Intersect(r) : r;
+        inner.clip = true;
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), root, inner, visit);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+}  // namespace
+
 void Canvas::BuildDrawList() {
     drawList_.Clear();
+    if (!IsActiveAndEnabled() || !isRootCanvas()) return;
+    const Rect screen(0, 0, static_cast<float>(Screen::width()),
+                      static_cast<float>(Screen::height()));
+    UIDrawList& out = drawList_;
+    std::vector<UIVertex> placed;
+    auto emit = [&](Graphic& g, const WalkState& st, bool drawn) {
+        if (!drawn || st.alpha <= 0.0f || g.color.a <= 0.0f) return;
+        const UIMesh& mesh = g.Mesh();
+        if (mesh.indices.empty()) return;
+        const glm::mat4 m = g.transform().LocalToWorld();
+        placed.clear();
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (const UIVertex& v : mesh.vertices) {
+            UIVertex w = v;
+            w.position = glm::vec2(m * glm::vec4(v.position, 0.0f, 1.0f));
+            w.color.a *= st.alpha;
+            lo = glm::min(lo, w.position);
+            hi = glm::max(hi, w.position);
+            placed.push_back(w);
+        }
+        const Rect bounds = Rect::MinMax(lo, hi);
+        if (!Overlaps(bounds, screen) || (st.clip && !Overlaps(bounds, st.clipRect))) return;
+        const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), placed.begin(), placed.end());
+        const uint32_t first = static_cast<uint32_t>(out.indices.size());
+        for (uint32_t i : mesh.indices) out.indices.push_back(base + i);
+        const Texture* tex = g.mainTexture();
+        const glm::vec4 clip =
+            st.clip ? glm::vec4(st.clipRect.x, st.clipRect.y, st.clipRect.width, st.clipRect.height)
+                    : glm::vec4(0.0f);
+        if (!out.commands.empty()) {
+            UIDrawCommand& last = out.commands.back();
+            if (last.texture == tex && last.material == g.material && last.clip == st.clip &&
+                last.clipRect == clip) {
+                last.indexCount += static_cast<uint32_t>(mesh.indices.size());
+                return;
+            }
+        }
+        UIDrawCommand cmd;
+        cmd.texture = tex;
+        cmd.material = g.material;
+        cmd.clip = st.clip;
+        cmd.clipRect = clip;
+        cmd.firstIndex = first;
+        cmd.indexCount = static_cast<uint32_t>(mesh.indices.size());
+        out.commands.push_back(std::move(cmd));
+    };
+    Walk(object(), this, WalkState{}, emit);
+}
+
+Graphic* Canvas::RaycastTop(glm::vec2 screen) {
+    if (!IsActiveAndEnabled()) return nullptr;
+    Graphic* top = nullptr;
+    auto test = [&](Graphic& g, const WalkState& st, bool) {
+        if (!g.raycastTarget || !st.blocksRaycasts) return;
+        if (st.clip && !st.clipRect.Contains(screen)) return;
+        if (g.Raycast(screen)) top = &g;
+    };
+    Walk(object(), this, WalkState{}, test);
+    return top;
 }
 
 void Canvas::ForceUpdateCanvases() {

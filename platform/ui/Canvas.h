@@ -13,6 +13,7 @@
 //   Render phase  rebuilds its draw list (DrawList()) in hierarchy order.
 // Disabled canvases are neither drawn nor hit.
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -21,6 +22,7 @@
 
 namespace platform {
 
+class Graphic;
 class RectTransform;
 
 class Canvas : public Component {
@@ -41,6 +43,11 @@ public:
     void BuildDrawList();
     // What the renderer draws: this frame's triangles in hierarchy order.
     const UIDrawList& DrawList() const { return drawList_; }
+
+    // The topmost raycast-target graphic at a screen point (hierarchy order, later
+    // on top), skipping subtrees whose canvas group blocks no raycasts and points
+    // outside an enclosing mask; null for none.
+    Graphic* RaycastTop(glm::vec2 screen);
 
     // Enabled root canvases on active objects, in draw order (bottom first).
     static std::vector<Canvas*> RootCanvases();

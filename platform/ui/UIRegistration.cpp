@@ -3,9 +3,13 @@
 // the types that name it.
 
 #include "platform/scene/Template.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 
 namespace platform {
 
@@ -35,5 +39,49 @@ PLATFORM_COMPONENT(VerticalLayoutGroup, "VerticalLayoutGroup",
 PLATFORM_COMPONENT(ContentSizeFitter, "ContentSizeFitter",
                    t.Field("horizontalFit", &ContentSizeFitter::horizontalFit);
                    t.Field("verticalFit", &ContentSizeFitter::verticalFit));
+
+namespace {
+// Template form of a sprite: its name, looked up when the template is built.
+bool ReadSprite(std::shared_ptr<const Sprite>& out, const Json& j) {
+    if (j.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!j.is_string()) return false;
+    out = Image::FindSprite(j.get<std::string>());
+    return true;
+}
+}  // namespace
+
+PLATFORM_COMPONENT(Graphic, "Graphic", t.Field("color", &Graphic::color);
+                   t.Field("material", &Graphic::material);
+                   t.Field("raycastTarget", &Graphic::raycastTarget));
+
+PLATFORM_COMPONENT(Image, "Image", t.Base<Graphic>();
+                   t.Setter("sprite", [](Image& i, const Json& j,
+                                         LinkContext&) { return ReadSprite(i.sprite, j); });
+                   t.Field("type", &Image::type); t.Field("fillMethod", &Image::fillMethod);
+                   t.Field("fillOrigin", &Image::fillOrigin);
+                   t.Field("fillAmount", &Image::fillAmount);
+                   t.Field("fillClockwise", &Image::fillClockwise);
+                   t.Field("fillCenter", &Image::fillCenter));
+
+PLATFORM_COMPONENT(RawImage, "RawImage", t.Base<Graphic>();
+                   t.Setter("texture",
+                            [](RawImage& r, const Json& j, LinkContext&) {
+                                // A texture by the name of a sprite that shows it.
+                                std::shared_ptr<const Sprite> s;
+                                if (!ReadSprite(s, j)) return false;
+                                r.texture = s ? s->texture : nullptr;
+                                return true;
+                            });
+                   t.Field("uvRect", &RawImage::uvRect));
+
+PLATFORM_COMPONENT(CanvasGroup, "CanvasGroup", t.Field("alpha", &CanvasGroup::alpha);
+                   t.Field("interactable", &CanvasGroup::interactable);
+                   t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+                   t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups));
+
+PLATFORM_COMPONENT(Mask, "Mask", t.Field("showMaskGraphic", &Mask::showMaskGraphic));
 
 }  // namespace platform
