@@ -26,6 +26,12 @@
 // The same Reflect serves writing (which never changes the record) and reading. A saved
 // name must not change once files exist: a renamed field reads as missing.
 //
+// A record may also check the values it was read with (quality 0 to 5, at most six slots):
+//
+//       bool Validate() const { return quality >= 0 && quality <= 5; }
+//
+// Validate runs after the record's fields are read; false refuses the whole file.
+//
 // Field types: bool; integers and enums (range-checked on reading); float, double;
 // std::string (UTF-8); std::vector<T>; platform::OrderedMap<K, V> (stored as a list of
 // [key, value] pairs in iteration order and rebuilt in that order); std::optional<T>,
@@ -182,6 +188,12 @@ void DecodeRecord(const Tree& tree, T& out) {
     }
     RecordReader reader(tree);
     out.Reflect(reader);
+    if constexpr (requires(const T& r) {
+                      { r.Validate() } -> std::convertible_to<bool>;
+                  }) {
+        if (!out.Validate())
+            throw ReadError(std::string("values out of range for ") + T::kRecordType);
+    }
 }
 
 template <typename T>

@@ -18,6 +18,7 @@ struct Gem {
         v("id", id);
         v("count", count);
     }
+    bool Validate() const { return count >= 0 && count <= 99; }
     friend bool operator==(const Gem&, const Gem&) = default;
 };
 
@@ -213,6 +214,10 @@ TEST(Record, RefusesTreesThatDoNotFitAndKeepsTheRecord) {
          },
          "pos"},
         {"vector member", [](Tree& t) { t["pos"]["x"] = "1"; }, "pos.x"},
+        {"invalid nested", [](Tree& t) { t["nested"]["count"] = 100; },
+         "nested: values out of range for Gem"},
+        {"invalid in map", [](Tree& t) { t["gems"][1][1]["count"] = -1; },
+         "gems[1]: values out of range"},
     };
     for (const Case& c : cases) {
         Tree t = ToTree(Filled());
