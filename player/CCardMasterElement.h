@@ -1,6 +1,6 @@
 #pragma once
-// An enemy summoner: five attribute levels from stage data. Only the levels are here so
-// far; the attribute values (GetHP, GetAtk, ...) join with the summoner rules.
+// An enemy summoner: five attribute levels from stage data. Its values follow the
+// player's rule over summoner "1": the init row plus the upgrade-table value of a level.
 
 #include <cstdint>
 
@@ -19,4 +19,12 @@ public:
           engryRecoverLv(engryRecoverLv_),
           atkLv(atkLv_),
           defLv(defLv_) {}
+
+    // Init row "1" (0 without it) + the upgrade-table value of the level (nothing added
+    // without a row for it).
+    double GetHP() const;
+    double GetAtk() const;
+    double GetDef() const;
+    double GetEnergy() const;
+    double GetEnergyRecover() const;
 };

@@ -1,0 +1,310 @@
+#include "player/CCardData.h"
+
+#include <cmath>
+
+#include "core/CDebug.h"
+#include "design_data/CDataTableHelper.h"
+#include "player/CCardDefine.h"
+#include "player/CPlayerData.h"
+#include "player/CTextNumber.h"
+
+CCardData::CCardData(std::string cardDId, int quality)
+    : cardDId(std::move(cardDId)), quality(quality) {
+    config = CCardDesignData::GetData(this->cardDId);
+}
+
+// ---- row and identity ----
+
+CCardData::Config CCardData::GetConfig() const {
+    if (!config) config = CCardDesignData::GetData(cardDId);
+    if (!config) CDebug::LogErrorFormat("card:{0} config not exist", cardDId);
+    return config;
+}
+
+std::string CCardData::name() const {
+    auto row = GetConfig();
+    return row ? row->Name : "";
+}
+
+std::string CCardData::type() const {
+    auto row = GetConfig();
+    return row ? row->Type : "";
+}
+
+int CCardData::maxLevel() const {
+    auto row = GetConfig();
+    return row ? CTextNumber::ToInt(row->MaxLevel) : 0;
+}
+
+std::string CCardData::cardKey() const {
+    return cardDId + "_" + std::to_string(quality);
+}
+
+int CCardData::configQuality() const {
+    return CDataTableHelper::GetCardQualityIndex(cardDId);
+}
+
+// ---- base values ----
+
+const std::vector<std::string>* CCardData::AttrList(int level) const {
+    auto row = GetConfig();
+    if (!row) return nullptr;
+    switch (level) {
+        case 1:
+            return &row->AttrLv1;
+        case 2:
+            return &row->AttrLv2;
+        case 3:
+            return &row->AttrLv3;
+        default:
+            return nullptr;
+    }
+}
+
+int CCardData::GetConfigHPByLevel(int level) const {
+    const auto* list = AttrList(level);
+    return list && list->size() > 0 ? CTextNumber::ToInt((*list)[0]) : 0;
+}
+
+int CCardData::GetConfigAtkByLevel(int level) const {
+    const auto* list = AttrList(level);
+    return list && list->size() > 1 ? CTextNumber::ToInt((*list)[1]) : 0;
+}
+
+int CCardData::QLevelValue(int q, bool hp) const {
+    auto row = CCardQLevelDesignData::GetData(cardDId);
+    if (!row || q < 0 || q > CCardDefine::CARD_UPGRADE_MAX_LEVEL) return 0;
+    const std::string* cells[6][2] = {
+        {&row->Level0_Hp, &row->Level0_Atk}, {&row->Level1_Hp, &row->Level1_Atk},
+        {&row->Level2_Hp, &row->Level2_Atk}, {&row->Level3_Hp, &row->Level3_Atk},
+        {&row->Level4_Hp, &row->Level4_Atk}, {&row->Level5_Hp, &row->Level5_Atk},
+    };
+    return CTextNumber::ToInt(*cells[q][hp ? 0 : 1]);
+}
+
+int CCardData::GetQLevelConfigHP(int q) const {
+    return QLevelValue(q, true);
+}
+int CCardData::GetQLevelConfigAtk(int q) const {
+    return QLevelValue(q, false);
+}
+int CCardData::qHP() const {
+    return GetQLevelConfigHP(quality) - GetQLevelConfigHP(0);
+}
+int CCardData::qAtk() const {
+    return GetQLevelConfigAtk(quality) - GetQLevelConfigAtk(0);
+}
+
+int CCardData::GetQLevelConfigHPDiffValue(int oldQuality, int newQuality) const {
+    return GetQLevelConfigHP(newQuality) - GetQLevelConfigHP(oldQuality);
+}
+
+int CCardData::GetQLevelConfigAtkDiffValue(int oldQuality, int newQuality) const {
+    return GetQLevelConfigAtk(newQuality) - GetQLevelConfigAtk(oldQuality);
+}
+
+// ---- values with star gems ----
+
+int CCardData::extHP() const {
+    int gems = IsPlayerCard() ? CPlayerData::GetInstance()->GetCardStarHP(cardDId, quality) : 0;
+    return qHP() + gems;
+}
+
+int CCardData::extAtk() const {
+    int gems = IsPlayerCard() ? CPlayerData::GetInstance()->GetCardStarAtk(cardDId, quality) : 0;
+    return qAtk() + gems;
+}
+
+int CCardData::hp() const {
+    return GetConfig() ? GetConfigHPByLevel(1) + extHP() : 0;
+}
+int CCardData::atk() const {
+    return GetConfig() ? GetConfigAtkByLevel(1) + extAtk() : 0;
+}
+int CCardData::GetHPByLevel(int level) const {
+    return GetConfigHPByLevel(level) + extHP();
+}
+int CCardData::GetAtkByLevel(int level) const {
+    return GetConfigAtkByLevel(level) + extAtk();
+}
+
+int CCardData::crit() const {
+    return IsPlayerCard() ? CPlayerData::GetInstance()->GetCardStarCrit(cardDId, quality) : 0;
+}
+
+int CCardData::dodge() const {
+    return IsPlayerCard() ? CPlayerData::GetInstance()->GetCardStarDodge(cardDId, quality) : 0;
+}
+
+CCardStarMgr::BuffList CCardData::extBuffList() const {
+    if (!IsPlayerCard()) return {};
+    return CPlayerData::GetInstance()->GetCardStarBuffList(cardDId, quality);
+}
+
+CCardStarMgr::BehaverList CCardData::extBehaverList() const {
+    if (!IsPlayerCard()) return {};
+    return CPlayerData::GetInstance()->GetCardStarBehaverList(cardDId, quality);
+}
+
+// ---- skills ----
+
+CCardData::SkillConfig CCardData::FindSkillConfig(const std::string& skillName, int skillLevel) {
+    for (int level = skillLevel; level > 0; --level) {
+        const auto* rows =
+            CCardHeroSkillDesignData::GetListByIndex(skillName, std::to_string(level));
+        if (rows && !rows->empty()) return rows->front();
+    }
+    return SkillConfig{};
+}
+
+std::vector<std::string> CCardData::GetSkillNameList(int level) const {
+    auto row = GetConfig();
+    if (!row) return {};
+    switch (level) {
+        case 1:
+            return row->SkillConf1;
+        case 2:
+            return row->SkillConf2;
+        case 3:
+            return row->SkillConf3;
+        default:
+            return {};
+    }
+}
+
+CCardData::SkillConfig CCardData::GetSkillConfig(int level) const {
+    auto names = GetSkillNameList(level);
+    if (names.empty()) return SkillConfig{};
+    return FindSkillConfig(names.front(), level);
+}
+
+int CCardData::GetBaseSkillAtk(const std::string& skillName, int skillLevel) const {
+    auto s = FindSkillConfig(skillName, skillLevel);
+    if (!s) {
+        CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
+                               skillLevel);
+        return 0;
+    }
+    if (s->SkillReplaceAtk.empty()) {
+        return GetConfigAtkByLevel(skillLevel) + CTextNumber::ToInt(s->SkillAddAtk);
+    }
+    return CTextNumber::ToInt(s->SkillReplaceAtk);
+}
+
+namespace {
+
+// Steps 3 to 5 of the skill attack: a percentage of the base in single precision, rounded
+// as the row says, plus the flat amount, and never below 1.
+template <typename Row>
+int SkillAtkFromBase(const Row& s, int base) {
+    float x =
+        static_cast<float>(CTextNumber::ToInt(s.SkillPowAtk)) * 0.01f * static_cast<float>(base);
+    float y = s.SkillPowAtkRound == "ceil" ? std::ceil(x) : std::floor(x);
+    long long result =
+        static_cast<long long>(CTextNumber::ToInt(s.SkillExtraAtk)) + static_cast<long long>(y);
+    return result < 1 ? 1 : static_cast<int>(result);
+}
+
+}  // namespace
+
+int CCardData::GetSkillAtk(const std::string& skillName, int skillLevel) const {
+    auto s = FindSkillConfig(skillName, skillLevel);
+    if (!s) {
+        // Without the row there is nothing to compute: the floor value stands.
+        CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
+                               skillLevel);
+        return 1;
+    }
+    return SkillAtkFromBase(*s, GetBaseSkillAtk(skillName, skillLevel) + extAtk());
+}
+
+int CCardData::GetSkillAtk2(const std::string& skillName, int skillLevel) const {
+    auto s = FindSkillConfig(skillName, skillLevel);
+    if (!s) {
+        CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
+                               skillLevel);
+        return 1;
+    }
+    int base = s->SkillReplaceAtk.empty()
+                   ? CTextNumber::ToInt(s->SkillAddAtk) + GetConfigAtkByLevel(skillLevel) + extAtk()
+                   : CTextNumber::ToInt(s->SkillReplaceAtk) + extAtk();
+    return SkillAtkFromBase(*s, base);
+}
+
+int CCardData::GetSkillBehaverRound(const std::string& skillName) const {
+    int sum = 0;
+    auto add = [&](const SkillConfig& s) {
+        if (s && s->BehaverType == "passive_add_behaver_round" && s->BehaverParam1 == skillName) {
+            sum += CTextNumber::ToInt(s->BehaverParam2);
+        }
+    };
+    if (auto row = GetConfig()) {
+        for (const auto& passive : row->PassiveSkillConf) add(FindSkillConfig(passive, 1));
+    }
+    for (const auto& [name, level] : extBuffList()) {
+        add(FindSkillConfig(name, CTextNumber::ToInt(level)));
+    }
+    return sum;
+}
+
+// ---- type and growth tests ----
+
+bool CCardData::IsHeroCard() const {
+    std::string t = type();
+    return t == "1" || t == "2";
+}
+
+bool CCardData::IsSupperHeroCard() const {
+    return type() == "5";
+}
+bool CCardData::IsMasterHeroCard() const {
+    return type() == "4";
+}
+bool CCardData::IsSkillCard() const {
+    return type() == "3";
+}
+
+std::string CCardData::MagicDamageType() const {
+    if (!IsSkillCard()) return "";
+    auto names = GetSkillNameList(1);
+    if (names.empty()) return "";
+    auto s = FindSkillConfig(names.front(), 1);
+    if (!s) {
+        CDebug::LogErrorFormat("skillConfig is null,skillName:{0},skillLevel:{1}", names.front(),
+                               1);
+        return "";
+    }
+    return s->SkillDamageType;
+}
+
+bool CCardData::IsAttackSkillCard() const {
+    std::string t = MagicDamageType();
+    return t == "normal_dmg" || t == "direct_dmg";
+}
+
+bool CCardData::IsHealSkillCard() const {
+    return MagicDamageType() == "heal";
+}
+bool CCardData::IsSupportSkillCard() const {
+    return MagicDamageType() == "support";
+}
+
+bool CCardData::IsFobbidenUse(const std::string& cardGroupType) const {
+    auto row = GetConfig();
+    return row && row->RuleFobid.count(cardGroupType) > 0;
+}
+
+bool CCardData::IsCanUpgrade() const {
+    return quality < CCardDefine::CARD_UPGRADE_MAX_LEVEL;
+}
+
+bool CCardData::IsCanEvo() const {
+    if ((IsHeroCard() || IsSupperHeroCard()) && quality >= CCardDefine::CARD_UPGRADE_MAX_LEVEL) {
+        return true;
+    }
+    if (IsSkillCard()) {
+        auto target = CDataTableHelper::GetCardEvoCardDid(cardDId);
+        return target && !std::string(*target).empty();
+    }
+    return false;
+}

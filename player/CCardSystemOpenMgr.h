@@ -1,0 +1,39 @@
+#pragma once
+// CCardSystemOpenMgr: the game systems the player has opened, saved as "cardsysopen.dat".
+//
+// Systems 1 and 5 are always open. Opening systems by the main line's progress is not
+// built yet: CheckSystemOpen opens nothing.
+
+#include <vector>
+
+class CCardSystemOpenSaveData {
+public:
+    static constexpr const char* kRecordType = "CCardSystemOpenSaveData";
+    static constexpr const char* saveFileName = "cardsysopen.dat";
+
+    std::vector<int> openSystems;  // in the order they opened
+
+    template <typename V>
+    void Reflect(V& v) {
+        v("openSystems", openSystems);
+    }
+    friend bool operator==(const CCardSystemOpenSaveData&,
+                           const CCardSystemOpenSaveData&) = default;
+};
+
+class CCardSystemOpenMgr {
+public:
+    CCardSystemOpenSaveData cardSysOpenSaveData;
+    bool isSaveData = false;
+
+    bool IsSystemOpen(int systemIndex) const;
+    // Appends the system when it is not open; raises no flag.
+    void AddSystemOpen(int systemIndex);
+    // The systems this call opened (empty or one).
+    std::vector<int> CheckSystemOpen();
+
+    bool LoadData();
+    bool TrySaveData();
+    void SaveDataToFile();
+    void SaveData() { isSaveData = true; }
+};
