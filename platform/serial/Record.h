@@ -24,7 +24,10 @@
 //   };
 //
 // The same Reflect serves writing (which never changes the record) and reading. A saved
-// name must not change once files exist: a renamed field reads as missing.
+// name must not change once files exist: a renamed field reads as missing. A derived
+// record lists its base's fields too (call Base::Reflect(v) first). Game code saves and
+// loads records with SerializeHelper::ObjectToFile and FileToObject; WriteRecord and
+// ReadRecord below are the in-memory forms.
 //
 // A record may also check the values it was read with (quality 0 to 5, at most six slots):
 //
