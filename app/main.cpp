@@ -6,6 +6,7 @@
 
 #include "design_data/CDesignData.h"
 #include "platform/app/App.h"
+#include "platform/app/OffscreenFrames.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/DataFolder.h"
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
     if (!scene) return 2;
     platform::LoadScene(*scene);
 
+    if (config.headless) platform::InstallOffscreenScreenshots();
     return platform::App::Run(config);
 }

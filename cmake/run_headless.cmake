@@ -1,9 +1,15 @@
 # Runs the game headless for a few frames in a fresh user folder; fails on a
-# non-zero exit.
+# non-zero exit. With SHOT set, also writes the last frame there and checks it.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${EXE} --headless --frames 120 --user-dir ${WORK}
-                RESULT_VARIABLE rc)
+set(args --headless --frames 120 --user-dir ${WORK})
+if(SHOT)
+  list(APPEND args --screenshot ${SHOT})
+endif()
+execute_process(COMMAND ${EXE} ${args} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cardgame exited with ${rc}")
+endif()
+if(SHOT AND NOT EXISTS ${SHOT})
+  message(FATAL_ERROR "no screenshot at ${SHOT}")
 endif()

@@ -1,0 +1,57 @@
+#include "platform/app/OffscreenFrames.h"
+
+#include <memory>
+
+#include "platform/app/App.h"
+#include "platform/log/Log.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
+
+namespace platform {
+namespace {
+
+struct Offscreen {
+    std::unique_ptr<OffscreenContext> context;
+    std::unique_ptr<Renderer> renderer;
+    bool failed = false;
+
+    bool Ready() {
+        if (renderer) return true;
+        if (failed) return false;
+        std::string error;
+        context = OffscreenContext::Create(&error);
+        if (!context) {
+            LogError("no off-screen GL context: {}", error);
+            failed = true;
+            return false;
+        }
+        renderer = Renderer::Create();
+        failed = renderer == nullptr;
+        return !failed;
+    }
+};
+
+bool Capture(Offscreen& o, const std::string& path) {
+    if (!o.Ready()) return false;
+    o.context->MakeCurrent();
+    o.renderer->BeginFrame(Screen::width(), Screen::height());
+    o.renderer->Clear({0.0f, 0.0f, 0.0f, 1.0f});
+    for (Canvas* c : Canvas::RootCanvases()) {
+        c->UpdateLayout();
+        c->BuildDrawList();
+        o.renderer->DrawUI(c->DrawList());
+    }
+    o.renderer->EndFrame();
+    return o.renderer->SavePng(path);
+}
+
+}  // namespace
+
+void InstallOffscreenScreenshots() {
+    auto state = std::make_shared<Offscreen>();
+    App::SetScreenshotWriter([state](const std::string& path) { return Capture(*state, path); });
+}
+
+}  // namespace platform
