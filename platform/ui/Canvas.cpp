@@ -169,28 +169,37 @@ void Canvas::BuildDrawList() {
         if (!Overlaps(bounds, screen) || (st.clip && !Overlaps(bounds, st.clipRect))) return;
         const uint32_t base = static_cast<uint32_t>(out.vertices.size());
         out.vertices.insert(out.vertices.end(), placed.begin(), placed.end());
-        const uint32_t first = static_cast<uint32_t>(out.indices.size());
-        for (uint32_t i : mesh.indices) out.indices.push_back(base + i);
-        const Texture* tex = g.mainTexture();
         const glm::vec4 clip =
             st.clip ? glm::vec4(st.clipRect.x, st.clipRect.y, st.clipRect.width, st.clipRect.height)
                     : glm::vec4(0.0f);
-        if (!out.commands.empty()) {
-            UIDrawCommand& last = out.commands.back();
-            if (last.texture == tex && last.material == g.material && last.clip == st.clip &&
-                last.clipRect == clip) {
-                last.indexCount += static_cast<uint32_t>(mesh.indices.size());
-                return;
+        // One span of indices per texture part (or one for the whole mesh).
+        const std::size_t parts = mesh.parts.empty() ? 1 : mesh.parts.size();
+        for (std::size_t p = 0; p < parts; ++p) {
+            const uint32_t from = mesh.parts.empty() ? 0 : mesh.parts[p].firstIndex;
+            const uint32_t to = p + 1 < mesh.parts.size()
+                                    ? mesh.parts[p + 1].firstIndex
+                                    : static_cast<uint32_t>(mesh.indices.size());
+            if (to <= from) continue;
+            const Texture* tex = mesh.parts.empty() ? g.mainTexture() : mesh.parts[p].texture;
+            const uint32_t first = static_cast<uint32_t>(out.indices.size());
+            for (uint32_t k = from; k < to; ++k) out.indices.push_back(base + mesh.indices[k]);
+            if (!out.commands.empty()) {
+                UIDrawCommand& last = out.commands.back();
+                if (last.texture == tex && last.material == g.material && last.clip == st.clip &&
+                    last.clipRect == clip) {
+                    last.indexCount += to - from;
+                    continue;
+                }
             }
+            UIDrawCommand cmd;
+            cmd.texture = tex;
+            cmd.material = g.material;
+            cmd.clip = st.clip;
+            cmd.clipRect = clip;
+            cmd.firstIndex = first;
+            cmd.indexCount = to - from;
+            out.commands.push_back(std::move(cmd));
         }
-        UIDrawCommand cmd;
-        cmd.texture = tex;
-        cmd.material = g.material;
-        cmd.clip = st.clip;
-        cmd.clipRect = clip;
-        cmd.firstIndex = first;
-        cmd.indexCount = static_cast<uint32_t>(mesh.indices.size());
-        out.commands.push_back(std::move(cmd));
     };
     Walk(object(), this, WalkState{}, emit);
 }

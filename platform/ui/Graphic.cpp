@@ -29,11 +29,12 @@ void Graphic::PopulateMesh(UIMesh& mesh) {
 
 const UIMesh& Graphic::Mesh() {
     const glm::vec2 size = rectTransform().size();
-    if (rebuildEveryFrame || meshDirty_ || size != meshSize_) {
+    if (rebuildEveryFrame || meshDirty_ || size != meshSize_ || MeshKey() != meshKey_) {
         mesh_.Clear();
         PopulateMesh(mesh_);
         meshDirty_ = false;
         meshSize_ = size;
+        meshKey_ = MeshKey();
     }
     return mesh_;
 }

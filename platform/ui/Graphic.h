@@ -25,10 +25,21 @@ struct Texture;
 struct UIMesh {
     std::vector<UIVertex> vertices;
     std::vector<uint32_t> indices;
+    // Where the mesh changes texture: from firstIndex on, until the next part.
+    // Empty: the whole mesh samples the graphic's mainTexture.
+    struct Part {
+        uint32_t firstIndex;
+        const Texture* texture;
+    };
+    std::vector<Part> parts;
 
     void Clear() {
         vertices.clear();
         indices.clear();
+        parts.clear();
+    }
+    void BeginPart(const Texture* texture) {
+        parts.push_back({static_cast<uint32_t>(indices.size()), texture});
     }
     uint32_t AddVertex(glm::vec2 position, glm::vec2 uv, const Color& c) {
         vertices.push_back({position, uv, c.vec()});
@@ -68,12 +79,16 @@ public:
 
 protected:
     void OnAwake() override;
+    // A hash of what the mesh is built from, for graphics that keep their mesh
+    // (rebuildEveryFrame off): a change rebuilds it.
+    virtual uint64_t MeshKey() const { return 0; }
     bool rebuildEveryFrame = true;
 
 private:
     UIMesh mesh_;
     bool meshDirty_ = true;
     glm::vec2 meshSize_{-1.0f};
+    uint64_t meshKey_ = 0;
 };
 
 }  // namespace platform

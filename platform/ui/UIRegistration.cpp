@@ -8,6 +8,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 
@@ -76,6 +77,27 @@ PLATFORM_COMPONENT(RawImage, "RawImage", t.Base<Graphic>();
                                 return true;
                             });
                    t.Field("uvRect", &RawImage::uvRect));
+
+PLATFORM_COMPONENT(Label, "Label", t.Base<Graphic>(); t.Field("text", &Label::text);
+                   t.Field("fontSize", &Label::fontSize); t.Field("fontStyle", &Label::fontStyle);
+                   t.Field("fontWeight", &Label::fontWeight); t.Field("autoSize", &Label::autoSize);
+                   t.Field("fontSizeMin", &Label::fontSizeMin);
+                   t.Field("fontSizeMax", &Label::fontSizeMax);
+                   t.Field("alignment", &Label::alignment); t.Field("richText", &Label::richText);
+                   t.Field("wrap", &Label::wrap); t.Field("lineSpacing", &Label::lineSpacing);
+                   t.Setter("spriteSet", [](Label& l, const Json& j, LinkContext&) {
+                       // Sprite names, looked up like an image's sprite.
+                       if (!j.is_array()) return false;
+                       l.spriteSet.clear();
+                       for (const Json& n : j) {
+                           std::shared_ptr<const Sprite> s;
+                           if (!ReadSprite(s, n)) return false;
+                           l.spriteSet.push_back(std::move(s));
+                       }
+                       return true;
+                   }));
+PLATFORM_COMPONENT(Text, "Text", t.Base<Label>());
+PLATFORM_COMPONENT(RichText, "RichText", t.Base<Label>());
 
 PLATFORM_COMPONENT(CanvasGroup, "CanvasGroup", t.Field("alpha", &CanvasGroup::alpha);
                    t.Field("interactable", &CanvasGroup::interactable);
