@@ -131,6 +131,9 @@ bool Renderer::Init() {
 }
 
 Renderer::~Renderer() {
+    meshes_.clear();
+    if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
+    if (spriteVbo_) glDeleteBuffers(1, &spriteVbo_);
     for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
@@ -323,6 +326,12 @@ void Renderer::EvictUnused() {
         } else {
             ++it;
         }
+    }
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second->lastFrame > kEvictAfterFrames)
+            it = meshes_.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -27,8 +27,11 @@
 
 namespace platform {
 
-class Scene;
+class Camera;
+class Drawable;
+class Material;
 class Mesh;
+class SpriteRenderer;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -58,6 +61,10 @@ public:
     void Clear(const glm::vec4& color);
     // Screen-space UI triangles in list order; alpha-blended over what is there.
     void DrawUI(const UIDrawList& list);
+    // The 3D scene through every enabled camera, lowest depth first: each clears
+    // as it says, then draws the opaque pass and the transparent pass (back to front).
+    void DrawScene();
+    void DrawCamera(const Camera& camera);
     // Finishes the GL work of the frame.
     void EndFrame();
 
@@ -99,6 +106,22 @@ private:
     void ResizeTarget(int width, int height);
     unsigned TextureId(const Texture* texture);
     void EvictUnused();
+    struct GpuMesh {
+        unsigned vao = 0;
+        unsigned vbo = 0;
+        unsigned ibo = 0;
+        uint64_t serial = 0;
+        unsigned version = 0;
+        int indexCount = 0;
+        uint64_t lastFrame = 0;
+        GpuMesh() = default;
+        GpuMesh(const GpuMesh&) = delete;
+        GpuMesh& operator=(const GpuMesh&) = delete;
+        ~GpuMesh();
+    };
+    GpuMesh* MeshBuffers(const Mesh& mesh);
+    void DrawDrawable(const Drawable& d, const Camera& camera, bool transparentPass);
+    void ApplyMaterialState(const Material& m, bool transparentPass, int shaderCull);
 
     int width_ = 0;
     int height_ = 0;
@@ -112,7 +135,11 @@ private:
     unsigned uiVbo_ = 0;
     std::vector<GpuUIVertex> uiVertices_;
 
+    GlProgram sceneProgram_;
+    unsigned spriteVao_ = 0;
+    unsigned spriteVbo_ = 0;
     std::unordered_map<const void*, GpuTexture> textures_;
+    std::unordered_map<const void*, std::unique_ptr<GpuMesh>> meshes_;
     uint64_t frame_ = 0;
     RenderStats stats_;
 };

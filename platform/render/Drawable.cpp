@@ -1,0 +1,61 @@
+#include "platform/render/Drawable.h"
+
+#include "platform/render/ComponentSet.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Template.h"
+
+namespace platform {
+namespace {
+
+ComponentSet<Drawable>& Drawables() {
+    static ComponentSet<Drawable> set;
+    return set;
+}
+
+}  // namespace
+
+PLATFORM_COMPONENT(MeshRenderer, "MeshRenderer", t.Field("layer", &MeshRenderer::layer);
+                   t.Field("sortingOrder", &MeshRenderer::sortingOrder));
+
+Drawable::~Drawable() {
+    Drawables().Remove(this);
+}
+
+void Drawable::OnEnable() {
+    Drawables().Add(this);
+}
+
+void Drawable::OnDisable() {
+    Drawables().Remove(this);
+}
+
+const std::vector<Drawable*>& Drawable::allDrawables() {
+    return Drawables().items();
+}
+
+Material& Drawable::material() {
+    if (!ownMaterial_) {
+        sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_)
+                                          : std::make_shared<Material>();
+        ownMaterial_ = true;
+    }
+    return *sharedMaterial_;
+}
+
+Bounds TransformBounds(const Bounds& local, const glm::mat4& m) {
+    const glm::vec3 center = glm::vec3(m * glm::vec4(local.center, 1.0f));
+    // Each world half-axis is the sum of the absolute projections of the local ones.
+    const glm::mat3 a(m);
+    glm::vec3 extents(0.0f);
+    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(a[axis] * local.extents[axis]);
+    return {center, extents};
+}
+
+MeshRenderer::MeshRenderer() : Drawable(std::make_shared<Material>("Mobile/Diffuse")) {}
+
+Bounds MeshRenderer::bounds() const {
+    if (!mesh) return {transform().position(), glm::vec3(0.0f)};
+    return TransformBounds(mesh->bounds(), transform().LocalToWorld());
+}
+
+}  // namespace platform
