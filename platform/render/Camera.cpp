@@ -5,7 +5,7 @@
 #include "platform/render/ComponentSet.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
-#include "platform/window/Screen.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // A perspective camera. Its position and rotation come from its transform
 // (forward is +z, up +y, right +x); it draws every drawable whose layer bit is
-// in its culling mask. Screen points are in pixels of the screen (Screen.h),
+// in its culling mask. Screen points are in pixels of the screen (ui/Screen.h),
 // origin bottom-left; their z is the distance in front of the camera along
 // its forward axis, in world units.
 

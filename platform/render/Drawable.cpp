@@ -33,10 +33,10 @@ const std::vector<Drawable*>& Drawable::allDrawables() {
     return Drawables().items();
 }
 
-Material& Drawable::material() {
+RenderMaterial& Drawable::material() {
     if (!ownMaterial_) {
-        sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_)
-                                          : std::make_shared<Material>();
+        sharedMaterial_ = sharedMaterial_ ? std::make_shared<RenderMaterial>(*sharedMaterial_)
+                                          : std::make_shared<RenderMaterial>();
         ownMaterial_ = true;
     }
     return *sharedMaterial_;
@@ -51,7 +51,7 @@ Bounds TransformBounds(const Bounds& local, const glm::mat4& m) {
     return {center, extents};
 }
 
-MeshRenderer::MeshRenderer() : Drawable(std::make_shared<Material>("Mobile/Diffuse")) {}
+MeshRenderer::MeshRenderer() : Drawable(std::make_shared<RenderMaterial>("Mobile/Diffuse")) {}
 
 Bounds MeshRenderer::bounds() const {
     if (!mesh) return {transform().position(), glm::vec3(0.0f)};

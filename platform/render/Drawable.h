@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderMaterial.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -21,14 +21,14 @@ public:
     int sortingOrder = 0;  // transparent pass: lower orders first, then back to front
 
     // The material shared with others, as assigned.
-    const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
-    void SetSharedMaterial(std::shared_ptr<Material> m) {
+    const std::shared_ptr<RenderMaterial>& sharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<RenderMaterial> m) {
         sharedMaterial_ = std::move(m);
         ownMaterial_ = false;
     }
     // This renderer's own material: a copy of the shared one made on first use,
     // so changing it (shader, blend properties) touches no other renderer.
-    Material& material();
+    RenderMaterial& material();
 
     // World-space box around what this draws.
     virtual Bounds bounds() const = 0;
@@ -37,12 +37,12 @@ public:
     static const std::vector<Drawable*>& allDrawables();
 
 protected:
-    explicit Drawable(std::shared_ptr<Material> m) : sharedMaterial_(std::move(m)) {}
+    explicit Drawable(std::shared_ptr<RenderMaterial> m) : sharedMaterial_(std::move(m)) {}
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Material> sharedMaterial_;
+    std::shared_ptr<RenderMaterial> sharedMaterial_;
     bool ownMaterial_ = false;
 };
 

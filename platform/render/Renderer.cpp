@@ -8,6 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/RenderMaterial.h"
 
 namespace platform {
 namespace {
@@ -92,6 +93,7 @@ UIMaterialMode UIMaterialModeOf(std::string_view materialName) {
 }
 
 std::unique_ptr<Renderer> Renderer::Create() {
+    RegisterRenderShaders();
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->Init()) return nullptr;
     return r;

@@ -29,7 +29,7 @@ namespace platform {
 
 class Camera;
 class Drawable;
-class Material;
+class RenderMaterial;
 class Mesh;
 class SpriteRenderer;
 
@@ -121,7 +121,7 @@ private:
     };
     GpuMesh* MeshBuffers(const Mesh& mesh);
     void DrawDrawable(const Drawable& d, const Camera& camera, bool transparentPass);
-    void ApplyMaterialState(const Material& m, bool transparentPass, int shaderCull);
+    void ApplyMaterialState(const RenderMaterial& m, bool transparentPass, int shaderCull);
 
     int width_ = 0;
     int height_ = 0;

@@ -174,7 +174,7 @@ Renderer::GpuMesh* Renderer::MeshBuffers(const Mesh& mesh) {
     return &g;
 }
 
-void Renderer::ApplyMaterialState(const Material& m, bool transparentPass, int shaderCull) {
+void Renderer::ApplyMaterialState(const RenderMaterial& m, bool transparentPass, int shaderCull) {
     const bool blendDefault = transparentPass;
     int src = static_cast<int>(m.GetFloat("_SrcBlend", blendDefault ? 5.0f : 1.0f));
     int dst = static_cast<int>(m.GetFloat("_DstBlend", blendDefault ? 10.0f : 0.0f));
@@ -195,10 +195,10 @@ void Renderer::ApplyMaterialState(const Material& m, bool transparentPass, int s
 }
 
 void Renderer::DrawDrawable(const Drawable& d, const Camera& camera, bool transparentPass) {
-    const std::shared_ptr<Material>& mp = d.sharedMaterial();
-    static const Material kDefault;
-    const Material& m = mp ? *mp : kDefault;
-    ShaderInfo shader = FindShader(m.shader());
+    const std::shared_ptr<RenderMaterial>& mp = d.sharedMaterial();
+    static const RenderMaterial kDefault;
+    const RenderMaterial& m = mp ? *mp : kDefault;
+    ShaderInfo shader = FindShaderInfo(m.shader());
     if (!shader.known) WarnUnknownShader(m.shader());
     (void)camera;
 
@@ -324,7 +324,7 @@ void Renderer::DrawCamera(const Camera& camera) {
         if (d->layer < 0 || d->layer > 31 || !(camera.cullingMask & (1u << d->layer))) continue;
         const int queue = d->sharedMaterial() ? d->sharedMaterial()->effectiveRenderQueue() : 2000;
         const float distance = glm::dot(d->bounds().center - eye, forward);
-        (queue >= Material::kTransparentQueue ? transparent : opaque)
+        (queue >= RenderMaterial::kTransparentQueue ? transparent : opaque)
             .push_back({d, queue, distance});
     }
     std::stable_sort(opaque.begin(), opaque.end(),

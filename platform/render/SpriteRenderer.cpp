@@ -11,7 +11,7 @@ PLATFORM_COMPONENT(SpriteRenderer, "SpriteRenderer", t.Field("color", &SpriteRen
                    t.Field("layer", &SpriteRenderer::layer);
                    t.Field("sortingOrder", &SpriteRenderer::sortingOrder));
 
-SpriteRenderer::SpriteRenderer() : Drawable(std::make_shared<Material>("Sprites/Default")) {}
+SpriteRenderer::SpriteRenderer() : Drawable(std::make_shared<RenderMaterial>("Sprites/Default")) {}
 
 void SpriteRenderer::LocalCorners(glm::vec3 out[4]) const {
     glm::vec2 size{0.0f}, pivot{0.5f};

@@ -4,7 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
-#include "platform/window/Screen.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Scene.h"
-#include "platform/window/Screen.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
-#include "platform/window/Screen.h"
+#include "platform/ui/Screen.h"
 #include "tests/platform/render/RenderTestUtil.h"
 
 namespace platform {
@@ -236,7 +236,7 @@ TEST_F(Scene3D, CullsBackFacesUnlessTheShaderDrawsBoth) {
 TEST_F(Scene3D, OwnMaterialLeavesTheSharedOneAlone) {
     MeshRenderer* a = AddCube({0, 0, 0}, {0, 0, 0}, {1, 1, 1, 1});
     MeshRenderer* b = AddCube({0, 0, 0}, {0, 0, 0}, {1, 1, 1, 1});
-    auto shared = std::make_shared<Material>("Mobile/Diffuse");
+    auto shared = std::make_shared<RenderMaterial>("Mobile/Diffuse");
     a->SetSharedMaterial(shared);
     b->SetSharedMaterial(shared);
     a->material().SetShader("Custom/MobileDiffuseGray");

@@ -1,6 +1,7 @@
 #pragma once
-// A material of 3D renderers: a shader by name, a colour, a main texture,
-// float properties and keywords.
+// The live material of 3D renderers (the loaded material resource, Material
+// in Assets.h, is its description; FromAsset turns one into the other): a shader by name, a colour,
+// a main texture, float properties and keywords.
 //
 // Shaders the renderer knows (any other name draws as "Mobile/Diffuse", logged once):
 //   "Mobile/Diffuse"               lit by the directional light and ambient
@@ -38,14 +39,23 @@ struct ShaderInfo {
     int queue = 2000;
     int cull = 2;  // 0 off, 1 front, 2 back
 };
-ShaderInfo FindShader(std::string_view name);
+ShaderInfo FindShaderInfo(std::string_view name);
+// Makes every shader name above known to Assets::FindShader (call at boot and
+// after Assets::ResetForTests).
+void RegisterRenderShaders();
 
-class Material {
+struct Material;
+
+class RenderMaterial {
 public:
     // Queues from this one on are drawn in the transparent pass, back to front.
     static constexpr int kTransparentQueue = 2501;
 
-    explicit Material(std::string shaderName = "Mobile/Diffuse") : shader_(std::move(shaderName)) {}
+    explicit RenderMaterial(std::string shaderName = "Mobile/Diffuse")
+        : shader_(std::move(shaderName)) {}
+    // From a material resource: its shader, floats, "_Color" and the sprite
+    // texture of "_MainTex" (loaded by resource path).
+    static std::shared_ptr<RenderMaterial> FromAsset(const Material& asset);
 
     std::string name;
     glm::vec4 color{1.0f};
