@@ -1,0 +1,68 @@
+#pragma once
+// CCardBattleAI: plays a side of a card battle one action at a time, through the same
+// request records the presentation sends and the field's queries.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_rules/FakeActionData.h"
+
+class CCardBattleField;
+class CCardBattleMaster;
+class CCardBattleHeroData;
+class CCardHeroData;
+
+class CCardBattleAI {
+public:
+    using HeroPtr = std::shared_ptr<CCardBattleHeroData>;
+    using CardPtr = std::shared_ptr<CCardHeroData>;
+
+    // One candidate hero attack.
+    struct AIAction {
+        std::string useSkillName;
+        int useSkillLevel = 0;
+        float priorityPoint = -1.0f;
+        std::shared_ptr<FakeDamageList> listAttackDamage;
+    };
+    using AIActionPtr = std::shared_ptr<AIAction>;
+
+    std::vector<std::vector<std::string>> pPlaceCardPairList;
+    std::map<std::string, std::string> pPlaceCardArray;
+    CCardBattleField* cardBattleField = nullptr;
+
+    explicit CCardBattleAI(CCardBattleField* field);
+
+    // One action for the side; false (with "TurnFinish" queued and isFinish set) when none.
+    bool DoBattleAction(CCardBattleMaster* side, bool& isFinish);
+
+    bool DoSpecailPlaceCardAction(CCardBattleMaster* side);
+    bool DoSpecailHeroAttackAction(CCardBattleMaster* side);
+    bool DoMoveBackAction(CCardBattleMaster* side);
+    bool DoPlaceCardAction(CCardBattleMaster* side);
+    bool DoCardAttackAction1(CCardBattleMaster* side);
+    bool DoHeroAttackAction(CCardBattleMaster* side);
+    bool DoCardAttackAction2(CCardBattleMaster* side);
+    bool DoSwitchHeroAction(CCardBattleMaster* side);
+    void DoTurnFinishAction(CCardBattleMaster* side);
+
+    void MakePairCardList();
+    // Placement helpers over the side's free cells and its sorted hand.
+    bool PlaceFrontCard(CCardBattleMaster* side, const std::vector<FakeGridPositionPtr>& freeCells,
+                        const std::vector<CardPtr>& hand, bool onlyFront);
+    bool PlaceBackCard(CCardBattleMaster* side, const std::vector<FakeGridPositionPtr>& freeCells,
+                       const std::vector<CardPtr>& hand, bool onlyBack);
+    FakeGridPositionPtr GetFrontPos(const std::vector<FakeGridPositionPtr>& freeCells);
+    FakeGridPositionPtr GetBackPos(const std::vector<FakeGridPositionPtr>& freeCells);
+    CardPtr GetFrontTypeCard(const std::vector<CardPtr>& hand);
+    CardPtr GetBackTypeCard(const std::vector<CardPtr>& hand);
+    CardPtr GetHandCard(CCardBattleMaster* side, const std::string& cardDId);
+    AIActionPtr GetAttackAction(CCardBattleMaster* side, const HeroPtr& hero);
+    AIActionPtr GetAttackAction1(CCardBattleMaster* side, const HeroPtr& hero);
+    AIActionPtr GetAttackAction2(CCardBattleMaster* side, const HeroPtr& hero);
+    int CalcActionPriorityPoint(const HeroPtr& hero, const FakeDamageList& dmgs);
+    int CalcActionPriorityPoint2(const HeroPtr& hero, const std::string& skillName,
+                                 const FakeDamageList& dmgs);
+    AIActionPtr ChooseAction(const HeroPtr& hero, std::vector<AIActionPtr> actions);
+};

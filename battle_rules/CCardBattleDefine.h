@@ -1,0 +1,79 @@
+#pragma once
+// CCardBattleDefine: the battle's fixed numbers: the action-record type names, the round
+// limit, the configuration of the two battle types and the hero and round stages.
+
+class CCardBattleMaster;
+
+class CCardBattleDefine {
+public:
+    // The round at which the player loses.
+    static constexpr int ExpireRoundCount = 50;
+
+    static constexpr const char* ACTION_PLACE_CARD = "PlaceCard";
+    static constexpr const char* ACTION_SWITCH_HERO = "SwitchHero";
+    static constexpr const char* ACTION_HERO_DO_ATTACK = "HeroDoAttack";
+    static constexpr const char* ACTION_CARD_DO_ATTACK = "CardDoAttack";
+    static constexpr const char* ACTION_DRAW_CARD = "DrawCard";
+    static constexpr const char* ACTION_HERO_UPGRADE = "HeroUpgrade";
+    static constexpr const char* ACTION_HERO_SUMMON = "HeroSummon";
+    static constexpr const char* ACTION_TURN_FINISH = "TurnFinish";
+    static constexpr const char* ACTION_END_ACTION = "EndAction";
+    static constexpr const char* ACTION_BATTLE_RESULT = "BattleResult";
+    static constexpr const char* ACTION_HERO_REVIVE = "HeroRevive";
+    static constexpr const char* ACTION_HERO_BACK_DAMAGE = "HeroBackDamage";
+    static constexpr const char* ACTION_ROUND_STEP_CHANGE = "RoundStepChange";
+    static constexpr const char* ACTION_ERROR_TIPS = "ErrorTips";
+    static constexpr const char* ACTION_SKILL_TIPS = "SkillTips";
+    static constexpr const char* ACTION_CARD_DO_ATTACK_NO_CARD = "CardDoAttackNoCard";
+
+    // A hero's status.
+    enum CardBattleStatus { Ready = 1, Idle = 2, Finish = 3, Dead = 4 };
+
+    // The field's round stage.
+    enum class CardBattleRound { Ready = 1, Action = 2 };
+
+    // Design values of the speed battle (type 1).
+    enum class SpeedCardBattleConfig {
+        MaxMasterHP = 5,
+        MaxMasterEnergy = 1,
+        InitMasterHP = 5,
+        InitMasterEnergy = 1,
+        InitHeroCard = 0,
+        InitSkillCard = 0,
+        InitEquipCard = 0,
+        RandomCard = 5,
+        MaxHandCard = 5,
+        CardDefeatAddMaxEnergy = 1,
+        RoundEnergy = -1,
+        PlaceCardUseEnergy = 0,
+        UpgardeUseEnergy = 0,
+        EnableCharge = 1,
+    };
+
+    // Design values of the pro battle (type 2).
+    enum class ProCardBattleConfig {
+        MaxMasterHP = 10,
+        MaxMasterEnergy = 10,
+        InitMasterHP = 10,
+        InitMasterEnergy = 0,
+        RandomCard = 5,
+        MaxHandCard = 5,
+        RoundDrawCard = 1,
+        CardDefeatAddMaxEnergy = 0,
+        RoundEnergy = 3,
+        PlaceCardUseEnergy = 0,
+        UpgardeUseEnergy = 0,
+        EnableCharge = 1,
+    };
+
+    static int GetRoundDrawCardNum(int battleType);
+    // -1 (refill to the maximum) in a speed battle, the side's roundEnergy in a pro battle.
+    static int GetRoundEnergy(int battleType, const CCardBattleMaster* cardBattleMaster);
+    // The maximum energy a speed side gains when one of its heroes dies of a buff.
+    static int GetCardDefeatEnergy(int battleType);
+    static int GetPlaceCardUseEnergy(int battleType);
+    static int GetUpgradeCardUseEnergy(int battleType);
+    static bool IsEnableCharge(int battleType);
+    static int GetChargeAttr();
+    static int GetMaxHandCardCount(int battleType);
+};

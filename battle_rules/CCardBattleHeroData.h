@@ -1,0 +1,231 @@
+#pragma once
+// CCardBattleHeroData: one hero standing on a cell of the battle grid (a hero card, the
+// summoner card of a pro battle, or a summoned super card) once placed. It carries the
+// hero's identity and design rows, level, HP and attack, the bonuses and rates buffs
+// give it, its per-round counters, status and flags, and its buffs. Buffs change it
+// only through the Modify family; rolls draw from the process-wide generator.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_rules/CBattleDesign.h"
+#include "battle_rules/CCardHeroData.h"
+#include "battle_rules/FakeActionData.h"
+
+class CCardBattleBuff;
+class CCardBattleField;
+
+class CCardBattleHeroData {
+public:
+    using BuffPtr = std::shared_ptr<CCardBattleBuff>;
+
+    // --- Identity and base values ---
+    std::string cardId;   // battle id, also the hero's id in every record
+    std::string cardDId;  // design id
+    int quality = 0;
+    int initMaxHp = 0;
+    int initAtk = 0;
+    int extAtk = 0;
+    int initDef = 0;
+    int maxHp = 0;  // without buff bonus; hp never exceeds it
+    int atk = 0;    // without buff bonus; skill attacks come from the design tables instead
+    int def = 0;    // never below 0
+    std::string side;
+    int posId = 0;
+    int hp = 0;
+    int level = 0;
+    int status = 0;  // a CCardBattleDefine::CardBattleStatus
+
+    // --- Buff bonuses and rates (rates are read clamped to 0..100) ---
+    bool underAttackAddAtk = false;
+    int buffAddAtk = 0;
+    int buffAddMaxHP = 0;
+    int dmgReduce = 0;
+    int dmgReducePer = 0;
+    int critRate = 0;
+    int dodgeRate = 0;
+    int doubleAttackRate = 0;
+    int backAttackRate = 0;
+    int leechHPRate = 0;
+    int skillCostModify = 0;
+    int skillCostModifyPer = 0;
+    int skillMissRate = 0;  // kept within 0..100
+
+    // --- Counters ---
+    int actionCount = 0;
+    int maxActionCountPerRound = 1;
+    int underAttackCount = 0;
+    int maxUnderAttackCountPerRound = 999;
+    int skillAttackCount = 0;
+    int maxSkillAttackCount = 999;
+
+    // --- Range overrides ("" for none) and flags ---
+    std::string skillRangeModify;
+    std::string passiveSkillRangeModify;
+    bool isNotAllowMove = false;
+    bool isNotAllowAttack = false;
+    bool isNotAllowUseSkill = false;
+    bool isNotAllowUnderAttack = false;
+    bool isNotAllowChangeLevel = false;
+    bool isNotAllowEscape = false;
+    bool sleepFlag = false;
+    bool upGradeFlag = false;
+    bool summonFlag = false;
+    bool reviveFlag = false;
+
+    // --- Links ---
+    // Keys side + "_" + cardId of the heroes hit by the latest splash.
+    std::vector<std::string> skillEffectHero;
+    std::vector<BuffPtr> buffList;
+    // The card instance's star-gem lists, shared with it and never changed here.
+    std::shared_ptr<CardExtBuffList> extBuffList = std::make_shared<CardExtBuffList>();
+    std::shared_ptr<CardExtBehaverList> extBehaverList = std::make_shared<CardExtBehaverList>();
+    // The "HeroDoAttack" record of the attack in progress; null between attacks.
+    FakeActionDataPtr fakeActionData;
+
+    CCardBattleHeroData() = default;
+
+    // --- Design rows ---
+    const CCardDesignDataDetail* GetConfig();
+    bool IsMasterHero();
+    bool IsFrontHero();
+    bool IsBackHero();
+    // The row's MaxLevel; 1 without a row (every hero comes from a card with one).
+    int GetMaxLevel();
+    int GetConfigHPByLevel(int level);
+    int GetConfigAtkByLevel(int level);
+    const std::vector<std::string>& GetSkillNameList();
+    const CCardHeroSkillDesignDataDetail* GetSkillConfig(const std::string& skillName);
+    const std::vector<std::string>* skillWeightRatio();
+    const std::vector<std::string>* skillRandomRatio();
+    std::string skillWeightDValue();
+    std::string supperCard();
+
+    // --- Attack, HP and cost ---
+    int GetBaseAtk() const { return atk; }
+    int GetBuffAtk() const { return buffAddAtk; }
+    int GetBuffMaxHP() const { return buffAddMaxHP; }
+    int GetTotalAtk() const;
+    int GetTotalMaxHP() const { return maxHp + buffAddMaxHP; }
+    int GetBaseSkillAtk(const std::string& skillName, int skillLevel);
+    // At least 1; 0 (after the error log) for a skill without a row.
+    int GetSkillAtk(const std::string& skillName, int skillLevel);
+    int GetSkillAtk2(const std::string& skillName);
+    int GetSkillCost(int skillCost) const;
+    // 0 for an empty SkillCost or a skill without a row.
+    int GetSkillCost(const std::string& skillName);
+    std::string GetSkillRange(const std::string& skillRange) const;
+
+    // --- Rates and rolls (one draw in [0, 100) each) ---
+    int GetDmgReducePer() const;
+    int GetCritRate() const;
+    int GetDodgeRate() const;
+    int GetDoubleAttackRate() const;
+    int GetBackAttackRate() const;
+    int GetLeechHPRate() const;
+    bool IsHit() const;
+    bool IsDodge() const;
+    bool IsCrit() const;
+    bool IsDoubleAttack() const;
+    bool IsBackAttack() const;
+
+    // --- State tests (an active status is Idle or Finish) ---
+    bool IsActive() const;
+    bool IsDead() const;
+    bool CheckIsDead();
+    bool IsAllowMove();
+    bool IsAllowAttack() const;
+    bool IsAllowUseSkill() const;
+    bool IsAllowUnderAttack() const;
+    bool IsAllowChangeLevel();
+    bool IsAllowEscape();
+    bool IsOverActionCount() const { return actionCount >= maxActionCountPerRound; }
+    bool IsOverUnderAttackCount() const { return underAttackCount >= maxUnderAttackCountPerRound; }
+    bool IsOverSkillAttackCount() const { return skillAttackCount >= maxSkillAttackCount; }
+    bool IsCanUpgrade();
+    bool IsCanSummon();
+
+    // --- Counters and flags ---
+    void IncrActionCount() { ++actionCount; }
+    void IncrUnderAttackCount() { ++underAttackCount; }
+    void IncrSkillAttackCount() { ++skillAttackCount; }
+    bool GetSleepFlag() const { return sleepFlag; }
+    void SetSleepFlag(bool flag) { sleepFlag = flag; }
+    bool GetReviveFlag() const { return reviveFlag; }
+    void SetReviveFlag(bool flag) { reviveFlag = flag; }
+    bool GetUpgradeFlag() const { return upGradeFlag; }
+    void SetUpgradeFlag(bool flag) { upGradeFlag = flag; }
+    bool GetSummonFlag() const { return summonFlag; }
+    void SetSummonFlag(bool flag) { summonFlag = flag; }
+    void AddSkillEffectHero(const std::string& key) { skillEffectHero.push_back(key); }
+    void ClearSkillEffectHero() { skillEffectHero.clear(); }
+    std::vector<std::string>& GetSkillEffectHero() { return skillEffectHero; }
+
+    // --- Changes ---
+    void SetStatus(int newStatus);
+    int ModifyHP(int nHp);
+    void ModifyMaxHP(int nMaxHp);
+    int ModifyLevel(int nLevel);
+    int ModifyAtk(int nAtk);
+    int ModifyBuffAtk(int nAtk);
+    int ModifyBuffMaxHP(int nMaxHP);
+    int ModifyDef(int nDef);
+    int ModifyDmgReduce(int nDmgReduce);
+    int ModifyDmgReducePer(int value);
+    int ModifyCritRate(int value);
+    int ModifyDodgeRate(int value);
+    int ModifyDoubleAttackRate(int value);
+    int ModifyBackAttackRate(int value);
+    int ModifyLeechHPRate(int value);
+    int ModifySkillCost(int value);
+    int ModifySkillCostPer(int value);
+    int ModifySkillMissRate(int rate);
+    int ModifyActionCountPerRound(int count);
+    int ModifyUnderAttackCountPerRound(int count);
+    int ModifySkillAttackCount(int count);
+    void ModifySkillRange(const std::string& skillRange) { skillRangeModify = skillRange; }
+    void ModifyPassiveSkillRange(const std::string& skillRange) {
+        passiveSkillRangeModify = skillRange;
+    }
+    // A kill's reward: one level up to MaxLevel, at full HP of the raised maximum.
+    void Upgrade();
+    void Revive();
+    // After a revive: bonuses, counters, overrides and flags back to their defaults,
+    // buffs dropped without their undo.
+    void ResetData();
+    void PrintBattleHeroAttr();
+
+    // --- Buffs (the buff life cycle) ---
+    void AddBuff(const BuffPtr& buff);
+    void RemoveBuff(const BuffPtr& buff);
+    void CheckBuffValid(int currTurnIndex);
+    void DispelBuff();
+    void ClearSleepSkillBuff();
+    bool IsExistConflictBuff(const std::string& buffType);
+    bool IsExistForbidFrontSkillBuff();
+    // One [skillName, buffId] per buff, in list order.
+    std::vector<std::vector<std::string>> GetBuffList();
+    std::vector<BuffPtr> GetBuffBySkillName(const std::string& skillName);
+    void InitPassiveSkill(CCardBattleField* field);
+    void InitCardExtBuff(CCardBattleField* field);
+    void DoBehaverRoundBuff();
+    void CheckBuffAfterPlace();
+    void CheckBuffAfterMove();
+    void CheckBuffAfterUseSkill();
+    void CheckBuffAfterAttack(int totalDamage);
+    void CheckBuffAfterHeal();
+    void CheckBuffAfterDefend(int damageType, bool isFromBackDamage,
+                              const std::shared_ptr<CCardBattleHeroData>& attacker);
+    void CheckBuffAfterDamage(int damageType, bool isFromBackDamage,
+                              const std::shared_ptr<CCardBattleHeroData>& attacker);
+    void CheckBuffAfterBeHeal(const std::shared_ptr<CCardBattleHeroData>& attacker);
+    void CheckBuffAfterDead(const std::shared_ptr<CCardBattleHeroData>& attacker);
+    void CheckBuffAfterRoundInit();
+    void CheckBuffAfterRoundStart();
+    void CheckBuffAfterRoundEnd();
+
+private:
+    const CCardDesignDataDetail* config = nullptr;
+};
+using CCardBattleHeroDataPtr = std::shared_ptr<CCardBattleHeroData>;

@@ -1,0 +1,220 @@
+#include "battle_rules/CCardHeroData.h"
+
+#include <cmath>
+
+#include "battle_rules/CBattleText.h"
+#include "battle_rules/CCardBattlePosDefine.h"
+#include "battle_rules/CCardBattleSkillDefine.h"
+#include "core/CDebug.h"
+
+namespace {
+
+const std::vector<std::string>& EmptyList() {
+    static const std::vector<std::string> empty;
+    return empty;
+}
+
+const std::vector<std::string>* AttrList(const CCardDesignDataDetail* row, int level) {
+    if (!row) return nullptr;
+    if (level == 1) return &row->AttrLv1;
+    if (level == 2) return &row->AttrLv2;
+    if (level == 3) return &row->AttrLv3;
+    return nullptr;
+}
+
+int AttrAt(const CCardDesignDataDetail* row, int level, size_t index) {
+    const auto* list = AttrList(row, level);
+    if (!list || list->size() <= index) return 0;
+    return CBattleText::ParseInt((*list)[index]);
+}
+
+}  // namespace
+
+CCardHeroData::CCardHeroData(const std::string& cardId_, const std::string& cardDId_)
+    : cardId(cardId_), cardDId(cardDId_) {
+    config = CBattleDesign::GetCardRow(cardDId);
+}
+
+const CCardDesignDataDetail* CCardHeroData::GetConfig() {
+    if (!config) {
+        config = CBattleDesign::GetCardRow(cardDId);
+        if (!config) CDebug::LogErrorFormat("card:{0} config not exist", cardDId);
+    }
+    return config;
+}
+
+std::string CCardHeroData::type() {
+    const auto* row = GetConfig();
+    return row ? row->Type : std::string();
+}
+
+int CCardHeroData::configQuality() const {
+    return CBattleDesign::GetCardQualityIndex(cardDId);
+}
+
+const std::vector<std::string>& CCardHeroData::GetSkillNameList() {
+    const auto* row = GetConfig();
+    if (!row) return EmptyList();
+    if (level == 1) return row->SkillConf1;
+    if (level == 2) return row->SkillConf2;
+    if (level == 3) return row->SkillConf3;
+    return EmptyList();
+}
+
+const CCardHeroSkillDesignDataDetail* CCardHeroData::GetFirstSkillConfig(int skillLevel) {
+    const auto& names = GetSkillNameList();
+    if (names.empty()) return nullptr;
+    return CCardBattleSkillDefine::GetCardSkillConfig(names.front(), skillLevel);
+}
+
+const CCardHeroSkillDesignDataDetail* CCardHeroData::FirstSkillAtOwnLevel() {
+    return GetFirstSkillConfig(level);
+}
+
+int CCardHeroData::GetConfigHPByLevel(int lv) {
+    return AttrAt(GetConfig(), lv, 0);
+}
+
+int CCardHeroData::GetConfigAtkByLevel(int lv) {
+    return AttrAt(GetConfig(), lv, 1);
+}
+
+int CCardHeroData::GetAtkByLevel(int skillLevel) {
+    return atk + GetConfigAtkByLevel(skillLevel) - GetConfigAtkByLevel(level);
+}
+
+int CCardHeroData::SkillAtkFromBase(const CCardHeroSkillDesignDataDetail& row, int base) {
+    // The percentage first, as a float, then the product, both in single precision.
+    const float percent = static_cast<float>(CBattleText::ParseInt(row.SkillPowAtk)) * 0.01f;
+    const float x = percent * static_cast<float>(base);
+    const int rounded =
+        static_cast<int>(row.SkillPowAtkRound == "ceil" ? std::ceil(x) : std::floor(x));
+    const int result = CBattleText::ParseInt(row.SkillExtraAtk) + rounded;
+    return result <= 1 ? 1 : result;
+}
+
+int CCardHeroData::GetBaseSkillAtk(const std::string& skillName, int skillLevel) {
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) {
+        CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
+                               skillLevel);
+        return 0;
+    }
+    if (row->SkillReplaceAtk.empty()) {
+        return GetConfigAtkByLevel(skillLevel) + CBattleText::ParseInt(row->SkillAddAtk);
+    }
+    return CBattleText::ParseInt(row->SkillReplaceAtk);
+}
+
+int CCardHeroData::GetSkillAtk(const std::string& skillName, int skillLevel) {
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) {
+        CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
+                               skillLevel);
+        return 0;
+    }
+    return SkillAtkFromBase(*row, GetBaseSkillAtk(skillName, skillLevel) + extAtk);
+}
+
+int CCardHeroData::GetSkillAtk2(const std::string& skillName, int skillLevel) {
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) {
+        CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
+                               skillLevel);
+        return 0;
+    }
+    const int base = row->SkillReplaceAtk.empty()
+                         ? atk + GetConfigAtkByLevel(skillLevel) - GetConfigAtkByLevel(level) +
+                               CBattleText::ParseInt(row->SkillAddAtk)
+                         : CBattleText::ParseInt(row->SkillReplaceAtk) + extAtk;
+    return SkillAtkFromBase(*row, base);
+}
+
+int CCardHeroData::GetSkillCost() {
+    const auto* row = FirstSkillAtOwnLevel();
+    if (!row || row->SkillCost.empty()) return 0;
+    return CBattleText::ParseInt(row->SkillCost);
+}
+
+bool CCardHeroData::IsFobbidenUse(const std::string& cardGroupType) {
+    const auto* row = GetConfig();
+    return row && row->RuleFobid.count(cardGroupType) > 0;
+}
+
+bool CCardHeroData::IsHeroCard() {
+    const std::string t = type();
+    return t == "1" || t == "2";
+}
+
+bool CCardHeroData::IsSupperHeroCard() {
+    return type() == "5";
+}
+
+bool CCardHeroData::IsMasterHeroCard() {
+    return type() == "4";
+}
+
+bool CCardHeroData::IsSkillCard() {
+    return type() == "3";
+}
+
+namespace {
+
+using Damage = CCardBattleSkillDefine::CardBattleDamageType;
+using Range = CCardBattlePosDefine::CardBattleRange;
+
+bool DamageIn(const CCardHeroSkillDesignDataDetail* row, std::initializer_list<Damage> kinds) {
+    if (!row) return false;
+    const auto kind = CCardBattleSkillDefine::GetDamageType(*row);
+    for (Damage k : kinds) {
+        if (kind == k) return true;
+    }
+    return false;
+}
+
+bool RangeIn(const CCardHeroSkillDesignDataDetail* row, std::initializer_list<Range> ranges) {
+    if (!row) return false;
+    const auto range = CCardBattlePosDefine::RangeFromName(row->SkillRange);
+    for (Range r : ranges) {
+        if (range == r) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CCardHeroData::IsAttackOrHealSkillCard() {
+    return IsSkillCard() &&
+           DamageIn(FirstSkillAtOwnLevel(), {Damage::normal_dmg, Damage::direct_dmg, Damage::heal});
+}
+
+bool CCardHeroData::IsAttackSkillCard() {
+    return IsSkillCard() &&
+           DamageIn(FirstSkillAtOwnLevel(), {Damage::normal_dmg, Damage::direct_dmg});
+}
+
+bool CCardHeroData::IsHealSkillCard() {
+    return IsSkillCard() && DamageIn(FirstSkillAtOwnLevel(), {Damage::heal});
+}
+
+bool CCardHeroData::IsSupportSkillCard() {
+    return IsSkillCard() && DamageIn(FirstSkillAtOwnLevel(), {Damage::support});
+}
+
+bool CCardHeroData::IsMasterSkillCard() {
+    return IsSkillCard() &&
+           RangeIn(FirstSkillAtOwnLevel(), {Range::enemy_master, Range::self_master});
+}
+
+bool CCardHeroData::IsAllTargetSkillCard() {
+    return IsSkillCard() && RangeIn(FirstSkillAtOwnLevel(), {Range::all_enemy, Range::all_self,
+                                                             Range::all_self_not, Range::all});
+}
+
+bool CCardHeroData::IsAllEnemyTargetSkillCard() {
+    return IsSkillCard() && RangeIn(FirstSkillAtOwnLevel(), {Range::all_enemy, Range::all});
+}
+
+bool CCardHeroData::IsAllSelfTargetSkillCard() {
+    return IsSkillCard() && RangeIn(FirstSkillAtOwnLevel(), {Range::all_self, Range::all_self_not});
+}

@@ -1,0 +1,87 @@
+#pragma once
+// CCardHeroData: one card instance: a card in a side's deck or hand during a battle, and
+// the card shown by the collection, shop and upgrade screens.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_rules/CBattleDesign.h"
+
+class CCardData;
+
+// Star-gem skills of a card, each [skill name, skill level as text].
+using CardExtBuffList = std::vector<std::vector<std::string>>;
+// Star-gem parameter additions: behaviour (buff type) name to its integers.
+using CardExtBehaverList = std::map<std::string, std::vector<int>>;
+
+class CCardHeroData {
+public:
+    // The card's row, cached; looked up again on demand when absent (GetConfig).
+    const CCardDesignDataDetail* config = nullptr;
+    std::string cardId;   // battle id ("1", "2", ...); "" outside a battle and before dealing
+    std::string cardDId;  // design id
+    int quality = 0;      // upgrade level 0-5 of the stack it was made from
+    int level = 1;        // battle level; selects SkillConfN and AttrLvN
+    std::string side;     // "blue" or "red"; "" until dealt
+    int hp = 0;
+    int atk = 0;  // includes extAtk
+    int def = 0;
+    int extAtk = 0;
+    int crit = 0;
+    int dodge = 0;
+    std::shared_ptr<CardExtBuffList> extBuffList = std::make_shared<CardExtBuffList>();
+    std::shared_ptr<CardExtBehaverList> extBehaverList = std::make_shared<CardExtBehaverList>();
+
+    // An instance of an owned card stack (statistics from the stack).
+    CCardHeroData(const std::string& cardId, const CCardData& pCardData);
+    // An instance of a design id only: level 1, all statistics 0.
+    CCardHeroData(const std::string& cardId, const std::string& cardDId);
+
+    const CCardDesignDataDetail* GetConfig();
+    // The row's Type; "" without a row.
+    std::string type();
+    // The card table's quality 1-3 of the design id; 0 when unknown.
+    int configQuality() const;
+    int totalAttr() const { return hp + atk + extAtk; }
+
+    // SkillConf1..3 for level 1..3; empty for another level or without a row.
+    const std::vector<std::string>& GetSkillNameList();
+    // The row of the first skill at the given level; null without a skill.
+    const CCardHeroSkillDesignDataDetail* GetFirstSkillConfig(int skillLevel);
+    int GetConfigHPByLevel(int level);
+    int GetConfigAtkByLevel(int level);
+    int GetAtkByLevel(int skillLevel);
+
+    int GetBaseSkillAtk(const std::string& skillName, int skillLevel);
+    // A magic card's attack with a skill, at least 1 (0 when the skill has no row).
+    int GetSkillAtk(const std::string& skillName, int skillLevel);
+    // The same value computed from the card's attack field, for a consistency check.
+    int GetSkillAtk2(const std::string& skillName, int skillLevel);
+    // SkillCost of the first skill at the card's level; 0 when empty or without a skill.
+    int GetSkillCost();
+
+    bool IsFobbidenUse(const std::string& cardGroupType);
+    bool IsHeroCard();
+    bool IsSupperHeroCard();
+    bool IsMasterHeroCard();
+    bool IsSkillCard();
+
+    // A magic card whose first skill at the card's level is of the named kind.
+    bool IsAttackOrHealSkillCard();
+    bool IsAttackSkillCard();
+    bool IsHealSkillCard();
+    bool IsSupportSkillCard();
+    bool IsMasterSkillCard();
+    bool IsAllTargetSkillCard();
+    bool IsAllEnemyTargetSkillCard();
+    bool IsAllSelfTargetSkillCard();
+
+    // Skill attack from a row: (SkillPowAtk x 0.01) x base in single precision, rounded
+    // by SkillPowAtkRound, plus SkillExtraAtk, at least 1. Shared with the battle hero.
+    static int SkillAtkFromBase(const CCardHeroSkillDesignDataDetail& row, int base);
+
+private:
+    const CCardHeroSkillDesignDataDetail* FirstSkillAtOwnLevel();
+};
