@@ -16,9 +16,21 @@ Store& TheStore() {
     return store;
 }
 
+// An empty store takes the card and skill rows of the loaded design tables.
+void FillFromTablesWhenEmpty() {
+    Store& store = TheStore();
+    if (!store.cards.empty() || !store.skillRows.empty()) return;
+    for (const auto& entry : CCardDesignData::arrayDesignData)
+        CBattleDesign::AddCardRow(entry.second);
+    for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
+        CBattleDesign::AddSkillRow(entry.second);
+    }
+}
+
 }  // namespace
 
 const CCardDesignDataDetail* CBattleDesign::GetCardRow(const std::string& cardDId) {
+    FillFromTablesWhenEmpty();
     const auto& cards = TheStore().cards;
     const auto it = cards.find(cardDId);
     return it == cards.end() ? nullptr : it->second.get();
@@ -26,12 +38,14 @@ const CCardDesignDataDetail* CBattleDesign::GetCardRow(const std::string& cardDI
 
 const std::vector<const CCardHeroSkillDesignDataDetail*>* CBattleDesign::GetSkillRows(
     const std::string& skillName, const std::string& skillLevel) {
+    FillFromTablesWhenEmpty();
     const auto& groups = TheStore().skillGroups;
     const auto it = groups.find(skillName + "_" + skillLevel);
     return it == groups.end() ? nullptr : &it->second;
 }
 
 const std::vector<const CCardHeroSkillDesignDataDetail*>& CBattleDesign::GetAllSkillRows() {
+    FillFromTablesWhenEmpty();
     return TheStore().skillOrder;
 }
 

@@ -3,84 +3,19 @@
 // sheet and the hero-skill sheet card_hero_skill), so the engine depends on the tables
 // through these few lookups only.
 //
-// Until the design-table classes are in the tree, the two row types are declared here
-// with the sheets' column names, and the rows live in a small store of this class. The
-// store is filled by the table loader or, in tests, by the battle test kit.
+// The rows live in a small store of this class. Tests fill it through the battle test
+// kit; while nothing has been added, it takes the rows of the loaded design tables.
 
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-// One row of the card sheet; every value is the cell's text.
-struct CBattleCardRow {
-    std::string CardId;
-    std::string Name;
-    std::string Type;
-    std::string CardScore;
-    std::string GkaOpt;
-    std::string Catalog;
-    std::string Quality;
-    std::string Born;
-    std::string Image;
-    std::string MaxLevel;
-    std::vector<std::string> AttrLv1;
-    std::vector<std::string> AttrLv2;
-    std::vector<std::string> AttrLv3;
-    std::string SupperCard;
-    std::vector<std::string> SkillConf1;
-    std::vector<std::string> SkillConf2;
-    std::vector<std::string> SkillConf3;
-    std::vector<std::string> SkillWeightRatio;
-    std::string SkillWeightDValue;
-    std::vector<std::string> SkillRandomRatio;
-    std::vector<std::string> PassiveSkillConf;
-    std::string ActionRangeKeyword;
-    std::string ActionKeyword;
-    std::string ShootSound;
-    std::string HitSound;
-    std::set<std::string> RuleFobid;
-    std::string Special;
-    std::string Tips;
-    std::string Desc;
-    std::string Finish;
-};
+#include "design_data/CDesignTables.h"
 
-// One row of the hero-skill sheet card_hero_skill.
-struct CBattleSkillRow {
-    std::string Index;
-    std::string SkillName;
-    std::string DesignTips;
-    std::string RangeTips;
-    std::string SkillLevel;
-    std::string SkillType;
-    std::string SkillDamageType;
-    std::string SkillAddAtk;
-    std::string SkillPowAtk;
-    std::string SkillPowAtkRound;
-    std::string SkillExtraAtk;
-    std::string SkillReplaceAtk;
-    std::string SkillRange;
-    std::string SkillCost;
-    std::string BehaverType;
-    std::string BehaverRound;
-    std::string BehaverTimes;
-    std::string BehaverParam1;
-    std::string BehaverParam2;
-    std::string BehaverParam3;
-    std::string IsDispel;
-    std::string ActionRangeKeyword;
-    std::string ActionKeyword;
-    std::string ShootEffect;
-    std::string ShootSound;
-    std::string HitSound;
-    std::string BuffSprite;
-    std::string SkillDesc;
-    std::string Finish;
-};
-
-using CCardDesignDataDetail = CBattleCardRow;
-using CCardHeroSkillDesignDataDetail = CBattleSkillRow;
+// The rows are the design tables' own row classes.
+using CBattleCardRow = CCardDesignDataDetail;
+using CBattleSkillRow = CCardHeroSkillDesignDataDetail;
 
 class CBattleDesign {
 public:

@@ -373,7 +373,7 @@ SUPERS = [
     ("5004", "深渊魔王", "5", "战士", 3, "召唤", (80, 16), "跃击", ["全力一击", "撤退"], [], ""),
 ]
 MONSTERS = [
-    ("1901", "史莱姆", "1", "坦克", 1, "关卡", (16, 2), "劈砍", [], [], ""),
+    ("1901", "史莱姆", "1", "坦克", 1, "关卡", (16, 2), "劈砍", ["战意"], [], ""),
     ("1902", "哥布林", "1", "战士", 1, "关卡", (18, 3), "劈砍", ["破甲斩"], [], ""),
     ("1903", "兽人", "1", "战士", 2, "关卡", (30, 6), "重拳", ["狂怒"], [], ""),
     ("1904", "石魔", "1", "坦克", 2, "关卡", (44, 5), "劈砍", ["坚守", "格挡"], [], ""),
@@ -570,6 +570,17 @@ BACK = ["哥布林弓手", "狗头人巫师", "骷髅弓手", "暗黑法师", "�
 SPELLS = ["火球术", "治疗术", "护盾术", "虚弱术", "狂暴术", "闪电链", "冰封术", "群体治疗", "陨石术"]
 
 
+def strength(name):
+    card = next(c for c in cards if c["Name"] == name)
+    return sum(int(v) for v in card["AttrLv1:list"].split(","))
+
+
+# Weakest first, so that a later stage never meets a weaker kind of card.
+FRONT.sort(key=strength)
+BACK.sort(key=strength)
+SPELLS.sort(key=strength)
+
+
 def enemy(n, span, with_gems=True, label=""):
     """The enemy of stage n (1-based) of a line of `span` stages: strength grows along it."""
     t = (n - 1) / max(span - 1, 1)
@@ -579,7 +590,7 @@ def enemy(n, span, with_gems=True, label=""):
     front, back = FRONT[tier], BACK[tier]
     parts = ["%s,%d,%d" % (front, star_lv, max(1, count // 2)),
              "%s,%d,%d" % (back, star_lv, max(1, count - count // 2))]
-    if n % 3 == 0:
+    if n >= 3:
         spell = SPELLS[min(len(SPELLS) - 1, tier // 2)]
         parts.append("%s,%d,%d,%d" % (spell, star_lv // 2, star_lv - star_lv // 2, 1))
     text = (label + "#" if label else "") + "|".join(parts)
@@ -598,7 +609,7 @@ def enemy(n, span, with_gems=True, label=""):
 
 REWARD_CARDS = {1: "剑士,0,1", 2: "弓箭手,0,1", 3: "盾卫,0,2", 4: "猎手,0,2", 5: "火球术,0,1",
                 6: "铁骑,0,1", 7: "治疗术,0,1", 8: "学徒法师,0,2", 9: "蛮族勇士,0,1",
-                10: "吟游诗人,0,1|星芒:红星芒1", 12: "护盾术,0,1", 15: "星芒:黄星芒1,2",
+                10: "吟游诗人,0,1|星芒:红星芒1", 12: "护盾术,0,1", 15: "|星芒:黄星芒1,2",
                 18: "狼人,0,1", 20: "牧师,0,1|星芒:绿星芒2", 24: "狂战士,1,1",
                 27: "双刀刺客,0,1|双剑刺客,0,1", 30: "圣骑士,1,1|星芒:橙星芒2",
                 33: "冰霜女巫,1,1", 36: "龙骑士,1,1|星芒:蓝星芒4"}
@@ -652,7 +663,7 @@ write_sheet("zsystem4v4_gka", H("""gkaIndex gkaIndexString designStat cardElemen
             [dict(gkaIndex=str(n), gkaIndexString="%d-%d" % ((n - 1) // 6 + 1, (n - 1) % 6 + 1),
                   designStat="", cardElements=enemy(n + 6, DZ + 10), diamond="30",
                   gold=str(150 + 20 * n), vitStone="5", soulStone="3", xmangDiam="10",
-                  exp=str(20 + 5 * n), otherRewards="星芒:紫星芒1" if n == 6 else
+                  exp=str(20 + 5 * n), otherRewards="|星芒:紫星芒1" if n == 6 else
                   ("雷电法王,0,1" if n == DZ else ""), finish="1") for n in range(1, DZ + 1)])
 write_sheet("zsystem4v4_gka_master", H("""gkaIndex gkaIndexString masterLevel masterHpLevel
  masterEngryLevel masterEngryRecoverLevel masterAtkLevel masterDefLevel finish"""),
@@ -663,7 +674,7 @@ write_sheet("zsystem4v4_gka_master", H("""gkaIndex gkaIndexString masterLevel ma
 write_sheet("match4v4_rewards", H("gkaIndex diamond gold vitStone soulStone xmangDiam exp otherRewards finish"),
             [dict(gkaIndex=str(n), diamond=str(10 * n), gold=str(100 + 20 * n), vitStone=str(2 + n),
                   soulStone=str(1 + n // 2), xmangDiam=str(5 * n), exp=str(10 + 2 * n),
-                  otherRewards="星芒:白星芒1" if n == 10 else "", finish="1") for n in range(1, 11)])
+                  otherRewards="|星芒:白星芒1" if n == 10 else "", finish="1") for n in range(1, 11)])
 
 # --------------------------------------------------------------------------- costs
 write_sheet("qsystem_spend", H("qualityIndex diamond gold vitStone soulStone xmangDiam"),
