@@ -5,7 +5,8 @@ constexpr glm::vec4 Real(float r, float g, float b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
 }
 constexpr glm::u8vec4 Byte(int r, int g, int b) {
-    return {static_cast<glm::uint8>(r), static_cast<glm::uint8>(g), static_cast<glm::uint8>(b), 255};
+    return {static_cast<glm::uint8>(r), static_cast<glm::uint8>(g), static_cast<glm::uint8>(b),
+            255};
 }
 }  // namespace
 

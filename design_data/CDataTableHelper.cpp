@@ -9,6 +9,7 @@
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTable_DrawCardRate.h"
 #include "design_data/CDataTable_ExchangeTable.h"
+#include "design_data/CDesignTables.h"
 #include "platform/random/Random.h"
 
 // ---- text helpers ----
@@ -138,6 +139,106 @@ std::optional<CCardMasterElement> CDataTableHelper::GetGkaEnemyMasterByString(
                               CUtil::SafeIntPaste(f[4], 1));
 }
 
+// ---- stages ----
+
+namespace {
+
+template <typename Table>
+std::optional<std::string> CardElementsOf(int gkaIndex) {
+    const auto row = Table::GetData(std::to_string(gkaIndex));
+    if (!row) return std::nullopt;
+    return row->cardElements;
+}
+
+template <typename Table>
+std::string IndexStringOf(int gkaIndex) {
+    const std::string key = std::to_string(gkaIndex);
+    const auto row = Table::GetData(key);
+    // Callers also ask for the stage after the last one, which may have no row.
+    return row ? row->gkaIndexString : key;
+}
+
+// The five currency columns, parsed strictly.
+template <typename Row>
+CSheep FiveCoins(const Row& row) {
+    return CSheep(CDataTableHelper::ParseInt(row.diamond), CDataTableHelper::ParseInt(row.gold),
+                  CDataTableHelper::ParseInt(row.vitStone),
+                  CDataTableHelper::ParseInt(row.soulStone),
+                  CDataTableHelper::ParseInt(row.xmangDiam));
+}
+
+template <typename Table>
+CSheep FiveCoinsOfRow(int index) {
+    const auto row = Table::GetData(std::to_string(index));
+    return row ? FiveCoins(*row) : CSheep();
+}
+
+}  // namespace
+
+std::optional<std::string> CDataTableHelper::GetXMLCardElemets(int systemIndex, int gkaIndex) {
+    switch (systemIndex) {
+        case CDataTable::ZSYSTEMINDEX:
+            return CardElementsOf<CZSystemGka>(gkaIndex);
+        case CDataTable::QSYSTEMINDEX:
+            return CardElementsOf<CQSystemGka>(gkaIndex);
+        case CDataTable::JSYSTEMINDEX:
+            return CardElementsOf<CJSystemGka>(gkaIndex);
+        case CDataTable::XSYSTEMINDEX:
+            return CardElementsOf<CXSystemGka>(gkaIndex);
+        case CDataTable::DZSYSTEMINDEX:
+            return CardElementsOf<CZSystem4v4Gka>(gkaIndex);
+        case CDataTable::TSYSTEMINDEX:
+            return CardElementsOf<CTSystemGka>(gkaIndex);
+        case CDataTable::DSYSTEMINDEX:
+            return CardElementsOf<CZSystemGkaDesign>(gkaIndex);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::vector<CCardElement> CDataTableHelper::GetGkaEnemyCardGroup(int systemIndex, int gkaIndex) {
+    return GetGkaEnemyCardGroupByString(GetXMLCardElemets(systemIndex, gkaIndex).value_or(""));
+}
+
+std::vector<CXMangElement> CDataTableHelper::GetGkaXMangEquiped(int systemIndex, int gkaIndex) {
+    return GetGkaXMangEquipedNyString(GetXMLCardElemets(systemIndex, gkaIndex).value_or(""));
+}
+
+std::string CDataTableHelper::GetGkaEnemyBossDid(int systemIndex, int gkaIndex) {
+    const std::vector<CCardElement> deck = GetGkaEnemyCardGroup(systemIndex, gkaIndex);
+    return deck.empty() ? "0" : deck.front().did;
+}
+
+std::optional<CCardMasterElement> CDataTableHelper::GetGkaEnemyMaster(int systemIndex,
+                                                                      int gkaIndex) {
+    if (systemIndex != CDataTable::DZSYSTEMINDEX) return std::nullopt;
+    const auto row = CZSystem4v4GkaMaster::GetData(std::to_string(gkaIndex));
+    if (!row) return std::nullopt;
+    const int hp = ParseInt(row->masterHpLevel);
+    const int energy = ParseInt(row->masterEngryLevel);
+    const int recover = ParseInt(row->masterEngryRecoverLevel);
+    const int atk = ParseInt(row->masterAtkLevel);
+    const int def = ParseInt(row->masterDefLevel);
+    return CCardMasterElement(hp, energy, recover, atk, def);
+}
+
+std::string CDataTableHelper::GetGkaIndexString(int systemIndex, int gkaIndex) {
+    switch (systemIndex) {
+        case CDataTable::ZSYSTEMINDEX:
+            return IndexStringOf<CZSystemGka>(gkaIndex);
+        case CDataTable::QSYSTEMINDEX:
+            return IndexStringOf<CQSystemGka>(gkaIndex);
+        case CDataTable::JSYSTEMINDEX:
+            return IndexStringOf<CJSystemGka>(gkaIndex);
+        case CDataTable::XSYSTEMINDEX:
+            return IndexStringOf<CXSystemGka>(gkaIndex);
+        case CDataTable::DZSYSTEMINDEX:
+            return IndexStringOf<CZSystem4v4Gka>(gkaIndex);
+        default:
+            return std::to_string(gkaIndex);
+    }
+}
+
 // ---- index lookups ----
 
 int CDataTableHelper::GetGkaMaxIndex(int systemIndex) {
@@ -213,6 +314,114 @@ CSheep CDataTableHelper::RandomExchangeXMangDiamToOther(int v) {
     return sheep;
 }
 
+CSheep CDataTableHelper::PlayerDrawXMang(int v) {
+    const float r = platform::Random::Range(0.0f, 1.0f);
+    if (r < 0.1f) {
+        const int q = ParseInt(RandomOneXMangQuality());
+        std::string did = RandomOneDidByXMangQuality(q);
+        // No star gem of that quality may be drawn: pay the price's worth instead of
+        // crediting a star gem without an id.
+        if (!did.empty()) {
+            CSheep sheep;
+            sheep.xmangs = std::vector<CXMangElement>{CXMangElement(std::move(did), 1)};
+            return sheep;
+        }
+    }
+    return RandomExchangeXMangDiamToOther(v);
+}
+
+std::string CDataTableHelper::RandomOneXMangQuality() {
+    std::vector<int> sums;
+    int sum = 0;
+    for (int q = 1; q <= 5; ++q) {
+        const auto row = CDecomposeXMang::GetData(std::to_string(q));
+        if (!row) throw std::invalid_argument("decompose_xmang has no row " + std::to_string(q));
+        sum += ParseInt(row->calcValue2);
+        sums.push_back(sum);
+    }
+    if (sum != 100) CDebug::LogError("几率相加不是100,请检查配置");
+    const int b = platform::Random::Range(0, 100);
+    for (size_t i = 0; i < sums.size(); ++i)
+        if (sums[i] > b) return std::to_string(i + 1);
+    return "0";
+}
+
+std::string CDataTableHelper::RandomOneDidByXMangQuality(int quality) {
+    const auto* rows = CCardStarDesignData::GetListByIndex(std::to_string(quality));
+    if (!rows) return "";
+    std::vector<std::string> allowed;
+    for (const auto& row : *rows)
+        if (row->GkaOpt != "关卡生成禁止") allowed.push_back(row->CardStarId);
+    if (allowed.empty()) return "";
+    return allowed[static_cast<size_t>(
+        platform::Random::Range(0, static_cast<int>(allowed.size())))];
+}
+
+std::optional<std::string> CDataTableHelper::RandomDropXMangWithXMangDiam(int v) {
+    const float r1 = platform::Random::Range(0.0f, 1.0f);
+    if (!(r1 < static_cast<float>(v) / 3000.0f)) return std::nullopt;
+    static const float kQualityRates[] = {0.05f, 0.1f, 0.2f, 0.3f, 0.35f};
+    const float r2 = platform::Random::Range(0.0f, 1.0f);
+    int quality = 0;
+    float sum = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        sum += kQualityRates[i];
+        if (sum > r2) {
+            quality = 5 - i;
+            break;
+        }
+    }
+    if (quality == 0) return std::nullopt;
+    const auto* rows = CCardStarDesignData::GetListByIndex(std::to_string(quality));
+    if (!rows || rows->empty()) return std::nullopt;
+    return (*rows)[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(rows->size())))]
+        ->CardStarId;
+}
+
+std::vector<std::string> CDataTableHelper::RandomDropXMangStone(int gkaIndex) {
+    const auto row = CXSystemGka::GetData(std::to_string(gkaIndex));
+    if (!row) return {};
+    const CSheep sheep = XmlRowToSheep(*row);
+    if (auto did = RandomDropXMangWithXMangDiam(sheep.xmangDiam)) return {std::move(*did)};
+    return {};
+}
+
+// ---- bundles from rows ----
+
+CSheep CDataTableHelper::GetStrengthenSpendSheep(int step) {
+    return FiveCoinsOfRow<CQSystemSpend>(step);
+}
+
+CSheep CDataTableHelper::GetAdvanceSpendSheep(int index) {
+    return FiveCoinsOfRow<CJSystemSpend>(index);
+}
+
+CSheep CDataTableHelper::DecomposeCard(int cardQuality) {
+    return FiveCoinsOfRow<CDecomposeCard>(cardQuality);
+}
+
+CSheep CDataTableHelper::DecomposeXMang(int xmangQuality) {
+    return FiveCoinsOfRow<CDecomposeXMang>(xmangQuality);
+}
+
+CSheep CDataTableHelper::XmlRowToSheep(const CZSystemGkaDetail& row) {
+    CSheep sheep = FiveCoins(row);
+    sheep.cards = GetGkaEnemyCardGroupByString(row.otherRewards);
+    return sheep;
+}
+
+CSheep CDataTableHelper::XmlRowToSheep(const CQSystemGkaDetail& row) {
+    return FiveCoins(row);
+}
+
+CSheep CDataTableHelper::XmlRowToSheep(const CJSystemGkaDetail& row) {
+    return FiveCoins(row);
+}
+
+CSheep CDataTableHelper::XmlRowToSheep(const CXSystemGkaDetail& row) {
+    return FiveCoins(row);
+}
+
 // ---- values ----
 
 CSheep CDataTableHelper::XMangDiamToDiamond(const CSheep& sheep) {
@@ -228,4 +437,9 @@ int CDataTableHelper::SheepDiamondValue(const CSheep& sheep) {
     return sheep.diamond + part(sheep.gold, CSheep::SHEEP_GOLD) +
            part(sheep.vitStone, CSheep::SHEEP_VIT) + sheep.xmangDiam +
            part(sheep.soulStone, CSheep::SHEEP_SOUL);
+}
+
+int CDataTableHelper::XMangDiamondValue(int xmangQuality) {
+    const auto row = CDecomposeXMang::GetData(std::to_string(xmangQuality));
+    return row ? ParseInt(row->calcValue1) : 0;
 }

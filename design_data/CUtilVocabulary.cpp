@@ -5,9 +5,13 @@
 #include <cctype>
 
 #include "core/CDebug.h"
+#include "core/CMain.h"
 #include "design_data/CColorConf.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTableHelper.h"
+#include "design_data/CDesignData.h"
+#include "design_data/CDesignTables.h"
+#include "player/CRewardManager.h"
 
 namespace CUtil {
 
@@ -34,6 +38,18 @@ size_t CodePointCount(std::string_view s) {
     size_t n = 0;
     for (size_t i = 0; i < s.size(); i += SequenceLength(static_cast<unsigned char>(s[i]))) ++n;
     return n;
+}
+
+int ChapterOf(int systemIndex, int gkaIndex) {
+    const std::vector<std::string> parts =
+        CDataTableHelper::Split(CDataTableHelper::GetGkaIndexString(systemIndex, gkaIndex), '-');
+    if (parts.size() != 2) return 0;
+    return CDataTableHelper::ParseInt(parts[0]);
+}
+
+// The stage after the last rewarded one; stage 1 before the progress exists.
+int NextStage(int systemIndex) {
+    return (CMain::rewardMgr ? CMain::rewardMgr->GetLastGkaIndex(systemIndex) : 0) + 1;
 }
 
 void PopTips(platform::Object* target, const std::string& text) {
@@ -152,6 +168,34 @@ std::string GetPropName(int prop) {
     static const char* const kNames[] = {"风", "炎", "冰", "水", "土", "雷", "暗", "圣"};
     if (prop < 1 || prop > 8) return "无";
     return kNames[prop - 1];
+}
+
+int GetZSystemChapter(int gkaIndex) {
+    return ChapterOf(CDataTable::ZSYSTEMINDEX, gkaIndex);
+}
+
+int GetDZSystemChapter(int gkaIndex) {
+    return ChapterOf(CDataTable::DZSYSTEMINDEX, gkaIndex);
+}
+
+int GetZSystemChapter() {
+    return GetZSystemChapter(NextStage(CDataTable::ZSYSTEMINDEX));
+}
+
+int GetDZSystemChapter() {
+    return GetDZSystemChapter(NextStage(CDataTable::DZSYSTEMINDEX));
+}
+
+bool IsCardItem(const std::string& id) {
+    return CCardDesignData::GetData(id) != nullptr;
+}
+
+bool IsCardStarItem(const std::string& id) {
+    return CCardStarDesignData::GetData(id) != nullptr;
+}
+
+void ReLoadGkaXMLs() {
+    CDesignData::ReLoadGkaXMLs();
 }
 
 void PopGoldItemTips(platform::Object* target) {
