@@ -34,6 +34,9 @@ public:
         v("pId", pId);
     }
 
+    // An upgrade level 0 to 5 and no negative count.
+    bool Validate() const { return quality >= 0 && quality <= 5 && count >= 0; }
+
     // ---- row and identity ----
     // The card-sheet row, looked up again while empty; logs and answers null without one.
     Config GetConfig() const;

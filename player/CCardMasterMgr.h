@@ -42,6 +42,14 @@ public:
 
     static int GetMaxUpLevel() { return 99; }
 
+    // Every level within 1 and 99.
+    bool Validate() const {
+        for (int level : {upHPLevel, upAtkLevel, upDefLevel, upEnergyLevel, upEnergyRecoverLevel}) {
+            if (level < 1 || level > GetMaxUpLevel()) return false;
+        }
+        return true;
+    }
+
     // The init row; logs and answers null without one.
     Config GetConfig() const;
     std::string initHP() const;

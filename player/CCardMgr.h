@@ -27,6 +27,19 @@ public:
         v("newCardDIds", newCardDIds);
         v("historyCardDIds", historyCardDIds);
     }
+    // Every stack under its own key with at least one copy; deck entries likewise.
+    bool Validate() const {
+        for (const auto& [key, stack] : cards) {
+            if (stack.count < 1 || key != stack.cardKey()) return false;
+        }
+        for (const auto& [id, group] : cardGroups) {
+            if (id != group.cardGroupId) return false;
+            for (const auto& entry : group.cardList) {
+                if (entry.count < 1) return false;
+            }
+        }
+        return true;
+    }
     friend bool operator==(const CCardSaveData&, const CCardSaveData&) = default;
 };
 

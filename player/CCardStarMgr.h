@@ -45,6 +45,14 @@ public:
         v("cardStars", cardStars);
         v("cardStarSlot", cardStarSlot);
     }
+    // At most six slots, numbered 0 to 5.
+    bool Validate() const {
+        if (cardStarSlot.size() > 6) return false;
+        for (const auto& [slot, star] : cardStarSlot) {
+            if (slot < 0 || slot > 5) return false;
+        }
+        return true;
+    }
     friend bool operator==(const CCardStarSaveData&, const CCardStarSaveData&) = default;
 };
 

@@ -17,6 +17,17 @@ public:
     void Reflect(V& v) {
         v("openSystems", openSystems);
     }
+    // Only the systems that open by progress, each once.
+    bool Validate() const {
+        for (std::size_t i = 0; i < openSystems.size(); ++i) {
+            int s = openSystems[i];
+            if (s != 2 && s != 3 && s != 4 && s != 6) return false;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (openSystems[j] == s) return false;
+            }
+        }
+        return true;
+    }
     friend bool operator==(const CCardSystemOpenSaveData&,
                            const CCardSystemOpenSaveData&) = default;
 };

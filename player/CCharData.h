@@ -44,5 +44,13 @@ public:
         v("revertQGkaFlag", revertQGkaFlag);
     }
 
+    // Every balance within 0 and its cap.
+    bool Validate() const {
+        for (int v : {gold, diamond, vitStone, soulStone, starStone, masterExp}) {
+            if (v < 0 || v > maxGold) return false;
+        }
+        return true;
+    }
+
     friend bool operator==(const CCharData&, const CCharData&) = default;
 };

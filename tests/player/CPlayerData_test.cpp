@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CDebug.h"
+#include "core/SerializeHelper.h"
 #include "player/CRewardManager.h"
 #include "tests/player/PlayerTestSupport.h"
 
@@ -418,6 +419,42 @@ TEST_F(CPlayerDataTest, ADamagedCardFileCostsOnlyThatFile) {
     CPlayerData::ClearData();
     Player()->LoadData("1");
     EXPECT_EQ(Player()->GetAllCardCount(), 4);
+}
+
+TEST_F(CPlayerDataTest, RecordsWithValuesOutOfRangeAreRefused) {
+    const std::string prefix = "sav001_";
+    {
+        CCharData bad;
+        bad.gold = -1;
+        SerializeHelper::ObjectToFile(bad, prefix + "char.dat");
+        CCardSaveData cards;
+        cards.cards.insert_or_assign("1003_0", CCardData("1003", 0));  // no copy
+        SerializeHelper::ObjectToFile(cards, prefix + "card.dat");
+        CCardMasterSaveData masters;
+        masters.cardMasters.insert_or_assign("1", CCardMasterData("1"));
+        masters.cardMasters.at("1").upAtkLevel = 100;
+        SerializeHelper::ObjectToFile(masters, prefix + "cardmaster.dat");
+        CCardSystemOpenSaveData systems;
+        systems.openSystems = {2, 5};
+        SerializeHelper::ObjectToFile(systems, prefix + "cardsysopen.dat");
+        CCardStarSaveData stars;
+        stars.cardStarSlot.insert_or_assign(6, CCardStarData("10001"));
+        SerializeHelper::ObjectToFile(stars, prefix + "cardstar.dat");
+    }
+    CDebug::Capture log;
+    CPlayerData::ClearData();
+    Player()->LoadData("1");
+    EXPECT_EQ(Player()->GetCharData(), CCharData{});
+    EXPECT_EQ(Player()->GetCardMgr().cardSaveData, CCardSaveData{});
+    EXPECT_EQ(Player()->GetCardMasterMgr().cardMasterSaveData, CCardMasterSaveData{});
+    EXPECT_EQ(Player()->GetCardSystemOpenMgr().cardSysOpenSaveData, CCardSystemOpenSaveData{});
+    EXPECT_EQ(Player()->GetCardStarMgr().cardStarSaveData, CCardStarSaveData{});
+    int errors = 0;
+    for (auto at = log.Text().find("error:"); at != std::string::npos;
+         at = log.Text().find("error:", at + 1)) {
+        ++errors;
+    }
+    EXPECT_EQ(errors, 5) << log.Text();
 }
 
 TEST_F(CPlayerDataTest, ASaveSlotThatIsNoIntegerLoadsSlotOne) {
