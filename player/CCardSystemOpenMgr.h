@@ -1,8 +1,8 @@
 #pragma once
 // CCardSystemOpenMgr: the game systems the player has opened, saved as "cardsysopen.dat".
 //
-// Systems 1 and 5 are always open. Opening systems by the main line's progress is not
-// built yet: CheckSystemOpen opens nothing.
+// Systems 1 and 5 are always open; the others open one at a time as the main line's
+// last cleared stage reaches the thresholds of the new-player guide sheet.
 
 #include <vector>
 
@@ -40,7 +40,8 @@ public:
     bool IsSystemOpen(int systemIndex) const;
     // Appends the system when it is not open; raises no flag.
     void AddSystemOpen(int systemIndex);
-    // The systems this call opened (empty or one).
+    // Opens the first system in order whose threshold is reached; the systems this call
+    // opened (empty or one). A threshold row the sheet lacks is logged and never reached.
     std::vector<int> CheckSystemOpen();
 
     bool LoadData();

@@ -11,6 +11,7 @@
 #include "platform/storage/Preferences.h"
 #include "player/CRewardManager.h"
 #include "player/CTextNumber.h"
+#include "player/CUtilHub.h"
 
 // ---- construction and access ----
 
@@ -239,10 +240,10 @@ bool CPlayerData::ModifyCurrency(int CCharData::*field, int cap, int delta, bool
     if (delta > 0) {
         using C = CPlayerHubHooks::Currency;
         if (currency == C::Gold || currency == C::VitStone) {
-            CPlayerHubHooks::UpdateUpgradeButtonFlag(false);
+            CUtil::UpdateUpgradeButtonFlag(false);
         }
         if (currency == C::Gold || currency == C::SoulStone) {
-            CPlayerHubHooks::UpdateEvoButtonFlag(false);
+            CUtil::UpdateEvoButtonFlag(false);
         }
     }
     // 6.
@@ -333,7 +334,7 @@ void CPlayerData::SimHeroSystem() {
         isSaveCharData = true;
     }
     // 5.
-    CPlayerHubHooks::CheckSystemOpen();
+    CUtil::CheckSystemOpen();
 }
 
 void CPlayerData::SimCreateCards() {

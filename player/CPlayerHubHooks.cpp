@@ -7,6 +7,7 @@ std::function<void(CPlayerHubHooks::Currency, const std::string&)>
 std::function<void(bool)> CPlayerHubHooks::updateUpgradeButtonFlag;
 std::function<void(bool)> CPlayerHubHooks::updateEvoButtonFlag;
 std::function<void(int)> CPlayerHubHooks::unlockSystemButtons;
+std::function<void()> CPlayerHubHooks::updateMainStoryTitle;
 
 void CPlayerHubHooks::UpdateTopBarText(Currency currency, const std::string& text) {
     if (updateTopBarText) updateTopBarText(currency, text);
@@ -32,4 +33,5 @@ void CPlayerHubHooks::Reset() {
     updateUpgradeButtonFlag = nullptr;
     updateEvoButtonFlag = nullptr;
     unlockSystemButtons = nullptr;
+    updateMainStoryTitle = nullptr;
 }

@@ -2,6 +2,7 @@
 // CPlayerHubHooks: how the player state reaches the hub screens (the top bar's currency
 // texts, the right bar's visited marks, the buttons of newly opened systems).
 //
+// The CUtil names the design gives these refreshes are in player/CUtilHub.h.
 // The hub panels install these hooks while they exist; an empty hook stands for a panel
 // that is not on canvas layer 0, and the call then does nothing. So the model runs and is
 // tested with no screen at all.
@@ -21,6 +22,8 @@ public:
     static std::function<void(bool)> updateEvoButtonFlag;
     // Unlocks the hub buttons of one newly opened system (main panel and bars present).
     static std::function<void(int)> unlockSystemButtons;
+    // Refreshes the main panel's main-story title.
+    static std::function<void()> updateMainStoryTitle;
 
     static void UpdateTopBarText(Currency currency, const std::string& text);
     static void UpdateUpgradeButtonFlag(bool flag);

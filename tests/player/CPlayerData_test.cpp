@@ -406,7 +406,7 @@ TEST_F(CPlayerDataTest, ADamagedCardFileCostsOnlyThatFile) {
 
     CDebug::Capture log;
     LoadSlot("1");
-    EXPECT_TRUE(log.Text().find("error:") != std::string::npos) << log.Text();
+    EXPECT_TRUE(log.Contains("sav001_card.dat unreadable")) << log.Text();
     EXPECT_TRUE(log.Contains("CardMaster LoadData Succeed!"));
     // The files before and after the damaged one still load.
     EXPECT_EQ(Player()->GetGold(), 1500);
@@ -415,6 +415,7 @@ TEST_F(CPlayerDataTest, ADamagedCardFileCostsOnlyThatFile) {
     EXPECT_EQ(Player()->GetCardGroupAllCardCount("spd_01"), 4);
     // The damaged file is out of the way of the next autosave.
     EXPECT_FALSE(platform::DataFolder::Exists(cardFile));
+    EXPECT_EQ(platform::DataFolder::List(cardFile + ".bad-*").size(), 1u);
     Player()->TrySaveModuleData();
     CPlayerData::ClearData();
     Player()->LoadData("1");
@@ -450,8 +451,8 @@ TEST_F(CPlayerDataTest, RecordsWithValuesOutOfRangeAreRefused) {
     EXPECT_EQ(Player()->GetCardSystemOpenMgr().cardSysOpenSaveData, CCardSystemOpenSaveData{});
     EXPECT_EQ(Player()->GetCardStarMgr().cardStarSaveData, CCardStarSaveData{});
     int errors = 0;
-    for (auto at = log.Text().find("error:"); at != std::string::npos;
-         at = log.Text().find("error:", at + 1)) {
+    for (auto at = log.Text().find("unreadable"); at != std::string::npos;
+         at = log.Text().find("unreadable", at + 1)) {
         ++errors;
     }
     EXPECT_EQ(errors, 5) << log.Text();

@@ -1,0 +1,19 @@
+#pragma once
+// The hub refreshes the model calls by their CUtil names. Each reaches its panel through
+// CPlayerHubHooks and does nothing when that panel is not on canvas layer 0.
+
+namespace CUtil {
+
+// When the top bar exists, shows the six balances of the player on it.
+void UpadteTopBarUIResourceText();
+// When the main panel exists, refreshes its main-story title.
+void UpdateMainStoryTitle();
+// When the right bar exists, sets its mark isInUpgrade (the upgrade screen was visited).
+void UpdateUpgradeButtonFlag(bool flag);
+// When the right bar exists, sets its mark isInEvo (the evolution screen was visited).
+void UpdateEvoButtonFlag(bool flag);
+// Opens at most one newly reached game system (CPlayerData::CheckSystemOpen) and unlocks
+// its buttons on the hub panels that exist.
+void CheckSystemOpen();
+
+}  // namespace CUtil
