@@ -60,7 +60,10 @@ public:
         if (arrayDesignData.empty()) ReadXml();
     }
 
-    static void ClearData() requires(Table::kHasClearData) { Reset(); }
+    // The requirements name a defaulted parameter so that they are checked only on use,
+    // once the table class is complete.
+    template <typename T = Table>
+    static void ClearData() requires(T::kHasClearData) { Reset(); }
 
     // The row, or null when the sheet has no such key.
     static DetailPtr GetData(const std::string& strKey) {
@@ -79,15 +82,18 @@ public:
     static const RowMap& GetList() { return arrayDesignData; }
 
     // The ungrouped tables' form: looks up the group "", which never exists.
-    static const RowList* GetListByIndex() requires(Table::kGroup == DesignGroup::None) {
+    template <typename T = Table>
+    static const RowList* GetListByIndex() requires(T::kGroup == DesignGroup::None) {
         return arrayDesignDataGroupBy.get("");
     }
-    static const RowList* GetListByIndex(const std::string& key) requires(Table::kGroup ==
+    template <typename T = Table>
+    static const RowList* GetListByIndex(const std::string& key) requires(T::kGroup ==
                                                                           DesignGroup::ByOne) {
         return arrayDesignDataGroupBy.get(key);
     }
+    template <typename T = Table>
     static const RowList* GetListByIndex(const std::string& a,
-                                         const std::string& b) requires(Table::kGroup ==
+                                         const std::string& b) requires(T::kGroup ==
                                                                         DesignGroup::ByTwo) {
         return arrayDesignDataGroupBy.get(a + "_" + b);
     }

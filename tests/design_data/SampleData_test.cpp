@@ -384,7 +384,9 @@ void CheckStageLine(const char* sheet, int minimum, bool chaptered) {
     SCOPED_TRACE(sheet);
     int expected = 1;
     bool ended = false;
-    for (const auto& [key, row] : Table::arrayDesignData) {
+    for (const auto& entry : Table::arrayDesignData) {
+        const auto& key = entry.first;
+        const auto& row = entry.second;
         SCOPED_TRACE(key);
         EXPECT_EQ(key, std::to_string(expected));
         ++expected;
