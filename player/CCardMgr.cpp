@@ -76,7 +76,8 @@ std::vector<CCardData*> CCardMgr::GetCardListByConfQuality(int qualityIndex) {
 
 std::vector<CCardData*> CCardMgr::GetCardListGroupByMaxQuality() {
     std::vector<CCardData*> list;  // one per design id, in the order the ids first appear
-    for (auto& [key, stack] : cardSaveData.cards) {
+    for (auto& entry : cardSaveData.cards) {
+        CCardData& stack = entry.second;
         auto it = std::find_if(list.begin(), list.end(),
                                [&](CCardData* c) { return c->cardDId == stack.cardDId; });
         if (it == list.end()) {
