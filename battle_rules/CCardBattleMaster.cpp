@@ -11,6 +11,7 @@
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "core/CDebug.h"
 #include "core/CUtil.h"
+#include "player/CCardData.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ void CCardBattleMaster::ShuffleCardList() {
         }
     }
     cardList.insert(cardList.end(), aside.begin(), aside.end());
+}
+
+CCardBattleMaster::CardPtr CCardBattleMaster::CardDataToCardHeroData(const CCardData& cardData) {
+    const std::string id =
+        cardBattleField ? std::to_string(cardBattleField->IncrUnqueCardId()) : "";
+    auto card = std::make_shared<CCardHeroData>(id, cardData);
+    card->extBuffList = std::make_shared<CardExtBuffList>(cardData.extBuffList());
+    card->extBehaverList = std::make_shared<CardExtBehaverList>(cardData.extBehaverList());
+    card->side = side;
+    return card;
 }
 
 // --- Drawing ---

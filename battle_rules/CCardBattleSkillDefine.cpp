@@ -138,8 +138,7 @@ std::optional<DamageType> CCardBattleSkillDefine::GetDamageType(const SkillRow& 
 const CCardBattleSkillDefine::SkillRow* CCardBattleSkillDefine::GetCardSkillConfig(
     const std::string& skillName, int skillLevel) {
     for (int level = skillLevel; level > 0; --level) {
-        const auto* rows = CBattleDesign::GetSkillRows(skillName, std::to_string(level));
-        if (rows && !rows->empty()) return rows->front();
+        if (const SkillRow* row = CBattleDesign::GetFirstSkillRow(skillName, level)) return row;
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "battle_rules/CCardBattleSkillDefine.h"
 #include "core/CDebug.h"
+#include "player/CCardData.h"
 
 namespace {
 
@@ -29,6 +30,18 @@ int AttrAt(const CCardDesignDataDetail* row, int level, size_t index) {
 }
 
 }  // namespace
+
+CCardHeroData::CCardHeroData(const std::string& cardId_, const CCardData& pCardData)
+    : cardId(cardId_), cardDId(pCardData.cardDId), quality(pCardData.quality) {
+    // The stack's derived values include its upgrade and star-gem bonuses.
+    hp = pCardData.hp();
+    atk = pCardData.atk();
+    extAtk = pCardData.extAtk();
+    crit = pCardData.crit();
+    dodge = pCardData.dodge();
+    def = 0;
+    config = CBattleDesign::GetCardRow(cardDId);
+}
 
 CCardHeroData::CCardHeroData(const std::string& cardId_, const std::string& cardDId_)
     : cardId(cardId_), cardDId(cardDId_) {

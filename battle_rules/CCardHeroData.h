@@ -2,19 +2,19 @@
 // CCardHeroData: one card instance: a card in a side's deck or hand during a battle, and
 // the card shown by the collection, shop and upgrade screens.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle_rules/CBattleDesign.h"
+#include "player/CCardStarMgr.h"
 
 class CCardData;
 
 // Star-gem skills of a card, each [skill name, skill level as text].
-using CardExtBuffList = std::vector<std::vector<std::string>>;
+using CardExtBuffList = CCardStarMgr::BuffList;
 // Star-gem parameter additions: behaviour (buff type) name to its integers.
-using CardExtBehaverList = std::map<std::string, std::vector<int>>;
+using CardExtBehaverList = CCardStarMgr::BehaverList;
 
 class CCardHeroData {
 public:

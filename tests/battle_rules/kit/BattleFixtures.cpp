@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace battle_test {
 
@@ -27,6 +28,7 @@ template <typename Row>
 struct ColumnMap {
     std::map<std::string, std::string Row::*> texts;
     std::map<std::string, std::vector<std::string> Row::*> lists;
+    std::map<std::string, std::set<std::string> Row::*> hashes;
 };
 
 const ColumnMap<CCardDesignDataDetail>& CardColumns() {
@@ -59,7 +61,8 @@ const ColumnMap<CCardDesignDataDetail>& CardColumns() {
                                    {"SkillConf3", &R::SkillConf3},
                                    {"SkillWeightRatio", &R::SkillWeightRatio},
                                    {"SkillRandomRatio", &R::SkillRandomRatio},
-                                   {"PassiveSkillConf", &R::PassiveSkillConf}}};
+                                   {"PassiveSkillConf", &R::PassiveSkillConf}},
+                                  {{"RuleFobid", &R::RuleFobid}}};
     return map;
 }
 
@@ -94,6 +97,7 @@ const ColumnMap<CCardHeroSkillDesignDataDetail>& SkillColumns() {
                                    {"BuffSprite", &R::BuffSprite},
                                    {"SkillDesc", &R::SkillDesc},
                                    {"Finish", &R::Finish}},
+                                  {},
                                   {}};
     return map;
 }
@@ -106,6 +110,9 @@ std::shared_ptr<Row> BuildRow(const ColumnMap<Row>& map, Columns columns) {
             (*row).*(t->second) = text;
         } else if (auto l = map.lists.find(name); l != map.lists.end()) {
             (*row).*(l->second) = SplitList(text);
+        } else if (auto h = map.hashes.find(name); h != map.hashes.end()) {
+            const auto pieces = SplitList(text);
+            (*row).*(h->second) = std::set<std::string>(pieces.begin(), pieces.end());
         } else {
             ADD_FAILURE() << "fixture row names no column " << name;
         }
@@ -147,8 +154,7 @@ std::shared_ptr<CCardHeroSkillDesignDataDetail> AttackSkill(
     const char* name, const char* level, const char* skillType, const char* damageType,
     const char* range, const char* powAtk, const char* addAtk, const char* extraAtk,
     const char* replaceAtk, const char* round, const char* cost) {
-    return SkillRow({{"Index", name},
-                     {"SkillName", name},
+    return SkillRow({{"SkillName", name},
                      {"SkillLevel", level},
                      {"SkillType", skillType},
                      {"SkillDamageType", damageType},
@@ -163,20 +169,36 @@ std::shared_ptr<CCardHeroSkillDesignDataDetail> AttackSkill(
 }
 
 FixtureTables::FixtureTables() {
-    CBattleDesign::ClearRows();
+    CCardDesignData::Reset();
+    CCardHeroSkillDesignData::Reset();
 }
 
 FixtureTables::~FixtureTables() {
-    CBattleDesign::ClearRows();
+    CCardDesignData::Reset();
+    CCardHeroSkillDesignData::Reset();
 }
 
+// Rows go in as the sheet reader puts them: keyed in order, the first of a key kept, and
+// grouped by the tables' own group keys.
 FixtureTables& FixtureTables::Card(std::shared_ptr<CCardDesignDataDetail> row) {
-    CBattleDesign::AddCardRow(std::move(row));
+    std::shared_ptr<const CCardDesignDataDetail> shared = std::move(row);
+    if (CCardDesignData::arrayDesignData.try_emplace(shared->CardId, shared).second) {
+        CCardDesignData::arrayDesignDataGroupBy[CCardDesignData::GroupKey(*shared)].push_back(
+            shared);
+    }
     return *this;
 }
 
 FixtureTables& FixtureTables::Skill(std::shared_ptr<CCardHeroSkillDesignDataDetail> row) {
-    CBattleDesign::AddSkillRow(std::move(row));
+    std::shared_ptr<const CCardHeroSkillDesignDataDetail> shared = std::move(row);
+    // Skill rows are found by name and level only; a fixture may leave the key out.
+    std::string key = shared->Index;
+    if (key.empty()) key = "#" + std::to_string(CCardHeroSkillDesignData::arrayDesignData.size());
+    if (CCardHeroSkillDesignData::arrayDesignData.try_emplace(key, shared).second) {
+        CCardHeroSkillDesignData::arrayDesignDataGroupBy[CCardHeroSkillDesignData::GroupKey(
+                                                             *shared)]
+            .push_back(shared);
+    }
     return *this;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture tables of the battle test kit: card and skill rows built in code by column
-// name, installed for the life of a FixtureTables object (the row store is emptied
-// before and after), so a test reads exactly the rows it shows.
+// name, put into the card and skill tables for the life of a FixtureTables object (both
+// tables are emptied before and after), so a test reads exactly the rows it shows.
 
 #include <initializer_list>
 #include <memory>
