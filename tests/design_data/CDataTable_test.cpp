@@ -5,6 +5,7 @@
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDataTable_DrawCardRate.h"
 #include "design_data/CDataTable_ExchangeTable.h"
+#include "design_data/CUtilVocabulary.h"
 
 namespace {
 
@@ -203,6 +204,42 @@ TEST_F(CDataTableInit, QualityThatIsNoIntegerEndsInit) {
     EXPECT_THROW(CDataTable::Init(), std::invalid_argument);
     EXPECT_EQ(CDataTable::cardQualityDict.size(), 1u);
     EXPECT_TRUE(CDataTable::xmangCnToXMangDid.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The sample data set builds its indexes and catalogue without a single error.
+TEST_F(DesignDataTest, SampleDataBuildsCleanly) {
+    const std::string savedRoot = CDesignData::GetDataRoot();
+    CDesignData::SetDataRoot(CARDGAME_TEST_DATA);
+    CDesignData::LoadDesignData();
+    CDesignData::SetDataRoot(savedRoot);
+    log.Clear();
+    CDataTable::Init();
+    CDesignCatalog::Init();
+    CDesignCatalog::DebugAnalyse();
+    EXPECT_FALSE(log.Contains("error:")) << log.Text();
+
+    for (int system : {1, 2, 3, 4, 6})
+        EXPECT_GE(CDataTableHelper::GetGkaMaxIndex(system), 1) << system;
+    for (int q = 1; q <= 3; ++q) {
+        const auto* pool = CDataTable::cardQualityListForDrawCard.get(q);
+        ASSERT_NE(pool, nullptr) << q;
+        EXPECT_FALSE(pool->empty()) << q;
+    }
+    for (const char* keyword : {"中高级前排", "中高级后排", "中高级魔法"})
+        EXPECT_FALSE(CDesignCatalog::GetList(keyword)->empty()) << keyword;
+    // Every stage of every line has an enemy deck and a label.
+    for (int system : {1, 2, 3, 4, 6}) {
+        for (int i = 1; i <= CDataTableHelper::GetGkaMaxIndex(system); ++i) {
+            EXPECT_NE(CDataTableHelper::GetGkaEnemyBossDid(system, i), "0") << system << " " << i;
+            EXPECT_FALSE(CDataTableHelper::GetGkaIndexString(system, i).empty());
+        }
+    }
+    EXPECT_EQ(CUtil::GetZSystemChapter(1), 1);
+    EXPECT_FALSE(log.Contains("error:")) << log.Text();
 }
 
 }  // namespace
