@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle_rules/CCardBattleSkillDefine.h"
 #include "core/CDebug.h"
 #include "design_data/CDataTableHelper.h"
 #include "player/CCardDefine.h"
@@ -148,15 +149,6 @@ CCardStarMgr::BehaverList CCardData::extBehaverList() const {
 
 // ---- skills ----
 
-CCardData::SkillConfig CCardData::FindSkillConfig(const std::string& skillName, int skillLevel) {
-    for (int level = skillLevel; level > 0; --level) {
-        const auto* rows =
-            CCardHeroSkillDesignData::GetListByIndex(skillName, std::to_string(level));
-        if (rows && !rows->empty()) return rows->front();
-    }
-    return SkillConfig{};
-}
-
 std::vector<std::string> CCardData::GetSkillNameList(int level) const {
     auto row = GetConfig();
     if (!row) return {};
@@ -174,12 +166,12 @@ std::vector<std::string> CCardData::GetSkillNameList(int level) const {
 
 CCardData::SkillConfig CCardData::GetSkillConfig(int level) const {
     auto names = GetSkillNameList(level);
-    if (names.empty()) return SkillConfig{};
-    return FindSkillConfig(names.front(), level);
+    if (names.empty()) return nullptr;
+    return CCardBattleSkillDefine::GetCardSkillConfig(names.front(), level);
 }
 
 int CCardData::GetBaseSkillAtk(const std::string& skillName, int skillLevel) const {
-    auto s = FindSkillConfig(skillName, skillLevel);
+    auto s = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     if (!s) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
@@ -208,7 +200,7 @@ int SkillAtkFromBase(const Row& s, int base) {
 }  // namespace
 
 int CCardData::GetSkillAtk(const std::string& skillName, int skillLevel) const {
-    auto s = FindSkillConfig(skillName, skillLevel);
+    auto s = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     if (!s) {
         // Without the row there is nothing to compute: the floor value stands.
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
@@ -219,7 +211,7 @@ int CCardData::GetSkillAtk(const std::string& skillName, int skillLevel) const {
 }
 
 int CCardData::GetSkillAtk2(const std::string& skillName, int skillLevel) const {
-    auto s = FindSkillConfig(skillName, skillLevel);
+    auto s = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     if (!s) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
@@ -239,10 +231,11 @@ int CCardData::GetSkillBehaverRound(const std::string& skillName) const {
         }
     };
     if (auto row = GetConfig()) {
-        for (const auto& passive : row->PassiveSkillConf) add(FindSkillConfig(passive, 1));
+        for (const auto& passive : row->PassiveSkillConf)
+            add(CCardBattleSkillDefine::GetCardSkillConfig(passive, 1));
     }
     for (const auto& [name, level] : extBuffList()) {
-        add(FindSkillConfig(name, CTextNumber::ToInt(level)));
+        add(CCardBattleSkillDefine::GetCardSkillConfig(name, CTextNumber::ToInt(level)));
     }
     return sum;
 }
@@ -264,29 +257,25 @@ bool CCardData::IsSkillCard() const {
     return type() == "3";
 }
 
-std::string CCardData::MagicDamageType() const {
+std::string CCardData::MagicSkillName() const {
     if (!IsSkillCard()) return "";
     auto names = GetSkillNameList(1);
-    if (names.empty()) return "";
-    auto s = FindSkillConfig(names.front(), 1);
-    if (!s) {
-        CDebug::LogErrorFormat("skillConfig is null,skillName:{0},skillLevel:{1}", names.front(),
-                               1);
-        return "";
-    }
-    return s->SkillDamageType;
+    return names.empty() ? "" : names.front();
 }
 
 bool CCardData::IsAttackSkillCard() const {
-    std::string t = MagicDamageType();
-    return t == "normal_dmg" || t == "direct_dmg";
+    std::string skill = MagicSkillName();
+    return !skill.empty() && CCardBattleSkillDefine::IsAttackSkill(skill, 1);
 }
 
 bool CCardData::IsHealSkillCard() const {
-    return MagicDamageType() == "heal";
+    std::string skill = MagicSkillName();
+    return !skill.empty() && CCardBattleSkillDefine::IsHealSkill(skill, 1);
 }
+
 bool CCardData::IsSupportSkillCard() const {
-    return MagicDamageType() == "support";
+    std::string skill = MagicSkillName();
+    return !skill.empty() && CCardBattleSkillDefine::IsSupportSkill(skill, 1);
 }
 
 bool CCardData::IsFobbidenUse(const std::string& cardGroupType) const {

@@ -15,7 +15,7 @@ public:
 
     // The card-sheet row and the skill-sheet row, as the tables hand them out.
     using Config = decltype(CCardDesignData::GetData(std::string()));
-    using SkillConfig = decltype(CCardHeroSkillDesignData::GetData(std::string()));
+    using SkillConfig = const CCardHeroSkillDesignDataDetail*;
 
     CCardData() = default;
     CCardData(std::string cardDId, int quality);
@@ -96,9 +96,6 @@ public:
     bool IsCanUpgrade() const;
     bool IsCanEvo() const;
 
-    // The skill row of a name at a level, falling back to lower levels down to 1.
-    static SkillConfig FindSkillConfig(const std::string& skillName, int skillLevel);
-
     // Equal when the stored fields are.
     friend bool operator==(const CCardData& a, const CCardData& b) {
         return a.cardDId == b.cardDId && a.quality == b.quality && a.count == b.count &&
@@ -108,8 +105,8 @@ public:
 private:
     const std::vector<std::string>* AttrList(int level) const;
     int QLevelValue(int quality, bool hp) const;
-    // The first level-1 skill's damage type of a magic card; "" for other cards.
-    std::string MagicDamageType() const;
+    // The first level-1 skill of a magic card; "" for other cards.
+    std::string MagicSkillName() const;
 
     mutable Config config{};  // not stored
 };

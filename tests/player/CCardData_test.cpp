@@ -101,11 +101,10 @@ TEST_F(CCardDataTest, SkillNamesAndRows) {
     ASSERT_NE(card.GetSkillConfig(1), nullptr);
     EXPECT_EQ(card.GetSkillConfig(1)->SkillPowAtk, "100");
     EXPECT_EQ(card.GetSkillConfig(2), nullptr);  // no names at level 2
-    // A level without a row falls back to the highest level below it.
-    ASSERT_NE(CCardData::FindSkillConfig("slash", 3), nullptr);
-    EXPECT_EQ(CCardData::FindSkillConfig("slash", 3)->SkillPowAtk, "200");
-    EXPECT_EQ(CCardData::FindSkillConfig("slash", 0), nullptr);
-    EXPECT_EQ(CCardData::FindSkillConfig("none", 3), nullptr);
+    // A level without a row takes the row of the highest level below it, with the attack
+    // of the level asked for: 100 % of 7, plus 9.
+    PutSkill({.name = "jab", .level = 1, .pow = "100", .extra = "9"});
+    EXPECT_EQ(card.GetSkillAtk("jab", 2), 16);
 }
 
 // The skill attack of the detail pop-ups, in single precision.
