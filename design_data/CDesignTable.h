@@ -4,10 +4,9 @@
 // field per column. Each table class derives from CDesignTable<itself, its row class>,
 // so its static maps are its own.
 //
-// A table class declares:
+// The base's parameters say how arrayDesignDataGroupBy is filled (kGroup) and whether
+// the game may clear the table (kHasClearData). A table class declares:
 //   kSheet          the sheet name; the resource is "XmlTables/" + kSheet
-//   kGroup          how arrayDesignDataGroupBy is filled
-//   kHasClearData   whether the game may clear and reload it
 //   GroupKey(row)   the group key (grouped tables only)
 // Its row class has `void Read(const CXmlTable&, const std::string& key)` that fills
 // every field from the reader by full header text.
@@ -39,9 +38,13 @@ public:
     static std::vector<std::vector<std::string>> MakeList2(const std::string& text);
 };
 
-template <typename Table, typename Detail>
+template <typename Table, typename Detail, DesignGroup Group = DesignGroup::None,
+          bool HasClearData = true>
 class CDesignTable : public CDesignTableBase {
 public:
+    static constexpr DesignGroup kGroup = Group;
+    static constexpr bool kHasClearData = HasClearData;
+
     using DetailPtr = std::shared_ptr<const Detail>;
     using RowList = std::vector<DetailPtr>;
     using RowMap = platform::OrderedMap<std::string, DetailPtr>;
@@ -60,10 +63,7 @@ public:
         if (arrayDesignData.empty()) ReadXml();
     }
 
-    // The requirements name a defaulted parameter so that they are checked only on use,
-    // once the table class is complete.
-    template <typename T = Table>
-    static void ClearData() requires(T::kHasClearData) { Reset(); }
+    static void ClearData() requires(HasClearData) { Reset(); }
 
     // The row, or null when the sheet has no such key.
     static DetailPtr GetData(const std::string& strKey) {
@@ -82,18 +82,15 @@ public:
     static const RowMap& GetList() { return arrayDesignData; }
 
     // The ungrouped tables' form: looks up the group "", which never exists.
-    template <typename T = Table>
-    static const RowList* GetListByIndex() requires(T::kGroup == DesignGroup::None) {
+    static const RowList* GetListByIndex() requires(Group == DesignGroup::None) {
         return arrayDesignDataGroupBy.get("");
     }
-    template <typename T = Table>
-    static const RowList* GetListByIndex(const std::string& key) requires(T::kGroup ==
+    static const RowList* GetListByIndex(const std::string& key) requires(Group ==
                                                                           DesignGroup::ByOne) {
         return arrayDesignDataGroupBy.get(key);
     }
-    template <typename T = Table>
     static const RowList* GetListByIndex(const std::string& a,
-                                         const std::string& b) requires(T::kGroup ==
+                                         const std::string& b) requires(Group ==
                                                                         DesignGroup::ByTwo) {
         return arrayDesignDataGroupBy.get(a + "_" + b);
     }
@@ -129,7 +126,7 @@ private:
             row->Read(table, key);
             DetailPtr shared = row;
             arrayDesignData.try_emplace(key, shared);
-            if constexpr (Table::kGroup != DesignGroup::None) {
+            if constexpr (Group != DesignGroup::None) {
                 arrayDesignDataGroupBy[Table::GroupKey(*row)].push_back(shared);
             }
         }

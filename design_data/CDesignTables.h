@@ -414,27 +414,24 @@ CARDGAME_DESIGN_ROW(CMatch4v4RewardsDesignDataDetail, CARDGAME_COLUMNS_MATCH4V4_
 
 // ---- table classes ----
 
-class CArtAvatarDesignData : public CDesignTable<CArtAvatarDesignData, CArtAvatarDesignDataDetail> {
+class CArtAvatarDesignData : public CDesignTable<CArtAvatarDesignData, CArtAvatarDesignDataDetail,
+                                                 DesignGroup::None, false> {
 public:
     static constexpr const char kSheet[] = "art_avatar";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = false;
 };
 
-class CCardDesignData : public CDesignTable<CCardDesignData, CCardDesignDataDetail> {
+class CCardDesignData
+    : public CDesignTable<CCardDesignData, CCardDesignDataDetail, DesignGroup::ByOne> {
 public:
     static constexpr const char kSheet[] = "card";
-    static constexpr DesignGroup kGroup = DesignGroup::ByOne;
-    static constexpr bool kHasClearData = true;
     static std::string GroupKey(const CCardDesignDataDetail& row) { return row.Type; }
 };
 
 class CCardHeroSkillDesignData
-    : public CDesignTable<CCardHeroSkillDesignData, CCardHeroSkillDesignDataDetail> {
+    : public CDesignTable<CCardHeroSkillDesignData, CCardHeroSkillDesignDataDetail,
+                          DesignGroup::ByTwo> {
 public:
     static constexpr const char kSheet[] = "card_hero_skill";
-    static constexpr DesignGroup kGroup = DesignGroup::ByTwo;
-    static constexpr bool kHasClearData = true;
     static std::string GroupKey(const CCardHeroSkillDesignDataDetail& row) {
         return row.SkillName + "_" + row.SkillLevel;
     }
@@ -443,15 +440,12 @@ public:
 class CCardPackDesignData : public CDesignTable<CCardPackDesignData, CCardPackDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "card_pack";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
-class CCardStarDesignData : public CDesignTable<CCardStarDesignData, CCardStarDesignDataDetail> {
+class CCardStarDesignData
+    : public CDesignTable<CCardStarDesignData, CCardStarDesignDataDetail, DesignGroup::ByOne> {
 public:
     static constexpr const char kSheet[] = "card_star";
-    static constexpr DesignGroup kGroup = DesignGroup::ByOne;
-    static constexpr bool kHasClearData = true;
     static std::string GroupKey(const CCardStarDesignDataDetail& row) { return row.Quality; }
 };
 
@@ -459,122 +453,89 @@ class CCardQLevelDesignData
     : public CDesignTable<CCardQLevelDesignData, CCardQLevelDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "card_qlevel";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
-class CCardArtsDesignData : public CDesignTable<CCardArtsDesignData, CCardArtsDesignDataDetail> {
+class CCardArtsDesignData : public CDesignTable<CCardArtsDesignData, CCardArtsDesignDataDetail,
+                                                DesignGroup::None, false> {
 public:
     static constexpr const char kSheet[] = "card_arts";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = false;
 };
 
 class CZSystemGka : public CDesignTable<CZSystemGka, CZSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "zsystem_gka";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CQSystemGka : public CDesignTable<CQSystemGka, CQSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "qsystem_gka";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CJSystemGka : public CDesignTable<CJSystemGka, CJSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "jsystem_gka";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CXSystemGka : public CDesignTable<CXSystemGka, CXSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "xsystem_gka";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CTSystemGka : public CDesignTable<CTSystemGka, CTSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "tsystem_gka";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CZSystem4v4Gka : public CDesignTable<CZSystem4v4Gka, CZSystem4v4GkaDetail> {
 public:
     static constexpr const char kSheet[] = "zsystem4v4_gka";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CZSystem4v4GkaMaster : public CDesignTable<CZSystem4v4GkaMaster, CZSystem4v4GkaMasterDetail> {
 public:
     static constexpr const char kSheet[] = "zsystem4v4_gka_master";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CQSystemSpend : public CDesignTable<CQSystemSpend, CQSystemSpendDetail> {
 public:
     static constexpr const char kSheet[] = "qsystem_spend";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CJSystemSpend : public CDesignTable<CJSystemSpend, CJSystemSpendDetail> {
 public:
     static constexpr const char kSheet[] = "jsystem_spend";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CDecomposeCard : public CDesignTable<CDecomposeCard, CDecomposeCardDetail> {
 public:
     static constexpr const char kSheet[] = "decompose_card";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CDecomposeXMang : public CDesignTable<CDecomposeXMang, CDecomposeXMangDetail> {
 public:
     static constexpr const char kSheet[] = "decompose_xmang";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CZSystemGkaDesign : public CDesignTable<CZSystemGkaDesign, CZSystemGkaDesignDetail> {
 public:
     static constexpr const char kSheet[] = "zsystem_gka_design";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CXSystemGkaDesign : public CDesignTable<CXSystemGkaDesign, CXSystemGkaDesignDetail> {
 public:
     static constexpr const char kSheet[] = "xsystem_gka_design";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CNewCommerGuideDesignData
     : public CDesignTable<CNewCommerGuideDesignData, CNewCommerGuideDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "new_commer_guide";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CCardMasterInitDesignData
     : public CDesignTable<CCardMasterInitDesignData, CCardMasterInitDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "card_master_attr_init";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CCardMasterUpgradeAttrDesignData
@@ -582,8 +543,6 @@ class CCardMasterUpgradeAttrDesignData
                           CCardMasterUpgradeAttrDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "card_master_attr_upgrade_table";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CCardMasterUpgradeSpendDesignData
@@ -591,14 +550,10 @@ class CCardMasterUpgradeSpendDesignData
                           CCardMasterUpgradeSpendDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "card_master_attr_upgrade_spend";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };
 
 class CMatch4v4RewardsDesignData
     : public CDesignTable<CMatch4v4RewardsDesignData, CMatch4v4RewardsDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "match4v4_rewards";
-    static constexpr DesignGroup kGroup = DesignGroup::None;
-    static constexpr bool kHasClearData = true;
 };

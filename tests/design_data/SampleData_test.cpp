@@ -308,8 +308,12 @@ TEST_F(SampleDataTest, StarGemsOfEveryTypeAndQuality) {
         effects.insert(gem->EffectType);
         EXPECT_TRUE(gem->ActivateStrengthen.empty() || IsInt(gem->ActivateStrengthen));
         const auto yes = [](const std::string& flag) { return flag == "Y" || flag == "y"; };
-        if (yes(gem->ActivateWithCard)) EXPECT_EQ(cardNames.count(gem->Target), 1u);
-        if (yes(gem->ActivateWithJob)) EXPECT_EQ(classes.count(gem->Target), 1u);
+        if (yes(gem->ActivateWithCard)) {
+            EXPECT_EQ(cardNames.count(gem->Target), 1u);
+        }
+        if (yes(gem->ActivateWithJob)) {
+            EXPECT_EQ(classes.count(gem->Target), 1u);
+        }
         if (gem->BattleType == "团战") {
             bigBattle.insert(gem->Param1);
             EXPECT_EQ(gem->Target, "召唤师");  // acts on no card in a card battle
@@ -570,7 +574,9 @@ TEST_F(SampleDataTest, TheMainLineGrowsFromTheStartingDeck) {
         if (!row || row->cardElements.empty()) break;
         const int strength =
             Strength(CDataTableHelper::GetGkaEnemyCardGroupByString(row->cardElements));
-        if (index == 1) EXPECT_LT(strength, start) << "the first stage must be winnable";
+        if (index == 1) {
+            EXPECT_LT(strength, start) << "the first stage must be winnable";
+        }
         EXPECT_GE(strength, previous) << "stage " << index << " is easier than the one before";
         previous = strength;
         diamonds += Int(row->diamond);
