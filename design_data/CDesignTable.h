@@ -11,6 +11,7 @@
 // Its row class has `void Read(const CXmlTable&, const std::string& key)` that fills
 // every field from the reader by full header text.
 
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -120,10 +121,14 @@ private:
     }
 
     static void Fill(const CXmlTable& table) {
+        int columns[std::size(Detail::kColumnHeaders)];
+        for (std::size_t i = 0; i < std::size(Detail::kColumnHeaders); ++i) {
+            columns[i] = table.GetFieldIndex(Detail::kColumnHeaders[i]);
+        }
         for (const auto& entry : table.dat) {
             const std::string& key = entry.first;
             auto row = std::make_shared<Detail>();
-            row->Read(table, key);
+            row->Read(table, key, columns);
             DetailPtr shared = row;
             arrayDesignData.try_emplace(key, shared);
             if constexpr (Group != DesignGroup::None) {

@@ -1,14 +1,31 @@
 #include "design_data/CDesignTables.h"
 
-#define CARDGAME_ROW_READ_TEXT(field, header) field = table.GetRowValue(key, header);
-#define CARDGAME_ROW_READ_LIST(field, header) \
-    field = CDesignTableBase::MakeList(table.GetRowValue(key, header));
-#define CARDGAME_ROW_READ_HASH(field, header) \
-    field = CDesignTableBase::MakeHash(table.GetRowValue(key, header));
+// Every cell is read by its full header text. The header's columns are looked up once
+// per sheet (`columns`, in field order); a cell the row does not reach, or a column the
+// header lacks, goes through GetRowValue, which reports it.
+namespace {
 
-#define CARDGAME_DESIGN_ROW_READ(Detail, COLUMNS)                                       \
-    void Detail::Read(const CXmlTable& table, const std::string& key) {                 \
-        COLUMNS(CARDGAME_ROW_READ_TEXT, CARDGAME_ROW_READ_LIST, CARDGAME_ROW_READ_HASH) \
+const std::string& Cell(const CXmlTable& table, const std::string& key,
+                        const std::vector<std::string>& cells, int column, const char* header) {
+    if (column >= 0 && static_cast<std::size_t>(column) < cells.size()) {
+        return cells[static_cast<std::size_t>(column)];
+    }
+    return table.GetRowValue(key, header);
+}
+
+}  // namespace
+
+#define CARDGAME_ROW_READ_TEXT(field, header) field = Cell(table, key, cells, columns[i++], header);
+#define CARDGAME_ROW_READ_LIST(field, header) \
+    field = CDesignTableBase::MakeList(Cell(table, key, cells, columns[i++], header));
+#define CARDGAME_ROW_READ_HASH(field, header) \
+    field = CDesignTableBase::MakeHash(Cell(table, key, cells, columns[i++], header));
+
+#define CARDGAME_DESIGN_ROW_READ(Detail, COLUMNS)                                           \
+    void Detail::Read(const CXmlTable& table, const std::string& key, const int* columns) { \
+        const std::vector<std::string>& cells = table.dat.at(key);                          \
+        std::size_t i = 0;                                                                  \
+        COLUMNS(CARDGAME_ROW_READ_TEXT, CARDGAME_ROW_READ_LIST, CARDGAME_ROW_READ_HASH)     \
     }
 
 CARDGAME_DESIGN_ROW_READ(CArtAvatarDesignDataDetail, CARDGAME_COLUMNS_ART_AVATAR)

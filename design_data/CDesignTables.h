@@ -29,8 +29,9 @@
         /* The sheet's headers, in column order. */                                        \
         static constexpr const char* kColumnHeaders[] = {                                  \
             COLUMNS(CARDGAME_ROW_HEADER, CARDGAME_ROW_HEADER, CARDGAME_ROW_HEADER)};       \
-        /* Fills every field from the reader's row `key`. */                               \
-        void Read(const CXmlTable& table, const std::string& key);                         \
+        /* Fills every field from the reader's row `key`; `columns` holds the reader's */  \
+        /* column of each header of kColumnHeaders (-1 when absent). */                    \
+        void Read(const CXmlTable& table, const std::string& key, const int* columns);     \
     };
 
 // Sheet art_avatar.

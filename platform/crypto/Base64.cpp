@@ -3,13 +3,23 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 namespace {
 
+// A table rather than comparisons: the design tables check about a megabyte at start-up.
+constexpr auto kAlphabet = [] {
+    std::array<bool, 256> table{};
+    for (int c = 'A'; c <= 'Z'; ++c) table[c] = true;
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = true;
+    for (int c = '0'; c <= '9'; ++c) table[c] = true;
+    table['+'] = table['/'] = true;
+    return table;
+}();
+
 bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
+    return kAlphabet[static_cast<unsigned char>(c)];
 }
 
 bool IsSpace(char c) {
@@ -49,19 +59,19 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
         if (!IsAlphabet(text[i])) return std::nullopt;
     }
 
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
+    // Decoded straight into the result, in chunks that fit EVP_DecodeBlock's int length.
+    std::vector<std::uint8_t> out(text.size() / 4 * 3);
+    std::size_t written = 0;
     constexpr std::size_t kChunk = 4 * (1 << 20);
     for (std::size_t pos = 0; pos < text.size(); pos += kChunk) {
         std::size_t n = std::min(kChunk, text.size() - pos);
-        std::vector<std::uint8_t> part(n / 4 * 3);
-        int len =
-            EVP_DecodeBlock(part.data(), reinterpret_cast<const unsigned char*>(text.data() + pos),
-                            static_cast<int>(n));
+        int len = EVP_DecodeBlock(out.data() + written,
+                                  reinterpret_cast<const unsigned char*>(text.data() + pos),
+                                  static_cast<int>(n));
         if (len < 0) return std::nullopt;
-        part.resize(static_cast<std::size_t>(len));
-        out.insert(out.end(), part.begin(), part.end());
+        written += static_cast<std::size_t>(len);
     }
+    out.resize(written);
     // EVP_DecodeBlock counts the padding as zero bytes.
     out.resize(out.size() - pad);
     return out;

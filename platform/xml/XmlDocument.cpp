@@ -80,6 +80,9 @@ std::string XmlNode::InnerText() const {
     std::string out;
     if (!node_) return out;
     const pugi::xml_node top = Wrap(node_);
+    // Most cells hold one plain text.
+    const pugi::xml_node only = top.first_child();
+    if (only && !only.next_sibling() && IsText(only)) return only.value();
     // Iterative walk: a deeply nested cell must not exhaust the stack.
     pugi::xml_node cur = top.first_child();
     while (cur) {

@@ -389,7 +389,7 @@ void CheckStageLine(const char* sheet, int minimum, bool chaptered) {
     int expected = 1;
     bool ended = false;
     for (const auto& entry : Table::arrayDesignData) {
-        const auto& key = entry.first;
+        const std::string& key = entry.first;
         const auto& row = entry.second;
         SCOPED_TRACE(key);
         EXPECT_EQ(key, std::to_string(expected));
