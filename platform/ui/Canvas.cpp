@@ -6,6 +6,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Mask.h"
@@ -40,6 +41,8 @@ void Canvas::OnEnable() {
     ApplyScreen();
     Scene& s = Scene::Current();
     Handle<Canvas> self(this);
+    // Every root canvas routes the queued input; the first one in a frame drains it.
+    hooks_[0] = s.AddFrameHook(FramePhase::Input, [] { EventSystem::ProcessInput(); });
     hooks_[1] = s.AddFrameHook(FramePhase::Layout, [self] {
         if (self) self->UpdateLayout();
     });
