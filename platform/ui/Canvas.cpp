@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
@@ -108,36 +109,76 @@ struct WalkState {
     Rect clipRect;
 };
 
+// Screen bounding box of a local rectangle under a world matrix.
+Rect ScreenBox(const glm::mat4& m, const Rect& r) {
+    const glm::vec2 pts[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2& p : pts) {
+        const glm::vec2 w(m * glm::vec4(p, 0.0f, 1.0f));
+        lo = glm::min(lo, w);
+        hi = glm::max(hi, w);
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+// Whether the screen ray through p meets the local rectangle (see
+// RectTransform::ScreenPointToLocal).
+bool HitsRect(const glm::mat4& m, const Rect& r, glm::vec2 p) {
+    const float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return false;
+    const float px = p.x - m[3][0], py = p.y - m[3][1];
+    return r.Contains({(d * px - b * py) / det, (a * py - c * px) / det});
+}
+
 // Visits every enabled graphic of the active subtree in hierarchy order with the
-// state that applies to it; drawn is false for a mask's hidden graphic.
+// state that applies to it, its world matrix and its local rectangle; drawn is
+// false for a mask's hidden graphic. With a prune point, subtrees clipped away
+// from that point are skipped.
 template <typename F>
-void Walk(const Object& o, const Canvas* root, WalkState st, F& visit) {
+void Walk(const Object& o, const Canvas* root, const WalkState& st, const glm::mat4& parentWorld,
+          glm::vec2 parentSize, const glm::vec2* prune, F& visit) {
     if (!o.activeSelf()) return;
-    if (const auto* c = o.GetComponent<Canvas>(); c && c != root && !c->enabled()) return;
-    for (const auto& comp : o.components()) {
-        auto* g = dynamic_cast<const CanvasGroup*>(comp.get());
-        if (!g || !g->enabled()) continue;
+    const glm::mat4 world = parentWorld * o.transform().LocalMatrix();
+    const RectTransform* rt = RectTransform::Find(o);
+    if (!rt) {
+        for (std::size_t i = 0; i < o.childCount(); ++i)
+            Walk(*o.child(i), root, st, world, glm::vec2(0.0f), prune, visit);
+        return;
+    }
+    const UIParts& parts = rt->parts();
+    if (parts.canvas && parts.canvas != root && !parts.canvas->enabled()) return;
+    WalkState here = st;
+    for (const CanvasGroup* g : parts.groups) {
+        if (!g->enabled()) continue;
         if (g->ignoreParentGroups) {
-            st.alpha = 1.0f;
-            st.blocksRaycasts = true;
+            here.alpha = 1.0f;
+            here.blocksRaycasts = true;
         }
-        st.alpha *= g->alpha;
-        st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
+        here.alpha *= g->alpha;
+        here.blocksRaycasts = here.blocksRaycasts && g->blocksRaycasts;
     }
-    const Mask* mask = o.GetComponent<Mask>();
-    if (mask && !mask->enabled()) mask = nullptr;
-    for (const auto& comp : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(comp.get());
-        if (!g || !g->enabled() || g->IsDestroyPending()) continue;
-        visit(*g, st, !(mask && !mask->showMaskGraphic));
+    const Rect rect = rt->RectForParentSize(parentSize);
+    const Mask* mask = parts.mask && parts.mask->enabled() ? parts.mask : nullptr;
+    for (Graphic* g : parts.graphics) {
+        if (!g->enabled() || g->IsDestroyPending()) continue;
+        visit(*g, here, world, rect, !(mask && !mask->showMaskGraphic));
     }
-    WalkState inner = st;
+    if (o.childCount() == 0) return;
+    WalkState inner = here;
     if (mask) {
-        const Rect r = mask->ScreenClipRect();
-        inner.clipRect = st.clip ? st.clipRect.Intersect(r) : r;
+        const Rect r = ScreenBox(world, rect);
+        inner.clipRect = here.clip ? here.clipRect.Intersect(r) : r;
         inner.clip = true;
+        if (prune && !inner.clipRect.Contains(*prune)) return;
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), root, inner, visit);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        Walk(*o.child(i), root, inner, world, rect.size(), prune, visit);
+}
+
+glm::mat4 ParentWorld(const Object& o) {
+    const Transform* p = o.transform().parent();
+    return p ? p->LocalToWorld() : glm::mat4(1.0f);
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -153,11 +194,16 @@ void Canvas::BuildDrawList() {
                       static_cast<float>(Screen::height()));
     UIDrawList& out = drawList_;
     std::vector<UIVertex> placed;
-    auto emit = [&](Graphic& g, const WalkState& st, bool drawn) {
+    auto emit = [&](Graphic& g, const WalkState& st, const glm::mat4& m, const Rect& rect,
+                    bool drawn) {
         if (!drawn || st.alpha <= 0.0f || g.color.a <= 0.0f) return;
+        // Culled before the mesh is built: off screen (fake-hidden) or clipped away.
+        const Rect box = ScreenBox(m, rect);
+        if (box.width > 0 && box.height > 0 &&
+            (!Overlaps(box, screen) || (st.clip && !Overlaps(box, st.clipRect))))
+            return;
         const UIMesh& mesh = g.Mesh();
         if (mesh.indices.empty()) return;
-        const glm::mat4 m = g.transform().LocalToWorld();
         placed.clear();
         glm::vec2 lo(1e30f), hi(-1e30f);
         for (const UIVertex& v : mesh.vertices) {
@@ -204,18 +250,20 @@ void Canvas::BuildDrawList() {
             out.commands.push_back(std::move(cmd));
         }
     };
-    Walk(object(), this, WalkState{}, emit);
+    RectTransform& rt = rectTransform();
+    Walk(object(), this, WalkState{}, ParentWorld(object()), rt.parentSize(), nullptr, emit);
 }
 
 Graphic* Canvas::RaycastTop(glm::vec2 screen) {
     if (!IsActiveAndEnabled()) return nullptr;
     Graphic* top = nullptr;
-    auto test = [&](Graphic& g, const WalkState& st, bool) {
+    auto test = [&](Graphic& g, const WalkState& st, const glm::mat4& m, const Rect& rect, bool) {
         if (!g.raycastTarget || !st.blocksRaycasts) return;
         if (st.clip && !st.clipRect.Contains(screen)) return;
-        if (g.Raycast(screen)) top = &g;
+        if (HitsRect(m, rect, screen) && g.IsRaycastLocationValid(screen)) top = &g;
     };
-    Walk(object(), this, WalkState{}, test);
+    RectTransform& rt = rectTransform();
+    Walk(object(), this, WalkState{}, ParentWorld(object()), rt.parentSize(), &screen, test);
     return top;
 }
 

@@ -40,7 +40,7 @@ const UIMesh& Graphic::Mesh() {
 }
 
 bool Graphic::Raycast(glm::vec2 screen) const {
-    return rectTransform().ContainsScreenPoint(screen);
+    return rectTransform().ContainsScreenPoint(screen) && IsRaycastLocationValid(screen);
 }
 
 }  // namespace platform

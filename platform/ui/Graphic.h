@@ -74,8 +74,10 @@ public:
     void Refresh() { SetVerticesDirty(); }
 
     // Whether a screen point hits this graphic: inside its rectangle through all
-    // transforms. Colour alpha does not matter.
-    virtual bool Raycast(glm::vec2 screen) const;
+    // transforms, and accepted by IsRaycastLocationValid. Colour alpha does not matter.
+    bool Raycast(glm::vec2 screen) const;
+    // A subclass may refuse points inside its rectangle (a hole, a round button).
+    virtual bool IsRaycastLocationValid(glm::vec2 /*screen*/) const { return true; }
 
 protected:
     void OnAwake() override;

@@ -13,9 +13,9 @@ template <typename Get>
 float LayoutProperty(const RectTransform& rt, float fallback, Get get) {
     float best = fallback;
     int bestPriority = -1 << 30;
-    for (const auto& c : rt.object().components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !c->IsActiveAndEnabled() || c->IsDestroyPending()) continue;
+    for (const UIParts::Element& entry : rt.parts().elements) {
+        const ILayoutElement* e = entry.element;
+        if (!entry.component->IsActiveAndEnabled() || entry.component->IsDestroyPending()) continue;
         const int p = e->layoutPriority();
         if (p < bestPriority) continue;
         const float v = get(*e);
@@ -50,10 +50,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rt, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rt) {
-    for (const auto& c : rt.object().components()) {
-        auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get());
-        if (i && c->IsActiveAndEnabled() && i->ignoreLayout()) return true;
-    }
+    for (const auto& [c, i] : rt.parts().ignorers)
+        if (c->IsActiveAndEnabled() && i->ignoreLayout()) return true;
     return false;
 }
 

@@ -19,7 +19,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         Object* c = o.child(i);
         if (!c->activeInHierarchy()) continue;
-        auto* rt = c->GetComponent<RectTransform>();
+        auto* rt = RectTransform::Find(*c);
         if (!rt || LayoutUtility::IgnoresLayout(*rt)) continue;
         rectChildren_.push_back(rt);
     }
@@ -76,7 +76,7 @@ uint64_t LayoutGroup::LayoutSignature() const {
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         const Object* c = o.child(i);
         if (!c->activeInHierarchy()) continue;
-        const auto* rt = c->GetComponent<RectTransform>();
+        const auto* rt = RectTransform::Find(*c);
         if (!rt || LayoutUtility::IgnoresLayout(*rt)) continue;
         h.Add(static_cast<uint64_t>(c->slot()) << 32 | c->generation());
         const glm::vec2 sd = rt->sizeDelta();

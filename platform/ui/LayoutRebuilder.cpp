@@ -23,21 +23,21 @@ struct Entry {
 std::vector<Entry> Collect(RectTransform& root) {
     std::vector<Entry> out;
     root.object().WalkPreOrder(false, [&](const Object& o) {
-        const std::size_t first = out.size();
-        for (const auto& c : o.components()) {
-            if (!c->IsActiveAndEnabled() || c->IsDestroyPending()) continue;
-            auto* e = dynamic_cast<ILayoutElement*>(c.get());
-            auto* ctl = dynamic_cast<ILayoutController*>(c.get());
-            if (!e && !ctl) continue;
-            const bool self = dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr;
-            Entry entry{c.get(), e, ctl, self};
-            if (self) {
-                std::size_t at = first;
-                while (at < out.size() && out[at].self) ++at;
-                out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), entry);
-            } else {
-                out.push_back(entry);
-            }
+        const RectTransform* rt = RectTransform::Find(o);
+        if (!rt) return true;
+        const UIParts& parts = rt->parts();
+        // Controllers (self ones first), then the plain elements, in list order.
+        for (const UIParts::Controller& c : parts.controllers) {
+            if (!c.component->IsActiveAndEnabled() || c.component->IsDestroyPending()) continue;
+            out.push_back(
+                {c.component, dynamic_cast<ILayoutElement*>(c.component), c.controller, c.self});
+        }
+        for (const UIParts::Element& e : parts.elements) {
+            if (!e.component->IsActiveAndEnabled() || e.component->IsDestroyPending()) continue;
+            bool isController = false;
+            for (const UIParts::Controller& c : parts.controllers)
+                isController = isController || c.component == e.component;
+            if (!isController) out.push_back({e.component, e.element, nullptr, false});
         }
         return true;
     });

@@ -1,14 +1,84 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 
 namespace platform {
 
+namespace {
+// Object -> its rect transform, filled as they are found, emptied by the destructor.
+std::unordered_map<const Object*, RectTransform*>& Index() {
+    static std::unordered_map<const Object*, RectTransform*> index;
+    return index;
+}
+
+uint64_t ComponentListKey(const Object& o) {
+    uint64_t k = o.components().size();
+    for (const auto& c : o.components())
+        k = k * 1099511628211ull ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c.get()));
+    return k;
+}
+}  // namespace
+
+RectTransform::~RectTransform() {
+    if (registeredAs_) {
+        auto it = Index().find(registeredAs_);
+        if (it != Index().end() && it->second == this) Index().erase(it);
+    }
+}
+
+RectTransform* RectTransform::Find(const Object& object) {
+    auto it = Index().find(&object);
+    if (it != Index().end()) return it->second;
+    for (const auto& c : object.components()) {
+        if (auto* rt = dynamic_cast<RectTransform*>(c.get())) {
+            Index()[&object] = rt;
+            rt->registeredAs_ = &object;
+            return rt;
+        }
+    }
+    return nullptr;
+}
+
+const UIParts& RectTransform::parts() const {
+    const Object& o = object();
+    const uint64_t key = ComponentListKey(o);
+    if (key == partsKey_) return parts_;
+    partsKey_ = key;
+    parts_ = UIParts{};
+    for (const auto& up : o.components()) {
+        Component* c = up.get();
+        if (auto* g = dynamic_cast<Graphic*>(c)) parts_.graphics.push_back(g);
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) parts_.groups.push_back(g);
+        if (auto* m = dynamic_cast<Mask*>(c); m && !parts_.mask) parts_.mask = m;
+        if (auto* cv = dynamic_cast<Canvas*>(c); cv && !parts_.canvas) parts_.canvas = cv;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c)) parts_.elements.push_back({c, e});
+        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c)) parts_.ignorers.emplace_back(c, i);
+        if (auto* l = dynamic_cast<ILayoutController*>(c)) {
+            const bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+            UIParts::Controller entry{c, l, self};
+            if (self) {
+                auto at = parts_.controllers.begin();
+                while (at != parts_.controllers.end() && at->self) ++at;
+                parts_.controllers.insert(at, entry);
+            } else {
+                parts_.controllers.push_back(entry);
+            }
+        }
+    }
+    return parts_;
+}
+
 RectTransform& RectTransform::Of(Object& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = Find(object)) return *rt;
     return *object.AddComponent<RectTransform>();
 }
 
@@ -19,7 +89,7 @@ RectTransform& RectTransform::Create(std::string name, Object* parent) {
 
 RectTransform* RectTransform::parentRect() const {
     Object* p = object().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? Find(*p) : nullptr;
 }
 
 glm::vec2 RectTransform::parentSize() const {
@@ -151,8 +221,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 void RectTransform::ChildrenFollow(const Rect& oldRect, const Rect& newRect) {
     Object& o = object();
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        if (auto* rt = o.child(i)->GetComponent<RectTransform>())
-            rt->ParentRectChanged(oldRect, newRect);
+        if (auto* rt = Find(*o.child(i))) rt->ParentRectChanged(oldRect, newRect);
 }
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {

@@ -17,6 +17,7 @@
 // Objects under a canvas need one; graphics and layouts add one when missing.
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -24,8 +25,39 @@
 
 namespace platform {
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
+class Mask;
+
+// The UI components of one object, sorted by role (enabled or not).
+struct UIParts {
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    Mask* mask = nullptr;
+    Canvas* canvas = nullptr;
+    struct Element {
+        Component* component;
+        ILayoutElement* element;
+    };
+    struct Controller {
+        Component* component;
+        ILayoutController* controller;
+        bool self;
+    };
+    std::vector<Element> elements;
+    std::vector<Controller> controllers;  // self controllers first
+    std::vector<std::pair<Component*, ILayoutIgnorer*>> ignorers;
+};
+
 class RectTransform : public Component {
 public:
+    ~RectTransform() override;
+    // The rect transform of an object, or null; fast (the canvas asks often).
+    static RectTransform* Find(const Object& object);
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -57,6 +89,8 @@ public:
 
     // Local rectangle, relative to the pivot.
     Rect rect() const;
+    // The local rectangle for a given parent size.
+    Rect RectForParentSize(glm::vec2 parentSize) const;
     glm::vec2 size() const;
     // Sets the size on one axis keeping the anchors (sizeDelta absorbs the difference).
     void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -80,12 +114,14 @@ public:
     // True when the screen point falls inside the rectangle through all transforms.
     bool ContainsScreenPoint(glm::vec2 screen) const;
 
+    // The object's UI components, found again when its component list changed.
+    const UIParts& parts() const;
+
     // Bumped whenever the rectangle's size or placement values change here
     // (not when an ancestor changes).
     unsigned rectVersion() const { return rectVersion_; }
 
 private:
-    Rect RectForParentSize(glm::vec2 parentSize) const;
     glm::vec2 AnchorReference(const Rect& parentRect) const;
     Rect ParentRect() const;
     // Runs change() keeping anchoredPosition, then lets children follow a new size.
@@ -94,6 +130,10 @@ private:
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
     void ChildrenFollow(const Rect& oldRect, const Rect& newRect);
     void SetLocalXY(glm::vec2 p);
+
+    mutable UIParts parts_;
+    mutable uint64_t partsKey_ = 0;
+    mutable const Object* registeredAs_ = nullptr;
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

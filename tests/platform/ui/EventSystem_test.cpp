@@ -122,6 +122,27 @@ TEST_F(EventSystemTest, ClickReachesTheTopmostTargetThroughLabelsButNotThroughBl
     EXPECT_EQ(Journal(), (J{"button:down", "button:up", "button:click"}));
 }
 
+// An image with a hole in its middle: points there pass through.
+class HoleImage : public Image {
+public:
+    bool IsRaycastLocationValid(glm::vec2 p) const override {
+        glm::vec2 local;
+        rectTransform().ScreenPointToLocal(p, local);
+        return glm::length(local - rectTransform().rect().center()) > 20.0f;
+    }
+};
+
+TEST_F(EventSystemTest, SubclassesMayRefuseHitsInsideTheirRectangle) {
+    Image* back = Box(&canvas->object(), "back", {0, 0}, {200, 200});
+    RectTransform& rt =
+        Child(&canvas->object(), "hole", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+    auto* hole = rt.object().AddComponent<HoleImage>();
+    EXPECT_EQ(EventSystem::RaycastObject({100, 100}), &back->object());
+    EXPECT_EQ(EventSystem::RaycastObject({10, 10}), &hole->object());
+    EXPECT_FALSE(hole->Raycast({100, 100}));
+    EXPECT_TRUE(hole->Raycast({10, 10}));
+}
+
 TEST_F(EventSystemTest, LaterSiblingsAndHigherCanvasesAreOnTop) {
     Image* a = Box(&canvas->object(), "a", {0, 0}, {100, 100});
     Image* b = Box(&canvas->object(), "b", {50, 50}, {100, 100});
