@@ -2,6 +2,8 @@
 // The base of every behaviour attached to a scene object.
 //
 // Lifecycle, in order (each hook runs under the callback guard):
+//   OnAttached once, as soon as it is attached to its object (also while a
+//              template is built, when the other hooks are held back).
 //   OnAwake    once, when the component first exists on an object that is active
 //              in the hierarchy: at once for AddComponent, during instantiation
 //              (pre-order) for templates, or at the first activation otherwise.
@@ -44,6 +46,9 @@ public:
     virtual const MessageTable* Messages() const { return nullptr; }
 
 protected:
+    // Right after the component is attached to its object, before any other hook
+    // and even while a template is being built; for set-up that needs the object.
+    virtual void OnAttached() {}
     virtual void OnAwake() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -122,6 +123,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Scene& s = Scene::Current();
     s.Register(c);
+    Guarded("OnAttached", this, [c] { c->OnAttached(); });
     if (s.constructionDepth_ == 0 && activeInHierarchy() && !destroying_) {
         s.EnableComponent(c);
     }

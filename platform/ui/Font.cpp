@@ -29,12 +29,13 @@ FT_Library Library() {
     return lib;
 }
 
-// A regular, proportional face that covers Chinese, as fontconfig lists them.
+// A face that covers Chinese, as fontconfig lists them, preferring one that
+// also covers latin, is proportional and regular.
 bool FindChineseFont(std::string& file, int& index) {
     if (!FcInit()) return false;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh"));
     FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_STYLE, FC_SPACING,
-                                       static_cast<char*>(nullptr));
+                                       FC_CHARSET, static_cast<char*>(nullptr));
     FcFontSet* set = FcFontList(nullptr, pat, os);
     int bestScore = -1;
     if (set) {
@@ -50,7 +51,11 @@ bool FindChineseFont(std::string& file, int& index) {
             FcPatternGetString(f, FC_STYLE, 0, &style);
             const bool regular =
                 style && std::strcmp(reinterpret_cast<const char*>(style), "Regular") == 0;
-            const int score = (spacing == FC_MONO ? 0 : 2) + (regular ? 1 : 0);
+            // Latin as well (labels mix digits and letters in), proportional, regular.
+            FcCharSet* chars = nullptr;
+            const bool latin = FcPatternGetCharSet(f, FC_CHARSET, 0, &chars) == FcResultMatch &&
+                               FcCharSetHasChar(chars, 'A') && FcCharSetHasChar(chars, '0');
+            const int score = (latin ? 4 : 0) + (spacing == FC_MONO ? 0 : 2) + (regular ? 1 : 0);
             // Ties go to the lower index and path, so the choice is stable.
             const std::string p(reinterpret_cast<const char*>(path));
             if (score > bestScore ||

@@ -15,9 +15,10 @@ namespace platform {
 
 namespace {
 // Object -> its rect transform, filled as they are found, emptied by the destructor.
+// Never freed: objects still alive at exit are destroyed after function statics.
 std::unordered_map<const Object*, RectTransform*>& Index() {
-    static std::unordered_map<const Object*, RectTransform*> index;
-    return index;
+    static auto* index = new std::unordered_map<const Object*, RectTransform*>();
+    return *index;
 }
 
 uint64_t ComponentListKey(const Object& o) {
@@ -75,6 +76,14 @@ const UIParts& RectTransform::parts() const {
         }
     }
     return parts_;
+}
+
+void RectTransform::OnAttached() {
+    Index()[&object()] = this;
+    registeredAs_ = &object();
+    const glm::vec2 anchored(transform().localPosition());
+    SetLocalXY(AnchorReference(ParentRect()) + anchored);
+    ChildrenFollow(Rect(), rect());
 }
 
 RectTransform& RectTransform::Of(Object& object) {

@@ -15,6 +15,8 @@
 // Setters keep the other stored values (anchors and pivot keep anchoredPosition);
 // when a rectangle's size changes, children keep their anchoredPosition.
 // Objects under a canvas need one; graphics and layouts add one when missing.
+// When attached, the object's local x and y are taken as its anchored position
+// (so a new or templated UI object without a position sits at its anchor point).
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -120,6 +122,11 @@ public:
     // Bumped whenever the rectangle's size or placement values change here
     // (not when an ancestor changes).
     unsigned rectVersion() const { return rectVersion_; }
+
+protected:
+    // The object's local x and y become the anchored position, and children that
+    // were placed before this rectangle existed keep theirs.
+    void OnAttached() override;
 
 private:
     glm::vec2 AnchorReference(const Rect& parentRect) const;

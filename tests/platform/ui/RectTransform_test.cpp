@@ -71,6 +71,21 @@ TEST_F(RectTransformTest, SetSizeKeepsAnchorsAndChildrenKeepTheirAnchoredPositio
     ExpectVec2(stretch.size(), {280, 380}, "stretched child follows");
 }
 
+TEST_F(RectTransformTest, AttachingTakesTheLocalPositionAsAnchoredPosition) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform& parent =
+        Child(&canvas->object(), "p", {0, 0}, {0, 0}, {0, 1}, {100, 900}, {300, 400});
+    // A new child sits on its anchor point (the parent's centre), not at the parent's pivot.
+    RectTransform& fresh = RectTransform::Create("c", &parent.object());
+    ExpectVec2(fresh.anchoredPosition(), {0, 0}, "anchored at 0");
+    ExpectVec2(glm::vec2(fresh.transform().position()), {250, 700}, "at the parent's centre");
+    Object* plain = scene.CreateObject("plain", &parent.object());
+    plain->transform().SetLocalPosition({5, 6, 7});
+    RectTransform& late = RectTransform::Of(*plain);
+    ExpectVec2(late.anchoredPosition(), {5, 6}, "local xy kept as the anchored position");
+    EXPECT_FLOAT_EQ(late.transform().localPosition().z, 7.0f);
+}
+
 TEST_F(RectTransformTest, TransformMovesAreSeenAsAnchoredPosition) {
     Canvas* canvas = MakeCanvas();
     RectTransform& rt = Child(&canvas->object(), "r", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10});
