@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "core/CAudioHelper.h"
@@ -327,6 +329,31 @@ TEST_F(CAudioTest, WithoutTheAudioComponentCuesDoNothing) {
     CAudioHelper::PlayClickButtonSound();
     CAudioHelper::MuteSound(true);
     EXPECT_TRUE(Requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The build makes a placeholder clip for every cue, each one different.
+TEST(CAudioPlaceholders, EveryCueClipIsMadeByTheBuild) {
+    std::vector<std::string> names(std::begin(CAudioHelper::kMusicClips),
+                                   std::end(CAudioHelper::kMusicClips));
+    names.insert(names.end(), std::begin(CAudioHelper::kSoundClips),
+                 std::end(CAudioHelper::kSoundClips));
+    std::set<std::vector<int16_t>> distinct;
+    const fs::path dir = fs::path(CARDGAME_TEST_DATA) / "sounds";
+    std::ifstream listFile(dir / "prefabsList.sounds.txt");
+    std::string text((std::istreambuf_iterator<char>(listFile)), std::istreambuf_iterator<char>());
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        auto clip = platform::AudioClip::LoadFile((dir / (n + ".wav")).string(), n);
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->length(), 0.1f);
+        distinct.insert(clip->samples);
+        EXPECT_NE(text.find(n + ".wav,sounds/" + n + "\n"), std::string::npos);
+    }
+    EXPECT_EQ(distinct.size(), names.size());
 }
 
 }  // namespace
