@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/CSequenceEx.h"
 #include "core/CTweenSafer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -98,6 +99,13 @@ CTweenExPtr CTweenSafe::SafeDOFade(platform::CanvasGroup* group, float alpha, fl
     return Wrap(tw::Fade(
                     group, [group] { return group->alpha; },
                     [group](const float& a) { group->SetAlpha(a); }, alpha, duration),
+                "DOFade");
+}
+
+CTweenExPtr CTweenSafe::SafeDOFade(platform::SpriteRenderer* sprite, float alpha, float duration) {
+    return Wrap(tw::Fade(
+                    sprite, [sprite] { return sprite->color.a; },
+                    [sprite](const float& a) { sprite->color.a = a; }, alpha, duration),
                 "DOFade");
 }
 

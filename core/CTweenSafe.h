@@ -15,6 +15,7 @@ namespace platform {
 class Graphic;
 class CanvasGroup;
 class RectTransform;
+class SpriteRenderer;
 }  // namespace platform
 
 class CSequenceEx;
@@ -65,6 +66,7 @@ public:
     // Any UI graphic: image, rich-text or plain text label.
     static CTweenExPtr SafeDOFade(platform::Graphic* graphic, float alpha, float duration);
     static CTweenExPtr SafeDOFade(platform::CanvasGroup* group, float alpha, float duration);
+    static CTweenExPtr SafeDOFade(platform::SpriteRenderer* sprite, float alpha, float duration);
     static CTweenExPtr SafeDOColor(platform::Graphic* image, const glm::vec4& color,
                                    float duration);
 

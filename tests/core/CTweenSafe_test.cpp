@@ -5,6 +5,7 @@
 #include "core/CDebug.h"
 #include "core/CFPS.h"
 #include "core/CSequenceEx.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -164,7 +165,10 @@ TEST_F(CTweenSafeTest, UIFadesColoursAndSizes) {
     CTweenSafe::SafeDOFade(image, 0.0f, 1.0f)->SetEase(1);
     CTweenSafe::SafeDOFade(group, 0.5f, 1.0f)->SetEase(1);
     CTweenSafe::SafeDOSizeDelta(rect, {200, 50}, 1.0f)->SetEase(1);
+    auto* sprite = Scene::Current().CreateObject("s")->AddComponent<platform::SpriteRenderer>();
+    CTweenSafe::SafeDOFade(sprite, 0.0f, 1.0f)->SetEase(1);
     Frames(5);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
     EXPECT_NEAR(image->color.a, 0.5f, 1e-4f);
     EXPECT_NEAR(group->alpha, 0.75f, 1e-4f);
     EXPECT_NEAR(rect->sizeDelta().x, 150.0f, 1e-3f);
