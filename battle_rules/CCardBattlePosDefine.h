@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle_rules/FakeActionData.h"
@@ -64,6 +65,12 @@ public:
     // Range names: the member of that name, or none for a text naming no range.
     static std::optional<CardBattleRange> RangeFromName(const std::string& name);
     static const char* RangeName(CardBattleRange range);
+    // For CUtil::StringToEnum.
+    friend bool TryParseEnum(std::string_view text, CardBattleRange& value) {
+        const auto parsed = RangeFromName(std::string(text));
+        if (parsed) value = *parsed;
+        return parsed.has_value();
+    }
 
     // --- Id lists and simple conversions ---
     static const std::vector<int>& GetBattlePosIdListConfig(int battleType);

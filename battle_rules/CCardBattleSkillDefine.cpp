@@ -98,6 +98,12 @@ bool BuffIs(const std::string& buffType, std::initializer_list<BuffType> group) 
     return false;
 }
 
+// A range parameter's display name; a text naming no range is shown as it is.
+std::string RangeDisplayName(const std::string& value) {
+    const auto range = CCardBattlePosDefine::RangeFromName(value);
+    return range ? Self::GetSkillRangeName(static_cast<int>(*range)) : value;
+}
+
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
@@ -248,12 +254,12 @@ std::string CCardBattleSkillDefine::GetConfigParamValue(const SkillRow& skillCon
     }
     if (skillConfig.BehaverType == "passive_blade_and_sword") {
         if (paraName == "BehaverParam3") {
-            value = GetSkillRangeName(value);
+            value = RangeDisplayName(value);
         } else if (const CCardDesignDataDetail* card = CBattleDesign::GetCardRow(value)) {
             value = card->Name;
         }
     } else if (skillConfig.BehaverType == "hero_m_skill_range" && paraName == "BehaverParam1") {
-        value = GetSkillRangeName(value);
+        value = RangeDisplayName(value);
     }
     if (const auto n = CBattleText::TryParseInt(value)) {
         return std::to_string(static_cast<long long>(*n) + extParamValue);

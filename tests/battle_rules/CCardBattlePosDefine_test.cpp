@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/CUtil.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
 
 namespace {
@@ -404,6 +405,8 @@ TEST(CCardBattlePosDefine, RangeNamesRoundTrip) {
     }
     EXPECT_EQ(std::string(Pos::RangeName(Pos::CardBattleRange::two_horse)), "two_horse");
     EXPECT_FALSE(Pos::RangeFromName("Melee"));
+    EXPECT_EQ(CUtil::StringToEnum<Pos::CardBattleRange>("all_self_not"),
+              Pos::CardBattleRange::all_self_not);
 }
 
 }  // namespace

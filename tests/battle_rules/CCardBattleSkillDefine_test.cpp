@@ -193,6 +193,7 @@ TEST_F(SkillDefineTest, DescriptionFillsTheParameters) {
         {"passive_blade_and_sword", "2017", "4040", "horse",
          "[BehaverParam1]+[BehaverParam2]:[BehaverParam3]", 1, 1, 1, "圣剑+4041:斜前方"},
         {"", "5", "", "", "无参数", 3, 3, 3, "无参数"},
+        {"hero_m_skill_range", "far", "", "", "[BehaverParam1]", 0, 0, 0, "far"},
     };
     for (const auto& c : cases) {
         const auto row = SkillRow({{"SkillName", "x"},
