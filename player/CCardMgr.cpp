@@ -1,10 +1,14 @@
 #include "player/CCardMgr.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/CDebug.h"
 #include "core/SerializeHelper.h"
 #include "design_data/CDataTableHelper.h"
+#include "design_data/CDesignTables.h"
+#include "player/CCardDefine.h"
 #include "player/CPlayerData.h"
 
 namespace {
@@ -403,50 +407,212 @@ std::vector<CCardData> CCardMgr::GetBigBattleCardList() {
     return roster;
 }
 
-// ---- growth: combining, upgrading, evolving and decomposing are not built yet ----
+// ---- growth ----
 
-bool CCardMgr::IsCanCombineCard(const std::string&, int) {
-    return false;
+namespace {
+
+// The decks from the last deck id to the first.
+std::vector<CCardGroup*> DecksLastFirst(CCardSaveData& data) {
+    std::vector<CCardGroup*> decks;
+    for (auto& [id, group] : data.cardGroups) decks.push_back(&group);
+    std::reverse(decks.begin(), decks.end());
+    return decks;
 }
-int CCardMgr::CombineAllCard(const std::string&, int) {
-    return 0;
+
+CPlayerData* Player() {
+    return CPlayerData::GetInstance();
 }
-bool CCardMgr::CombineCard(const std::string&, int, int) {
-    return false;
+
+}  // namespace
+
+void CCardMgr::RemoveCardFromAllGroup(const std::string& cardDId, int quality, int nowCount) {
+    for (CCardGroup* group : DecksLastFirst(cardSaveData)) {
+        int inDeck = group->GetCardCount(cardDId, quality);
+        if (inDeck > nowCount) group->RemoveCard(cardDId, quality, inDeck - nowCount);
+    }
+    isSaveData = true;
 }
-bool CCardMgr::IsCanUpgradeCard(const std::string&, int) {
-    return false;
+
+void CCardMgr::UpdateCardFromAllGroup(const std::string& cardDId, int oldQuality, int newQuality) {
+    for (CCardGroup* group : DecksLastFirst(cardSaveData)) {
+        if (group->GetCardCount(cardDId, oldQuality) < 1) continue;
+        group->RemoveCard(cardDId, oldQuality, 1);
+        group->AddCard(cardDId, newQuality);
+    }
+    isSaveData = true;
 }
+
+bool CCardMgr::IsCanCombineCard(const std::string& cardDId, int quality) {
+    return GetCardCount(cardDId, quality) > 2;
+}
+
+int CCardMgr::CombineAllCard(const std::string& cardDId, int quality) {
+    CCardData* stack = GetCardData(cardDId, quality);
+    if (!stack) {
+        CDebug::LogFormat("not enough card to combine, cardDId:{0}, quality:{1}", cardDId, quality);
+        return 0;
+    }
+    int k = stack->count / CCardDefine::CARD_COMBINE_COUNT;
+    return CombineCard(cardDId, quality, k) ? k : 0;
+}
+
+bool CCardMgr::CombineCard(const std::string& cardDId, int quality, int combineCount) {
+    // 1. At least one new card: combining none would change nothing and answer true.
+    int held = GetCardCount(cardDId, quality);
+    if (combineCount < 1 || held < CCardDefine::CARD_COMBINE_COUNT * combineCount) {
+        CDebug::LogFormat("not enough card to combine, cardDId:{0}, quality:{1}", cardDId, quality);
+        return false;
+    }
+    // 2.
+    if (quality >= CCardDefine::CARD_MAX_QULITY) {
+        CDebug::LogFormat("card is max quality, cardDId:{0}, quality:{1}", cardDId, quality);
+        return false;
+    }
+    // 3.
+    if (!RemoveCard(cardDId, quality, CCardDefine::CARD_COMBINE_COUNT * combineCount)) {
+        return false;
+    }
+    // 4.
+    RemoveCardFromAllGroup(cardDId, quality, GetCardCount(cardDId, quality));
+    // 5.
+    AddCard(cardDId, quality + 1, combineCount, false);
+    return true;
+}
+
+bool CCardMgr::IsCanUpgradeCard(const std::string& cardDId, int quality) {
+    // 1.
+    if (!CCardDesignData::GetData(cardDId)) {
+        CDebug::LogErrorFormat("IsCanUpgradeCard, cardDId:{0}", cardDId);
+        return false;
+    }
+    // 2.
+    CCardData* stack = GetCardData(cardDId, quality);
+    if (!stack || stack->count <= 0 || !stack->IsCanUpgrade()) return false;
+    // 3. Without its cost row an upgrade would be free: refused.
+    if (!CQSystemSpend::GetData(std::to_string(quality + 1))) {
+        CDebug::LogErrorFormat("qsystem_spend:{0} config not exist", quality + 1);
+        return false;
+    }
+    CSheep cost = CDataTableHelper::GetStrengthenSpendSheep(quality + 1);
+    return Player()->IsHaveGold(cost.gold) && Player()->IsHaveVitStone(cost.vitStone);
+}
+
 bool CCardMgr::IsAnyCardCanUpgrade() {
+    for (CCardData* stack : GetUpgradeCardList()) {
+        if (IsCanUpgradeCard(stack->cardDId, stack->quality)) return true;
+    }
     return false;
 }
-bool CCardMgr::UpgradeCard(const std::string&, int, CCardData*& outCardData) {
+
+bool CCardMgr::UpgradeCard(const std::string& cardDId, int quality, CCardData*& outCardData) {
+    // 1.
     outCardData = nullptr;
-    return false;
+    if (!IsCanUpgradeCard(cardDId, quality)) return false;
+    // 2.
+    int n = quality + 1;
+    CSheep cost = CDataTableHelper::GetStrengthenSpendSheep(n);
+    // 3. Both balances were tested above, so neither change is refused.
+    if (!Player()->ModifyGold(-cost.gold, true)) return false;
+    if (!Player()->ModifyVitStone(-cost.vitStone, true)) return false;
+    // 4.
+    if (!RemoveCard(cardDId, quality, 1)) return false;
+    if (!AddCard(cardDId, n, false)) return false;
+    // 5.
+    UpdateCardFromAllGroup(cardDId, quality, n);
+    // 6.
+    outCardData = GetCardData(cardDId, n);
+    return true;
 }
-bool CCardMgr::IsCanEvoCard(const std::string&, int) {
-    return false;
+
+bool CCardMgr::IsCanEvoCard(const std::string& cardDId, int quality) {
+    CCardData* stack = GetCardData(cardDId, quality);
+    if (!stack || stack->count <= 0 || !stack->IsCanEvo()) return false;
+    // Without its cost row an evolution would be free: refused.
+    if (!CJSystemSpend::GetData("1")) {
+        CDebug::LogError("jsystem_spend:1 config not exist");
+        return false;
+    }
+    CSheep cost = CDataTableHelper::GetAdvanceSpendSheep(1);
+    return Player()->IsHaveGold(cost.gold) && Player()->IsHaveSoulStone(cost.soulStone);
 }
+
 bool CCardMgr::IsAnyCardCanEvo() {
+    for (CCardData* stack : GetEvoCardList()) {
+        if (IsCanEvoCard(stack->cardDId, stack->quality)) return true;
+    }
     return false;
 }
-bool CCardMgr::EvoCard(const std::string&, int, CCardData*& outCardData) {
+
+bool CCardMgr::EvoCard(const std::string& cardDId, int quality, CCardData*& outCardData) {
+    // 1.
     outCardData = nullptr;
+    if (!IsCanEvoCard(cardDId, quality)) return false;
+    // 2. A target the card sheet lacks could not be added after paying: refused first.
+    std::optional<std::string> target = CDataTableHelper::GetCardEvoCardDid(cardDId);
+    if (!target || target->empty()) return false;
+    if (!CCardDesignData::GetData(*target)) {
+        CDebug::LogErrorFormat("EvoCard fail, cardDId:{0}, target:{1}", cardDId, *target);
+        return false;
+    }
+    // 3.
+    CSheep cost = CDataTableHelper::GetAdvanceSpendSheep(1);
+    if (!Player()->ModifyGold(-cost.gold, true)) return false;
+    if (!Player()->ModifySoulStone(-cost.soulStone, true)) return false;
+    // 4.
+    if (!RemoveCard(cardDId, quality, 1)) return false;
+    RemoveCardFromAllGroup(cardDId, quality, GetCardCount(cardDId, quality));
+    // 5.
+    if (!AddCard(*target, 0, false)) return false;
+    // 6.
+    outCardData = GetCardData(*target, 0);
+    return true;
+}
+
+bool CCardMgr::IsCanDecomposeCard(const std::string& cardDId, int quality, int count) {
+    int held = GetCardCount(cardDId, quality);
+    return held > 0 && held >= count;
+}
+
+bool CCardMgr::IsDecomposeInclueGroupCard(const std::string& cardDId, int quality, int count) {
+    int n = GetCardCount(cardDId, quality);
+    for (const auto& [id, group] : cardSaveData.cardGroups) {
+        if (group.GetCardCount(cardDId, quality) > n - count) return true;
+    }
     return false;
 }
-bool CCardMgr::IsCanDecomposeCard(const std::string&, int, int) {
-    return false;
-}
-bool CCardMgr::IsDecomposeInclueGroupCard(const std::string&, int, int) {
-    return false;
-}
-bool CCardMgr::DecomposeCard(const std::string&, int, int,
+
+bool CCardMgr::DecomposeCard(const std::string& cardDId, int quality, int count,
                              std::vector<CCardRewardData>& outRewards) {
+    // 1.
     outRewards.clear();
-    return false;
+    // 2. Nothing to decompose is refused too: no copies, no gain.
+    CCardData* stack = GetCardData(cardDId, quality);
+    if (!stack || stack->count <= 0 || count < 1 || stack->count < count) return false;
+    // The gain row first: without it the copies would be lost for nothing.
+    int qualityIndex = stack->configQuality();
+    if (!CDecomposeCard::GetData(std::to_string(qualityIndex))) {
+        CDebug::LogErrorFormat("decompose_card:{0} config not exist, cardDId:{1}", qualityIndex,
+                               cardDId);
+        return false;
+    }
+    CSheep gain = CDataTableHelper::DecomposeCard(qualityIndex);
+    if (!RemoveCard(cardDId, quality, count)) return false;
+    // 3.
+    RemoveCardFromAllGroup(cardDId, quality, GetCardCount(cardDId, quality));
+    // 5.
+    using T = CCardRewardMgr::eRewardType;
+    const std::pair<T, int> amounts[] = {
+        {T::Gold, gain.gold},           {T::Diamond, gain.diamond},
+        {T::VitStone, gain.vitStone},   {T::SoulStone, gain.soulStone},
+        {T::StarStone, gain.xmangDiam}, {T::MasterExp, gain.masterExp},
+    };
+    for (const auto& [type, amount] : amounts) {
+        if (amount > 0) outRewards.emplace_back(type, "", amount * count, 0, 1);
+    }
+    // 6.
+    Player()->SendCardRewards(&outRewards);
+    return true;
 }
-void CCardMgr::RemoveCardFromAllGroup(const std::string&, int, int) {}
-void CCardMgr::UpdateCardFromAllGroup(const std::string&, int, int) {}
 
 // ---- load and save ----
 

@@ -385,6 +385,32 @@ void CPlayerData::CheckAutoMakeCardGroup(const std::string& cardGroupId) {
     }
 }
 
+// ---- card growth ----
+
+bool CPlayerData::DecomposeCard(const std::string& cardDId, int quality, int count,
+                                CCardRewardMgr::RewardMap& rewards) {
+    std::vector<CCardRewardData> credited;
+    if (!cardMgr.DecomposeCard(cardDId, quality, count, credited)) return false;
+    CCardRewardMgr::MergeRewards(rewards, credited);
+    return true;
+}
+
+bool CPlayerData::DecomposeCardByConfQuality(int confQuality,
+                                             std::vector<CCardRewardData>& outRewards) {
+    // 1.
+    CCardRewardMgr::RewardMap total;
+    // 2. A snapshot: decomposing removes stacks from the collection.
+    std::vector<std::pair<std::string, int>> stacks;
+    for (const CCardData* stack : cardMgr.GetCardListByConfQuality(confQuality)) {
+        if (stack->quality == 0) stacks.emplace_back(stack->cardDId, stack->count);
+    }
+    for (const auto& [cardDId, count] : stacks) DecomposeCard(cardDId, 0, count, total);
+    // 3.
+    outRewards.clear();
+    for (const auto& [type, amount] : total) outRewards.emplace_back(type, "", amount, 0, 1);
+    return true;
+}
+
 // ---- systems ----
 
 void CPlayerData::DebugAllSystemOpen() {

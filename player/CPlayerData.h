@@ -161,6 +161,12 @@ public:
     bool DecomposeCard(const std::string& id, int q, int n, std::vector<CCardRewardData>& out) {
         return cardMgr.DecomposeCard(id, q, n, out);
     }
+    // Decomposes and adds the credited amounts to rewards; false, rewards untouched, when
+    // the decomposition is refused.
+    bool DecomposeCard(const std::string& cardDId, int quality, int count,
+                       CCardRewardMgr::RewardMap& rewards);
+    // Decomposes every level-0 stack of the card quality index; one reward per kind.
+    bool DecomposeCardByConfQuality(int confQuality, std::vector<CCardRewardData>& outRewards);
     std::vector<CCardData*> GetCardListByConfQuality(int qualityIndex) {
         return cardMgr.GetCardListByConfQuality(qualityIndex);
     }
@@ -242,6 +248,72 @@ public:
     }
     CCardStarMgr::BehaverList GetCardStarBehaverList(const std::string& id, int upLevel) const {
         return cardStarMgr.GetCardStarBehaverList(id, upLevel);
+    }
+    CCardStarMgr::BuffList GetCardStarMasterBuffList() const {
+        return cardStarMgr.GetCardStarMasterBuffList();
+    }
+    double GetCardStarBattleSpeed() const { return cardStarMgr.GetCardStarBattleSpeed(); }
+    int GetCardStarBattleRewardPercent() const {
+        return cardStarMgr.GetCardStarBattleRewardPercent();
+    }
+    CCardStarData* GetCardStarData(const std::string& id) {
+        return cardStarMgr.GetCardStarData(id);
+    }
+    std::vector<CCardStarData*> GetCardStarList() { return cardStarMgr.GetCardStarList(); }
+    int GetAllCardStarCount() const { return cardStarMgr.GetAllCardStarCount(); }
+    int GetCardStarCount(const std::string& id) const { return cardStarMgr.GetCardStarCount(id); }
+    CCardStarMgr::SlotList GetCardStarSlotList() const { return cardStarMgr.GetCardStarSlotList(); }
+    CCardStarData* GetSlotCardStar(int slotIndex) { return cardStarMgr.GetSlotCardStar(slotIndex); }
+    int GetSlotCardStarCountByType(const std::string& type) const {
+        return cardStarMgr.GetSlotCardStarCountByType(type);
+    }
+    int GetSlotCardStarCount(const std::string& id) const {
+        return cardStarMgr.GetSlotCardStarCount(id);
+    }
+    std::vector<CCardStarData> GetLeftCardStarList() const {
+        return cardStarMgr.GetLeftCardStarList();
+    }
+    bool AddCardStar(const std::string& id) { return cardStarMgr.AddCardStar(id); }
+    bool AddCardStar(const std::string& id, int count) {
+        return cardStarMgr.AddCardStar(id, count);
+    }
+    bool RemoveCardStar(const std::string& id, int count) {
+        return cardStarMgr.RemoveCardStar(id, count);
+    }
+    bool IsCanEquipCardStar(const std::string& id) const {
+        return cardStarMgr.IsCanEquipCardStar(id);
+    }
+    int CheckEquipCardStar(const std::string& id) const {
+        return cardStarMgr.CheckEquipCardStar(id);
+    }
+    bool IsAnyCardStarCanEquip() const { return cardStarMgr.IsAnyCardStarCanEquip(); }
+    bool EquipCardStar(const std::string& id, int slotIndex) {
+        return cardStarMgr.EquipCardStar(id, slotIndex);
+    }
+    bool UnEquipCardStar(int slotIndex) { return cardStarMgr.UnEquipCardStar(slotIndex); }
+    bool IsCanDecomposeCardStar(const std::string& id, int count) const {
+        return cardStarMgr.IsCanDecomposeCardStar(id, count);
+    }
+    bool IsDecomposeInclueSlotCardStar(const std::string& id, int count) const {
+        return cardStarMgr.IsDecomposeInclueSlotCardStar(id, count);
+    }
+    bool DecomposeCardStar(const std::string& id, int count, std::vector<CCardRewardData>& out) {
+        return cardStarMgr.DecomposeCardStar(id, count, out);
+    }
+    void RemoveCardStarFromSlot(const std::string& id) { cardStarMgr.RemoveCardStarFromSlot(id); }
+    bool IsCanExchangeCardStar(const std::string& id, int count) const {
+        return cardStarMgr.IsCanExchangeCardStar(id, count);
+    }
+    bool ExchangeCardStar(const CCardStarMgr::ExchangeList& list, std::string& newCardStarDId) {
+        return cardStarMgr.ExchangeCardStar(list, newCardStarDId);
+    }
+
+    // ---- rewards (CCardRewardMgr) ----
+    void SendCardRewards(const std::vector<CCardRewardData>* listReward) {
+        cardRewardMgr.SendReward(listReward);
+    }
+    void SendCardRewards(const std::vector<CCardRewardData>& listReward) {
+        cardRewardMgr.SendReward(&listReward);
     }
 
     // ---- systems (CCardSystemOpenMgr) ----

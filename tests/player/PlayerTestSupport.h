@@ -40,6 +40,7 @@ struct Card {
     std::vector<std::string> passive = {};
     std::set<std::string> fobid = {};
     std::string evoTarget = "";  // a magic card's evolution target
+    std::string catalog = "";    // the job
 };
 
 inline void PutCard(const Card& c) {
@@ -49,6 +50,7 @@ inline void PutCard(const Card& c) {
     row.Type = c.type;
     row.Quality = std::to_string(c.quality);
     row.MaxLevel = "3";
+    row.Catalog = c.catalog;
     row.AttrLv1 = c.attr1;
     row.AttrLv2 = c.attr2;
     row.AttrLv3 = c.attr3;
@@ -58,6 +60,7 @@ inline void PutCard(const Card& c) {
     auto shared = PutRow<CCardDesignData>(c.id, row);
     CCardDesignData::arrayDesignDataGroupBy[row.Type].push_back(shared);
     CDataTable::cardQualityDict.insert_or_assign(c.id, c.quality);
+    CDataTable::cardCnToCardDid.insert_or_assign(row.Name, c.id);
     if (!c.evoTarget.empty()) CDataTable::cardEvoDict.insert_or_assign(c.id, c.evoTarget);
 }
 
@@ -118,6 +121,52 @@ inline void ClearTables() {
     CDataTable::cardQualityDict.clear();
     CDataTable::cardEvoDict.clear();
     CDataTable::cardQualityListForDrawCard.clear();
+    CDataTable::cardCnToCardDid.clear();
+    CDataTable::xmangCnToXMangDid.clear();
+    CCardStarDesignData::Reset();
+    CZSystemGka::Reset();
+    CQSystemGka::Reset();
+    CJSystemGka::Reset();
+    CXSystemGka::Reset();
+    CZSystem4v4Gka::Reset();
+    CMatch4v4RewardsDesignData::Reset();
+    CQSystemSpend::Reset();
+    CJSystemSpend::Reset();
+    CDecomposeCard::Reset();
+}
+
+struct Star {
+    std::string id;
+    std::string type = "1";
+    int quality = 1;
+    std::string target = "";
+    std::string effect = "attr_atk";
+    std::string p1 = "", p2 = "", p3 = "";
+    std::string strengthen = "";
+    std::string withJob = "";
+    std::string withCard = "";
+    std::string gkaOpt = "";
+};
+
+// A card_star row, also in its quality group (the star-gem draws read the groups).
+inline void PutStar(const Star& s) {
+    CCardStarDesignDataDetail row;
+    row.CardStarId = s.id;
+    row.Name = "star" + s.id;
+    row.Type = s.type;
+    row.Quality = std::to_string(s.quality);
+    row.Target = s.target;
+    row.EffectType = s.effect;
+    row.Param1 = s.p1;
+    row.Param2 = s.p2;
+    row.Param3 = s.p3;
+    row.ActivateStrengthen = s.strengthen;
+    row.ActivateWithJob = s.withJob;
+    row.ActivateWithCard = s.withCard;
+    row.GkaOpt = s.gkaOpt;
+    auto shared = PutRow<CCardStarDesignData>(s.id, row);
+    CCardStarDesignData::arrayDesignDataGroupBy[row.Quality].push_back(shared);
+    CDataTable::xmangCnToXMangDid.insert_or_assign(row.Name, s.id);
 }
 
 // A temporary data folder, empty preferences, a fresh facade and empty tables.
