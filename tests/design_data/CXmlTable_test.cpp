@@ -157,6 +157,14 @@ TEST_F(CXmlTableTest, ReadTakesTheEncipheredResourceOfTheDataRoot) {
     EXPECT_TRUE(missing.GetKeys().empty());
     EXPECT_EQ(log.Text(), "error: can not read file XmlTables/none\n");
 
+    // A repeated key is merged into the first row and reported with the sheet and key.
+    data.WriteSheet("dup", tabletest::Sheet({{"k", "v"}, {"1", "a"}, {"2", "b"}, {"1", "c"}}));
+    log.Clear();
+    CXmlTable dup;
+    EXPECT_TRUE(dup.Read("XmlTables/dup", true));
+    EXPECT_EQ(log.Text(), "error: duplicate row key, sheet==XmlTables/dup, key==1\n");
+    EXPECT_EQ(dup.GetRowValue("1", "v"), "a");
+
     // The same text file read by its own path.
     CXmlTable byFile;
     EXPECT_TRUE(byFile.ReadByFile(data.Root() + "/XmlTables/card.txt", true));
