@@ -14,9 +14,10 @@ struct SlotTable {
     std::size_t live = 0;
 };
 
+// Never destroyed: objects may outlive every other static at exit.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 }  // namespace

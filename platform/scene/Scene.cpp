@@ -15,9 +15,10 @@ void ReportCallbackFailure(std::string_view what, const Object* object, const ch
 }
 }  // namespace detail
 
+// Never destroyed: at exit its objects' callbacks would reach statics already gone.
 Scene& Scene::Current() {
-    static Scene scene;
-    return scene;
+    static Scene* scene = new Scene;
+    return *scene;
 }
 
 void Scene::ResetForTests() {
