@@ -1,16 +1,18 @@
 #include "platform/app/App.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
 
+#include "platform/app/OffscreenFrames.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 namespace {
@@ -49,58 +51,34 @@ void RunOneFrame(double delta) {
     ++s.frame;
 }
 
-glm::vec2 ToScreen(int x, int y, int h) {
-    return {static_cast<float>(x), static_cast<float>(h - y)};
-}
-
 int RunWindowed(const AppConfig& config) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        LogError("SDL_Init failed: {}", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE);
+    WindowOptions options;
+    options.title = config.title;
+    options.width = config.windowWidth;
+    options.height = config.windowHeight;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Create(options, &error);
     if (!window) {
-        LogError("SDL_CreateWindow failed: {}", SDL_GetError());
-        SDL_Quit();
+        LogError("cannot open the window: {}", error);
         return 1;
     }
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    AppState& s = State();
-    while (!s.quit && (config.frames <= 0 || s.frame < config.frames)) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            int w = 0, h = 0;
-            SDL_GetWindowSize(window, &w, &h);
-            if (ev.type == SDL_QUIT) s.quit = true;
-            if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP) {
-                PointerEvent e;
-                e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down
-                                                        : PointerEvent::Kind::Up;
-                e.position = ToScreen(ev.button.x, ev.button.y, h);
-                Deliver(e);
-            } else if (ev.type == SDL_MOUSEMOTION) {
-                PointerEvent e;
-                e.kind = PointerEvent::Kind::Move;
-                e.position = ToScreen(ev.motion.x, ev.motion.y, h);
-                Deliver(e);
-            }
-        }
-        const auto now = Clock::now();
-        const double delta = std::chrono::duration<double>(now - last).count();
-        last = now;
-        RunOneFrame(delta);
-        const int rate = Time::TargetFrameRate();
-        if (rate > 0) {
-            const auto next = now + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(1.0 / rate));
-            std::this_thread::sleep_until(next);
-        }
+    std::unique_ptr<Renderer> renderer = Renderer::Create();
+    if (!renderer) {
+        LogError("cannot start the renderer");
+        return 1;
     }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    window->SetPointerHandler(Deliver);
+    AppState& s = State();
+    s.screenshot = [&](const std::string& path) { return renderer->SavePng(path); };
+    FramePacer pacer;
+    while (!s.quit && (config.frames <= 0 || s.frame < config.frames)) {
+        if (!window->PollEvents()) break;
+        RunOneFrame(pacer.WaitForNextFrame());
+        DrawCanvasFrame(*renderer);
+        window->Present(*renderer);
+    }
+    if (!config.screenshot.empty()) renderer->SavePng(config.screenshot);
+    s.screenshot = nullptr;
     return 0;
 }
 
@@ -151,7 +129,7 @@ int App::Run(const AppConfig& config) {
     } else {
         rc = RunWindowed(config);
     }
-    if (rc == 0 && !config.screenshot.empty()) {
+    if (rc == 0 && config.headless && !config.screenshot.empty()) {
         if (!s.screenshot) {
             LogError("no renderer is installed to write the screenshot '{}'", config.screenshot);
             return 1;

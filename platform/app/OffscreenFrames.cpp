@@ -36,18 +36,22 @@ struct Offscreen {
 bool Capture(Offscreen& o, const std::string& path) {
     if (!o.Ready()) return false;
     o.context->MakeCurrent();
-    o.renderer->BeginFrame(Screen::width(), Screen::height());
-    o.renderer->Clear({0.0f, 0.0f, 0.0f, 1.0f});
-    for (Canvas* c : Canvas::RootCanvases()) {
-        c->UpdateLayout();
-        c->BuildDrawList();
-        o.renderer->DrawUI(c->DrawList());
-    }
-    o.renderer->EndFrame();
+    DrawCanvasFrame(*o.renderer);
     return o.renderer->SavePng(path);
 }
 
 }  // namespace
+
+void DrawCanvasFrame(Renderer& renderer) {
+    renderer.BeginFrame(Screen::width(), Screen::height());
+    renderer.Clear({0.0f, 0.0f, 0.0f, 1.0f});
+    for (Canvas* c : Canvas::RootCanvases()) {
+        c->UpdateLayout();
+        c->BuildDrawList();
+        renderer.DrawUI(c->DrawList());
+    }
+    renderer.EndFrame();
+}
 
 void InstallOffscreenScreenshots() {
     auto state = std::make_shared<Offscreen>();

@@ -4,6 +4,11 @@
 
 namespace platform {
 
+class Renderer;
+
+// Draws every root canvas, bottom first, at the screen size into renderer.
+void DrawCanvasFrame(Renderer& renderer);
+
 // Installs App's screenshot writer: it renders every root canvas at the
 // screen size into an off-screen target and saves it. The GL context is made
 // on first use; without one the writer logs and answers false.

@@ -1,0 +1,60 @@
+#pragma once
+// The static UI facade: binds the root canvas, creates panels from templates
+// into layers, finds them by type, fake-hides and shows, forwards tips.
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Object.h"
+#include "ui/CCanvas.h"
+
+class CUI {
+public:
+    static constexpr int LAYER_ENTRY_LAYER = 0;
+    static constexpr int LAYER_BAT_HPBAR = 1;
+    static constexpr int LAYER_BAT_EFFECT_2D = 2;
+    static constexpr int LAYER_BAT_NUM = 3;
+    static constexpr int LAYER_SCENE_UI = 4;
+    static constexpr int LAYER_SCENE_EFFECT = 5;
+    static constexpr int LAYER_SCENE_DYNAMIC_UI = 6;
+    static constexpr int LAYER_SCENE_JIAOHU_UI = 7;
+    static constexpr int LAYER_UI_LAYER1 = 8;
+    static constexpr int LAYER_UI_LAYER2 = 9;
+    static constexpr int LAYER_UI_LAYER3 = 10;
+    static constexpr int LAYER_UI_COVER = 11;
+    static constexpr int LAYER_MSG_BOX = 12;
+    static constexpr int LAYER_GUIDE = 13;
+    static constexpr int LAYER_TIPS = 14;
+    static constexpr int LAYER_TOP = 15;
+    static constexpr int LAYER_DEBUG_INFO = 16;
+    static constexpr int MAX_LAYER_COUNT = CCanvas::MAX_LAYER_COUNT;
+
+    // The root canvas, bound by InitCUI for the whole run.
+    static platform::Handle<CCanvas> canvas;
+
+    // The first T on the layer object or below it (depth first, active only).
+    template <typename T>
+    static T* GetUI(int layerIndex) {
+        platform::Object* layer = LayerForLookup(layerIndex);
+        return layer ? layer->GetComponentInChildren<T>() : nullptr;
+    }
+    template <typename T>
+    static std::vector<T*> GetUIs(int layerIndex) {
+        platform::Object* layer = LayerForLookup(layerIndex);
+        return layer ? layer->GetComponentsInChildren<T>() : std::vector<T*>{};
+    }
+
+    static bool IsFakeShowed(const platform::Object* o);
+    static bool IsFakeHided(const platform::Object* o);
+    static void FakeHideTransform(platform::Object* o);
+    static void FakeShowTransform(platform::Object* o);
+    static void FakeHideTransformDoAlpha(platform::Object* o);
+    static void FakeShowTransformDoAlpha(platform::Object* o);
+    static bool IsNoUI();
+    // Does nothing; panels call it at every wake-up.
+    static void ClearTipsItem() {}
+
+private:
+    // The layer of the root canvas, logging "Can not get layer index==" when absent.
+    static platform::Object* LayerForLookup(int layerIndex);
+};
