@@ -11,6 +11,7 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/EventSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     if (!platform::DataFolder::EnsureExists()) return 2;
     platform::Preferences::Load();
     CDesignData::SetDataRoot(data.string());
+
+    platform::App::SetPointerSink(&platform::EventSystem::Feed);
 
     // The one scene the game lives in is data; its boot component does the rest.
     auto scene = platform::Template::LoadFile((data / "Scenes" / "MainScene.json").string());

@@ -5,15 +5,19 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Calendar.h"
+#include "player/CPlayerData.h"
+#include "player/CRewardManager.h"
 #include "voxel_kit/CDropItemMgr.h"
 
 namespace {
 // The static set-up's services that exist before any instance.
 struct StaticSetUp {
     StaticSetUp() {
-        static CDropItemMgr drops;
-        CMain::dropMgr = &drops;
+        // Process lifetime: created once, never destroyed.
+        CMain::dropMgr = new CDropItemMgr();
+        CMain::rewardMgr = new CRewardManager();
     }
 } staticSetUp;
 }  // namespace
@@ -39,6 +43,7 @@ void CMain::InitAudio() {}
 
 void CMain::InitData() {
     CDesignData::LoadDesignData();
+    CPlayerData::GetInstance();
 }
 
 void CMain::OnAwake() {
@@ -52,14 +57,24 @@ void CMain::OnAwake() {
 
 void CMain::OnStart() {}
 
-void CMain::OnUpdate() {}
+// The only autosave: every dirty player file, every frame, also while loading.
+void CMain::OnUpdate() {
+    if (playerData) playerData->TrySaveModuleData();
+}
 
-void CMain::OnLoadingFinish() {}
+void CMain::OnLoadingFinish() {
+    const std::string slot = platform::Preferences::GetString("saveslot");
+    LoadData(slot.empty() ? std::string("1") : slot);
+}
 
-void CMain::LoadData(const std::string&) {
+void CMain::LoadData(const std::string& saveSlot) {
+    CPlayerData::ClearData();
+    CPlayerData::GetInstance()->LoadData(saveSlot);
     OnLoadDataFinish();
 }
 
-void CMain::OnLoadDataFinish() {}
+void CMain::OnLoadDataFinish() {
+    CPlayerData::GetInstance()->SimHeroSystem();
+}
 
 PLATFORM_COMPONENT(CMain, "CMain", t.Field("debugCanvas", &CMain::debugCanvas));
