@@ -309,5 +309,30 @@ TEST_F(CCardStarMgrTest, StarDataTextsAndMissingRow) {
     EXPECT_TRUE(log.Contains("cardstar:99999 config not exist"));
 }
 
+TEST_F(CCardStarMgrTest, StacksAndTheArrayComeBackFromTheSlotFile) {
+    PutStar({.id = "10001"});
+    PutStar({.id = "10002", .type = "2", .effect = "battle_speed", .p1 = "2"});
+    PutStar({.id = "10003", .type = "3", .effect = "battle_speed", .p1 = "3"});
+    Player()->LoadData("3");
+    Player()->AddCardStar("10001", 2);
+    Player()->AddCardStar("10002");
+    Player()->AddCardStar("10003");
+    Player()->EquipCardStar("10003", 5);  // placed first, in the higher slot
+    Player()->EquipCardStar("10002", 0);
+    Player()->EquipCardStar("10001", 2);
+    Player()->TrySaveModuleData();
+    EXPECT_FALSE(Stars().isSaveData);
+
+    CPlayerData::ClearData();
+    Player()->LoadData("3");
+    EXPECT_EQ(Player()->GetCardStarCount("10001"), 2);
+    auto slots = Player()->GetCardStarSlotList();
+    std::vector<int> order;
+    for (const auto& [slot, star] : slots) order.push_back(slot);
+    EXPECT_EQ(order, (std::vector<int>{5, 0, 2}));  // placing order, not slot numbers
+    EXPECT_EQ(Player()->GetCardStarBattleSpeed(), 3.0);
+    EXPECT_EQ(Player()->GetSlotCardStar(2)->count, 1);
+}
+
 }  // namespace
 }  // namespace player_test
