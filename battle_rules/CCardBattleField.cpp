@@ -165,18 +165,6 @@ CCardBattleField::CardPtr CCardBattleField::GetCard(const std::string&, const st
 CCardBattleField::CardPtr CCardBattleField::GetCard(const FakeCardParam&) {
     return nullptr;
 }
-CCardBattleField::HeroPtr CCardBattleField::GetHero(const std::string&, int) {
-    return nullptr;
-}
-CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeGridPosition*) {
-    return nullptr;
-}
-CCardBattleField::HeroPtr CCardBattleField::GetHero(const std::string&, const std::string&) {
-    return nullptr;
-}
-CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeHeroParam&) {
-    return nullptr;
-}
 std::vector<std::vector<std::string>> CCardBattleField::GetHeroBuffList(const std::string&,
                                                                         const std::string&) {
     return {};
@@ -300,42 +288,6 @@ void CCardBattleField::BattleFinish(bool) {}
 void CCardBattleField::SendBattleReward(std::shared_ptr<RewardList>& listRewad) {
     listRewad = std::make_shared<RewardList>();
 }
-
-bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr&) {
-    return false;
-}
-FakeDamageList CCardBattleField::GetAttackPreDamage(const std::string&, const std::string&,
-                                                    const std::string&, const std::string&,
-                                                    const std::string&) {
-    return {};
-}
-FakeDamageList CCardBattleField::GetAttackPreDamage(const FakeGridPosition*,
-                                                    const FakeGridPosition*, const std::string&,
-                                                    int) {
-    return {};
-}
-FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition*,
-                                                         const FakeGridPosition*,
-                                                         const std::string&, int,
-                                                         const std::string&) {
-    return {};
-}
-bool CCardBattleField::DoHeroDamage(const FakeGridPosition*, const FakeGridPosition*,
-                                    const std::string&, int, const FakeActionDataPtr&,
-                                    int& totalDamage, const std::string&, bool) {
-    totalDamage = 0;
-    return true;
-}
-void CCardBattleField::AddSkillBuffBeforeDamage(const FakeGridPosition*, const FakeGridPosition*,
-                                                const std::string&, int, const std::string&) {}
-bool CCardBattleField::AddSkillBuff(const std::string&, const std::string&, const std::string&, int,
-                                    const HeroPtr&, int, int) {
-    return false;
-}
-void CCardBattleField::HeroSpecailStatusCheck(const HeroPtr&, int) {}
-void CCardBattleField::AfterHeroUnderAttack(CCardBattleMaster*, const HeroPtr&, int, int, bool,
-                                            const HeroPtr&) {}
-void CCardBattleField::AfterHeroDead(CCardBattleMaster*, const HeroPtr&, const HeroPtr&) {}
 
 bool CCardBattleField::CardDoAttack(const FakeActionDataPtr&) {
     return false;

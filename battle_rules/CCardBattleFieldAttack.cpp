@@ -1,0 +1,441 @@
+// Hero attacks: the damage list of a skill, its application with the rolls, and what a
+// hit or a death means for the hero and its summoner.
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle_rules/CBattleText.h"
+#include "battle_rules/CCardBattleAction.h"
+#include "battle_rules/CCardBattleBuff.h"
+#include "battle_rules/CCardBattleDefine.h"
+#include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleHeroData.h"
+#include "battle_rules/CCardBattleMaster.h"
+#include "battle_rules/CCardErrorCode.h"
+#include "core/CDebug.h"
+
+namespace {
+
+using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
+
+bool IsStanding(const CCardBattleHeroData& hero) {
+    return hero.status != CCardBattleDefine::Dead;
+}
+
+// Heals and supports reach only heroes that are up and not waiting for a revive.
+bool IsHealable(const CCardBattleHeroData& hero) {
+    return !hero.reviveFlag &&
+           (hero.status == CCardBattleDefine::Idle || hero.status == CCardBattleDefine::Finish);
+}
+
+// An integer times a percentage, the percentage applied in single precision, floored.
+int PercentOf(int product) {
+    return static_cast<int>(std::floor(static_cast<float>(product) * 0.01f));
+}
+
+}  // namespace
+
+// --- Hero lookups ---
+
+CCardBattleField::HeroPtr CCardBattleField::GetHero(const std::string& side, int posId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return nullptr;
+    HeroPtr hero = master->GetHeroFromFieldCardList(posId);
+    return hero && IsStanding(*hero) ? hero : nullptr;
+}
+
+CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeGridPosition* cardHeroPosParam) {
+    return cardHeroPosParam ? GetHero(cardHeroPosParam->side, cardHeroPosParam->index) : nullptr;
+}
+
+CCardBattleField::HeroPtr CCardBattleField::GetHero(const std::string& side,
+                                                    const std::string& heroId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return nullptr;
+    if (HeroPtr hero = master->GetHeroFromFieldCardList(heroId)) return hero;
+    return master->GetHeroFromDeadFieldCardList(heroId);
+}
+
+CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeHeroParam& cardHeroParam) {
+    return GetHero(cardHeroParam.side, cardHeroParam.heroId);
+}
+
+// --- The damage list ---
+
+FakeDamageList CCardBattleField::GetAttackPreDamage(const std::string& side1,
+                                                    const std::string& heroId1,
+                                                    const std::string& side2,
+                                                    const std::string& heroId2,
+                                                    const std::string& skillName) {
+    HeroPtr attacker = GetHero(side1, heroId1);
+    HeroPtr defender = GetHero(side2, heroId2);
+    if (!attacker || !defender || attacker->IsDead() || defender->IsDead()) return {};
+    if (!attacker->GetSkillConfig(skillName)) return {};
+    const FakeGridPosition attackPos(attacker->side, attacker->posId);
+    const FakeGridPosition defendPos(defender->side, defender->posId);
+    return GetHeroAttackDamageList(&attackPos, &defendPos, skillName, attacker->level, "");
+}
+
+FakeDamageList CCardBattleField::GetAttackPreDamage(const FakeGridPosition* attackPosParam,
+                                                    const FakeGridPosition* defendPosParam,
+                                                    const std::string& skillName, int skillLevel) {
+    return GetHeroAttackDamageList(attackPosParam, defendPosParam, skillName, skillLevel, "");
+}
+
+FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition* attackPosParam,
+                                                         const FakeGridPosition* defendPosParam,
+                                                         const std::string& skillName,
+                                                         int skillLevel,
+                                                         const std::string& assginSkillRange) {
+    HeroPtr attacker = GetHero(attackPosParam);
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!attacker || !row || !defendPosParam) return {};
+
+    const std::string range =
+        attacker->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
+    const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
+    if (skillAtk != attacker->GetSkillAtk2(skillName)) {
+        CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
+    }
+    const int totalAtk = skillAtk + attacker->buffAddAtk;
+    const int heal = totalAtk > 0 ? -totalAtk : 0;
+    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
+    if (!damageType) {
+        CDebug::LogErrorFormat("skill damage type wrong, skillName:{0}", skillName);
+        return {};
+    }
+    const bool levelDamage = row->BehaverType == "hero_level_damage";
+    const bool dispel = row->BehaverType == "hero_dispel_buff";
+    const bool softenedAll =
+        (attacker->cardDId == "2017" || attacker->cardDId == "2018") && range == "all_enemy";
+
+    const FakeGridPosition attackPos(attacker->side, attacker->posId);
+    const auto cells =
+        CCardBattlePosDefine::GetHeroAttackPosList(battleType, &attackPos, defendPosParam, range);
+    FakeDamageList list;
+    if (!cells) return list;
+    for (const auto& cell : *cells) {
+        HeroPtr hero = GetHero(&cell.pos);
+        if (!hero) continue;
+        auto entry = std::make_shared<FakeDamageData>();
+        entry->side = hero->side;
+        entry->heroId = hero->cardId;
+        entry->pos = std::make_shared<FakeGridPosition>(cell.pos);
+        switch (*damageType) {
+            case DamageType::normal_dmg: {
+                if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
+                int d = totalAtk - hero->def;
+                if (cell.deltaDamage < 0) {
+                    d = static_cast<int>(std::floor(static_cast<float>(d) * 0.5f));
+                }
+                const int l = levelDamage ? d * hero->level : d;
+                const int cut = PercentOf(l * hero->GetDmgReducePer());
+                int final = std::max(0, l - cut - hero->dmgReduce);
+                // Defence still counts against a dispel, the reductions do not; it never heals.
+                if (dispel) final = std::max(0, l);
+                if (softenedAll) {
+                    CCardBattleMaster* master = GetMasterBySide(hero->side);
+                    if (master && master->GetFieldCardCount() >= 3) {
+                        d = static_cast<int>(std::ceil(static_cast<float>(d) * 0.7f));
+                        final = static_cast<int>(std::ceil(static_cast<float>(final) * 0.7f));
+                    }
+                }
+                entry->dmg = final;
+                entry->dmgReduce = d - final;
+                break;
+            }
+            case DamageType::direct_dmg:
+                if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
+                // A weakened attacker deals nothing; damage never heals its target.
+                entry->dmg = std::max(0, totalAtk);
+                break;
+            case DamageType::heal:
+                if (!IsHealable(*hero)) continue;
+                entry->dmg = heal;
+                break;
+            case DamageType::support:
+                if (!IsHealable(*hero)) continue;
+                break;
+        }
+        const bool aimed =
+            cell.pos.side == defendPosParam->side && cell.pos.index == defendPosParam->index;
+        if (aimed) {
+            list.insert(list.begin(), entry);
+        } else {
+            list.push_back(entry);
+        }
+    }
+    return list;
+}
+
+// --- The application ---
+
+bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
+                                    const FakeGridPosition* defendPosParam,
+                                    const std::string& skillName, int skillLevel,
+                                    const FakeActionDataPtr& fakeActionData, int& totalDamage,
+                                    const std::string& assginSkillRange, bool isFromBackDamage) {
+    totalDamage = 0;
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    HeroPtr attacker = GetHero(attackPosParam);
+    if (!row || !attacker) return true;
+    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
+    if (!damageType) return true;
+    CCardBattleMaster* attackMaster = GetMasterBySide(attacker->side);
+
+    const bool isHit = row->SkillType == "skill" ? attacker->IsHit() : true;
+    if (row->BehaverType == "hero_dispel_buff") {
+        AddSkillBuffBeforeDamage(attackPosParam, defendPosParam, skillName, skillLevel,
+                                 assginSkillRange);
+    }
+    attacker->fakeActionData = nullptr;
+    FakeDamageList list = GetHeroAttackDamageList(attackPosParam, defendPosParam, skillName,
+                                                  skillLevel, assginSkillRange);
+    if (fakeActionData) {
+        if (auto oper = fakeActionData->GetValue<FakeHeroDoAttackOper>()) {
+            oper->isHit = isHit;
+            oper->dmgs = list;  // the same entries, completed below
+            GetCardBattleAction()->AddActionData(fakeActionData);
+            attacker->fakeActionData = fakeActionData;
+        }
+    }
+    if (!isHit) return true;
+
+    const bool damages =
+        *damageType == DamageType::normal_dmg || *damageType == DamageType::direct_dmg;
+    for (const auto& entry : list) {
+        HeroPtr hero = GetHero(entry->side, entry->heroId);
+        if (!hero) continue;
+        const bool dodged = hero->IsDodge();
+        const int hitCount = attacker->IsDoubleAttack() ? 2 : 1;
+        const int previewDmg = entry->dmg;
+        const int previewReduce = entry->dmgReduce;
+        entry->hits.clear();
+        for (int i = 0; i < hitCount; ++i) {
+            auto hit = std::make_shared<FakeHitData>();
+            if (damages) {
+                if (dodged) {
+                    hit->isHitDodge = true;
+                } else {
+                    hit->isHitCrit = attacker->IsCrit();
+                    hit->hitDmg = hit->isHitCrit ? previewDmg * 2 : previewDmg;
+                    hit->hitDmgReduce = previewReduce;
+                    hit->hitLeech = PercentOf(hit->hitDmg * attacker->GetLeechHPRate());
+                    HeroSpecailStatusCheck(hero, static_cast<int>(*damageType));
+                }
+            } else if (*damageType == DamageType::heal) {
+                hit->isHitCrit = attacker->IsCrit();
+                hit->hitDmg = hit->isHitCrit ? previewDmg * 2 : previewDmg;
+                hit->hitDmgReduce = previewReduce;
+            } else {
+                break;  // support: no hit
+            }
+            entry->hits.push_back(hit);
+        }
+        entry->isDodge = dodged;
+        int sumDmg = 0;
+        int sumReduce = 0;
+        int leechSum = 0;
+        for (const auto& hit : entry->hits) {
+            sumDmg += hit->hitDmg;
+            sumReduce += hit->hitDmgReduce;
+            leechSum += hit->hitLeech;
+        }
+        entry->dmg = sumDmg;
+        entry->dmgReduce = sumReduce;
+        totalDamage = entry->dmg;
+
+        CCardBattleMaster* defendMaster = GetMasterBySide(hero->side);
+        hero->hp = std::clamp(hero->hp - entry->dmg, 0, std::max(0, hero->maxHp));
+        if (hero->hp == 0 && !hero->IsDead()) hero->SetStatus(CCardBattleDefine::Dead);
+        if (hero->IsDead() && defendMaster) {
+            const auto& grid = defendMaster->fieldCardList;
+            if (std::find(grid.begin(), grid.end(), hero) != grid.end()) {
+                defendMaster->RemoveFieldCard(hero);
+            }
+        }
+        attacker->hp = std::clamp(attacker->hp + leechSum, 0, std::max(0, attacker->maxHp));
+        if (!dodged) {
+            AddSkillBuff(attacker->side, attacker->cardId, skillName, skillLevel, hero, previewDmg,
+                         0);
+        }
+        AfterHeroUnderAttack(defendMaster, hero, entry->dmg, static_cast<int>(*damageType),
+                             isFromBackDamage, attacker);
+        AfterHeroDead(defendMaster, hero, attacker);
+        AfterHeroAttack(attackMaster, attacker, hero, isFromBackDamage);
+    }
+    return true;
+}
+
+void CCardBattleField::AddSkillBuffBeforeDamage(const FakeGridPosition* attackPosParam,
+                                                const FakeGridPosition* defendPosParam,
+                                                const std::string& skillName, int skillLevel,
+                                                const std::string& assginSkillRange) {
+    HeroPtr attacker = GetHero(attackPosParam);
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!attacker || !row || !defendPosParam) return;
+    const std::string range =
+        attacker->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
+    const FakeGridPosition attackPos(attacker->side, attacker->posId);
+    const auto cells =
+        CCardBattlePosDefine::GetHeroAttackPosList(battleType, &attackPos, defendPosParam, range);
+    if (!cells) return;
+    for (const auto& cell : *cells) {
+        if (HeroPtr hero = GetHero(&cell.pos)) {
+            AddSkillBuff(attacker->side, attacker->cardId, skillName, skillLevel, hero, 0, 0);
+        }
+    }
+}
+
+bool CCardBattleField::AddSkillBuff(const std::string& attackSide, const std::string& attackCardId,
+                                    const std::string& skillName, int skillLevel,
+                                    const HeroPtr& defendBattleHeroData, int skillDamage,
+                                    int effectiveTurn) {
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row || row->BehaverType.empty() || !defendBattleHeroData) return false;
+    if (defendBattleHeroData->IsExistConflictBuff(row->BehaverType)) return false;
+    auto buff = std::make_shared<CCardBattleBuff>(this, attackSide, attackCardId, skillName,
+                                                  skillLevel, std::max(turnIndex, 3));
+    buff->effectTurnIndex = effectiveTurn;
+    buff->targets = {{defendBattleHeroData->side, defendBattleHeroData->cardId}};
+    buff->skillDamage = skillDamage;
+    buff->BuffTriggerAfterInit();
+    if (!row->BehaverRound.empty() || !row->BehaverTimes.empty()) {
+        defendBattleHeroData->AddBuff(buff);
+    }
+    return true;
+}
+
+void CCardBattleField::HeroSpecailStatusCheck(const HeroPtr& defendBattleHeroData, int) {
+    if (!defendBattleHeroData || !defendBattleHeroData->sleepFlag) return;
+    defendBattleHeroData->SetSleepFlag(false);
+    defendBattleHeroData->ClearSleepSkillBuff();
+}
+
+void CCardBattleField::AfterHeroUnderAttack(CCardBattleMaster* defendCardBattleMaster,
+                                            const HeroPtr& defendBattleHeroData, int finalDamge,
+                                            int damageType, bool isFromBackDamage,
+                                            const HeroPtr& attacker) {
+    if (!defendBattleHeroData) return;
+    if (IsProBattle() && defendCardBattleMaster && defendBattleHeroData->IsMasterHero()) {
+        CCardBattleMaster& m = *defendCardBattleMaster;
+        m.masterHP -= finalDamge;
+        if (finalDamge > 0) {
+            m.masterHP = std::max(m.masterHP, 0);
+        } else {
+            m.masterHP = std::min(m.masterHP, m.maxMasterHP);
+        }
+    }
+    const auto type = static_cast<DamageType>(damageType);
+    if (type == DamageType::normal_dmg || type == DamageType::direct_dmg) {
+        if (finalDamge >= 0) {
+            defendBattleHeroData->CheckBuffAfterDefend(damageType, isFromBackDamage, attacker);
+        }
+        if (finalDamge > 0) {
+            defendBattleHeroData->CheckBuffAfterDamage(damageType, isFromBackDamage, attacker);
+            defendBattleHeroData->IncrUnderAttackCount();
+        }
+    } else if (type == DamageType::heal) {
+        defendBattleHeroData->CheckBuffAfterBeHeal(attacker);
+    }
+}
+
+void CCardBattleField::AfterHeroDead(CCardBattleMaster* defendCardBattleMaster,
+                                     const HeroPtr& defendBattleHeroData,
+                                     const HeroPtr& attackBattleHeroData) {
+    if (!defendBattleHeroData || !defendBattleHeroData->IsDead()) return;
+    defendBattleHeroData->CheckBuffAfterDead(attackBattleHeroData);
+    if (defendBattleHeroData->reviveFlag) return;
+    if (IsSpeedBattle() && defendCardBattleMaster) {
+        CCardBattleMaster& m = *defendCardBattleMaster;
+        const int left = m.masterHP - 1;
+        m.masterHP = std::max(left, 0);
+        if (left >= 1) m.maxMasterEnergy += 1;
+    }
+}
+
+// --- The attack request ---
+
+bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
+    auto oper = fakeActionData ? fakeActionData->GetValue<FakeHeroDoAttackOper>() : nullptr;
+    if (!oper || oper->dmgs.empty() || !oper->dmgs.front()) return false;
+    CCardBattleMaster* master = GetMasterBySide(oper->side);
+    if (!master || !master->IsStartAction()) {
+        CDebug::LogErrorFormat("未到{0}方行动回合", oper->side);
+        return false;
+    }
+    HeroPtr attacker = master->GetHeroFromFieldCardList(oper->heroId);
+    if (!attacker || !attacker->IsAllowAttack() || attacker->sleepFlag || attacker->reviveFlag ||
+        attacker->status != CCardBattleDefine::Idle) {
+        CDebug::LogErrorFormat("{0}方,heroId:{1} 已经行动", oper->side, oper->heroId);
+        return false;
+    }
+    const FakeDamageData& aim = *oper->dmgs.front();
+    HeroPtr defender = GetHero(aim.side, aim.heroId);
+    if (!defender || !defender->IsAllowUnderAttack()) {
+        AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
+        CDebug::LogErrorFormat("{0}方,heroId:{1} 无法被攻击,status:{2}", aim.side, aim.heroId,
+                               defender ? defender->status : 0);
+        return false;
+    }
+    const auto& skillNames = attacker->GetSkillNameList();
+    if (skillNames.empty()) {
+        CDebug::LogErrorFormat("卡牌没有配置技能, cardDId:{0}", attacker->cardDId);
+        return false;
+    }
+    const std::string skillName = oper->skillName.empty() ? skillNames.front() : oper->skillName;
+    const int skillLevel = attacker->level;
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) {
+        CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
+        return false;
+    }
+    if (!IsHeroCanAttackGrid(attacker->side, attacker->posId, defender->side, defender->posId,
+                             skillName, skillLevel)) {
+        AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
+        CDebug::LogErrorFormat(
+            "无法攻击该格目标,skillRange:{0}, [{1}方, heroId:{2}, posId:{3}]->[{4}方, "
+            "heroId:{5}, posId:{6}]",
+            row->SkillRange, attacker->side, attacker->cardId, attacker->posId, defender->side,
+            defender->cardId, defender->posId);
+        return false;
+    }
+    const int cost = attacker->GetSkillCost(CBattleText::ParseInt(row->SkillCost));
+    if (master->masterEnergy < cost) {
+        AddErrorTipsOper(oper->side, CCardErrorCode::NOT_ENOUGH_ENERGY);
+        CDebug::LogErrorFormat("{0}方行动点不够, skillCost:{1}", oper->side, cost);
+        return false;
+    }
+    const bool isSkill = row->SkillType == "skill";
+    if (isSkill && attacker->IsOverSkillAttackCount()) {
+        CDebug::LogErrorFormat("技能使用次数超过限制, skillName:{0}", skillName);
+        return false;
+    }
+    if (skillName.find("收割") != std::string::npos && defender->IsMasterHero()) {
+        AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
+        return false;
+    }
+
+    if (attacker->actionCount == 1) {
+        GetCardBattleAction()->AddSkillTipsOper(attacker->side, attacker->cardId, attacker->posId,
+                                                "二次行动", 1);
+    }
+    if (cost > 0) {
+        master->masterEnergy =
+            std::clamp(master->masterEnergy - cost, 0, std::max(0, master->maxMasterEnergy));
+    }
+    const int oldLevel = attacker->level;
+    const FakeGridPosition attackPos(attacker->side, attacker->posId);
+    const FakeGridPosition defendPos(defender->side, defender->posId);
+    int totalDamage = 0;
+    DoHeroDamage(&attackPos, &defendPos, skillName, skillLevel, fakeActionData, totalDamage, "",
+                 false);
+    attacker->IncrActionCount();
+    if (isSkill) attacker->IncrSkillAttackCount();
+    if (!attacker->IsDead() && attacker->IsOverActionCount()) {
+        attacker->SetStatus(CCardBattleDefine::Finish);
+    }
+    CheckAfterHeroDoAttack(master, attacker, skillName, skillLevel, oldLevel, totalDamage, false);
+    HeroDoBackAttack(defender, attacker);
+    return true;
+}

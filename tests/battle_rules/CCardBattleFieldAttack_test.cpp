@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "battle_rules/CCardBattleAction.h"
+#include "battle_rules/CCardBattleDefine.h"
+#include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleHeroData.h"
+#include "battle_rules/CCardBattleMaster.h"
+#include "battle_rules/CCardErrorCode.h"
+#include "tests/battle_rules/kit/BattleFixtures.h"
+#include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/RecordPrinter.h"
+#include "tests/battle_rules/kit/ScriptedRandom.h"
+
+namespace {
+
+using battle_test::AttackSkill;
+using battle_test::Cell;
+using battle_test::HeroCard;
+using battle_test::ScriptedRandom;
+using battle_test::SkillRow;
+using HeroPtr = CCardBattleField::HeroPtr;
+
+// A speed battle (two cells a side) or a pro battle with heroes placed by hand.
+class HeroAttackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tables.Standard();
+        // An attacker with attack 10 and skills of every kind, and a plain target.
+        tables.Card(HeroCard("1100", "1", "1", "20,10", "", "", "穿刺"));
+        tables.Card(HeroCard("1200", "1", "3", "30,1", "30,1", "30,1", "斩击"));
+        tables.Card(HeroCard("2017", "2", "1", "20,10", "", "", "横扫"));
+        tables.Skill(AttackSkill("穿刺", "1", "normal", "normal_dmg", "through"));
+        tables.Skill(AttackSkill("重击", "1", "skill", "normal_dmg", "melee"));
+        tables.Skill(AttackSkill("直击", "1", "normal", "direct_dmg", "through"));
+        tables.Skill(AttackSkill("治疗", "1", "normal", "heal", "all_self"));
+        tables.Skill(AttackSkill("横扫", "1", "normal", "normal_dmg", "all_enemy"));
+        tables.Skill(SkillRow({{"SkillName", "等级斩"},
+                               {"SkillLevel", "1"},
+                               {"SkillType", "normal"},
+                               {"SkillDamageType", "normal_dmg"},
+                               {"SkillRange", "melee"},
+                               {"SkillPowAtk", "100"},
+                               {"BehaverType", "hero_level_damage"},
+                               {"Finish", "1"}}));
+        tables.Skill(SkillRow({{"SkillName", "驱散斩"},
+                               {"SkillLevel", "1"},
+                               {"SkillType", "normal"},
+                               {"SkillDamageType", "normal_dmg"},
+                               {"SkillRange", "melee"},
+                               {"SkillPowAtk", "100"},
+                               {"BehaverType", "hero_dispel_buff"},
+                               {"Finish", "1"}}));
+        Start(1);
+    }
+
+    void Start(int type) {
+        field.battleType = type;
+        for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
+            *slot = std::make_unique<CCardBattleMaster>(&field);
+            (*slot)->battleType = type;
+            (*slot)->masterHP = (*slot)->maxMasterHP = 5;
+            (*slot)->maxMasterEnergy = 3;
+        }
+        field.blueBattleMaster->side = "blue";
+        field.redBattleMaster->side = "red";
+    }
+
+    HeroPtr Place(const char* cell, const char* did) {
+        const auto pos = Cell(cell);
+        CCardBattleMaster* master = field.GetMasterBySide(pos->side);
+        auto card = std::make_shared<CCardHeroData>("", did);
+        master->InitCardList({card});
+        master->DrawCard(1);
+        const std::string id = master->handCardList.back()->cardId;
+        EXPECT_TRUE(master->PlaceHandCard(id, pos->index, CCardBattleDefine::Idle));
+        HeroPtr hero = master->GetHeroFromFieldCardList(id);
+        hero->hp = hero->maxHp = 30;
+        return hero;
+    }
+
+    // The usual target of the examples: defence 4, reductions of 25% and 1.
+    HeroPtr Target(const char* cell) {
+        HeroPtr hero = Place(cell, "1200");
+        hero->def = 4;
+        hero->dmgReducePer = 25;
+        hero->dmgReduce = 1;
+        return hero;
+    }
+
+    FakeDamageList Preview(const char* from, const char* to, const char* skill) {
+        return field.GetHeroAttackDamageList(Cell(from).get(), Cell(to).get(), skill, 1, "");
+    }
+
+    // Applies the skill with a fresh attack record; returns the record's text.
+    std::string Apply(const char* from, const char* to, const char* skill, int* total = nullptr) {
+        HeroPtr attacker = field.GetHero(Cell(from).get());
+        auto record = CCardBattleAction::CreateHeroDoAttackOper(attacker->side, attacker->cardId,
+                                                                skill, {}, false, "", nullptr);
+        int totalDamage = -1;
+        EXPECT_TRUE(field.DoHeroDamage(Cell(from).get(), Cell(to).get(), skill, 1, record,
+                                       totalDamage, "", false));
+        if (total) *total = totalDamage;
+        return Records();
+    }
+
+    std::string Records() {
+        const auto batch = field.GetCardBattleAction()->GetActionList();
+        return batch ? battle_test::RecordsText(*batch) : "";
+    }
+
+    static std::string Entries(const FakeDamageList& list) {
+        std::string text;
+        for (const auto& e : list) {
+            if (!text.empty()) text += " ";
+            text += battle_test::CellName(*e->pos) + ":" + std::to_string(e->dmg) + "/" +
+                    std::to_string(e->dmgReduce);
+        }
+        return text;
+    }
+
+    battle_test::FixtureTables tables;
+    CCardBattleField field;
+};
+
+TEST_F(HeroAttackTest, DamageListAppliesDefenceReductionsAndWeakCells) {
+    HeroPtr attacker = Place("b1", "1100");
+    ASSERT_EQ(attacker->GetSkillAtk("穿刺", 1), 10);
+    Target("r1");
+    Target("r2");
+    // d 6, cut 1, final 4; on the weak cell d 3, cut 0, final 2.
+    EXPECT_EQ(Entries(Preview("b1", "r1", "穿刺")), "r1:4/2 r2:2/1");
+    // The aimed cell comes first even when the grid lists it later.
+    field.redBattleMaster->GetHeroFromFieldCardList(1)->isNotAllowUnderAttack = true;
+    EXPECT_EQ(Entries(Preview("b1", "r1", "穿刺")), "r2:2/1");
+}
+
+TEST_F(HeroAttackTest, DamageKindsAndSpecialRules) {
+    HeroPtr attacker = Place("b1", "1100");
+    HeroPtr target = Target("r1");
+
+    attacker->buffAddAtk = -8;  // total 2, below the defence: no damage, never a heal
+    EXPECT_EQ(Entries(Preview("b1", "r1", "穿刺")), "r1:0/-2");
+    attacker->buffAddAtk = -30;  // a direct hit of a negative total deals nothing
+    EXPECT_EQ(Entries(Preview("b1", "r1", "直击")), "r1:0/0");
+    attacker->buffAddAtk = 0;
+    EXPECT_EQ(Entries(Preview("b1", "r1", "直击")), "r1:10/0");
+
+    target->level = 3;  // l = 6 x 3 = 18, cut 4, final 13
+    EXPECT_EQ(Entries(Preview("b1", "r1", "等级斩")), "r1:13/-7");
+    EXPECT_EQ(Entries(Preview("b1", "r1", "驱散斩")), "r1:6/0");
+
+    // Heals reach the own side's active heroes; a non-positive total heals nothing.
+    HeroPtr mate = Place("b2", "1200");
+    EXPECT_EQ(Entries(Preview("b1", "b2", "治疗")), "b2:-10/0 b1:-10/0");
+    mate->reviveFlag = true;
+    attacker->buffAddAtk = -10;
+    EXPECT_EQ(Entries(Preview("b1", "b1", "治疗")), "b1:0/0");
+
+    EXPECT_TRUE(Preview("r2", "b1", "穿刺").empty());  // nobody on the attacking cell
+    EXPECT_TRUE(Preview("b1", "r1", "无此技能").empty());
+}
+
+TEST_F(HeroAttackTest, SweepOfHero2017IsSoftenedAgainstThreeHeroes) {
+    Start(2);
+    Place("b1", "2017");
+    Target("r1");
+    Target("r3");
+    EXPECT_EQ(Entries(Preview("b1", "r1", "横扫")), "r1:4/2 r3:4/2");
+    Target("r4");
+    // ceiling(6 x 0.7) = 5 and ceiling(4 x 0.7) = 3 on each of the three.
+    EXPECT_EQ(Entries(Preview("b1", "r1", "横扫")), "r1:3/2 r3:3/2 r4:3/2");
+}
+
+TEST_F(HeroAttackTest, ApplicationRollsInOrderAndCompletesTheRecord) {
+    HeroPtr attacker = Place("b1", "1100");
+    HeroPtr first = Target("r1");
+    HeroPtr second = Target("r2");
+    attacker->hp = 10;
+    attacker->critRate = 50;
+    attacker->doubleAttackRate = 50;
+    attacker->leechHPRate = 50;
+    first->dodgeRate = 30;
+    ScriptedRandom rolls;
+    rolls.Roll(10).Roll(0);                    // r1 dodges a double hit: no critical rolls
+    rolls.Roll(90).Roll(10).Roll(0).Roll(99);  // r2: a double hit, critical then plain
+    int total = -1;
+    EXPECT_EQ(Apply("b1", "r1", "穿刺", &total),
+              "HeroDoAttack blue side=blue hero=" + attacker->cardId +
+                  " skill=穿刺 pop= hit=1 tips=none dmgs=[red#" + first->cardId +
+                  "@r1 dmg=0 reduce=0 dodge=1 hits=(0/0/0/-/dodge),(0/0/0/-/dodge); red#" +
+                  second->cardId + "@r2 dmg=6 reduce=2 dodge=0 hits=(4/1/2/crit/-),(2/1/1/-/-)]\n");
+    EXPECT_EQ(first->hp, 30);
+    EXPECT_EQ(second->hp, 24);
+    EXPECT_EQ(attacker->hp, 13);
+    EXPECT_EQ(total, 6);  // the last entry's damage
+    EXPECT_EQ(first->underAttackCount, 0);
+    EXPECT_EQ(second->underAttackCount, 1);
+}
+
+TEST_F(HeroAttackTest, ZeroDamageIsStillAHitThatWakesTheTarget) {
+    HeroPtr attacker = Place("b1", "1100");
+    HeroPtr target = Target("r1");
+    Place("r2", "1200")->isNotAllowUnderAttack = true;
+    attacker->buffAddAtk = -8;
+    target->sleepFlag = true;
+    ScriptedRandom rolls;
+    rolls.Roll(50).Roll(50).Roll(50);
+    Apply("b1", "r1", "穿刺");
+    EXPECT_FALSE(target->sleepFlag);
+    EXPECT_EQ(target->hp, 30);
+    EXPECT_EQ(target->underAttackCount, 0);
+}
+
+TEST_F(HeroAttackTest, MissedSkillQueuesItsRecordAndHurtsNobody) {
+    HeroPtr attacker = Place("b1", "1100");
+    HeroPtr target = Target("r1");
+    attacker->skillMissRate = 50;
+    ScriptedRandom rolls;
+    rolls.Roll(49);  // the miss roll alone
+    const std::string text = Apply("b1", "r1", "重击");
+    EXPECT_NE(text.find("skill=重击 pop= hit=0"), std::string::npos) << text;
+    EXPECT_EQ(target->hp, 30);
+    EXPECT_EQ(attacker->fakeActionData != nullptr, true);
+}
+
+TEST_F(HeroAttackTest, KillInTheSpeedBattleCostsTheLoserAHitPointAndRaisesItsEnergy) {
+    struct Case {
+        int masterHP;
+        int wantHP;
+        int wantMaxEnergy;
+    };
+    for (const Case& c : {Case{5, 4, 4}, Case{2, 1, 4}, Case{1, 0, 3}}) {
+        SCOPED_TRACE(c.masterHP);
+        Start(1);
+        Place("b1", "1100");
+        HeroPtr target = Target("r1");
+        target->hp = 3;
+        field.redBattleMaster->masterHP = c.masterHP;
+        ScriptedRandom rolls;
+        rolls.Roll(50).Roll(50).Roll(50);
+        Apply("b1", "r1", "穿刺");
+        EXPECT_TRUE(target->IsDead());
+        EXPECT_EQ(field.redBattleMaster->GetFieldCardCount(), 0);
+        EXPECT_EQ(field.GetHero("red", target->cardId), target);  // kept in the dead list
+        EXPECT_EQ(field.redBattleMaster->masterHP, c.wantHP);
+        EXPECT_EQ(field.redBattleMaster->maxMasterEnergy, c.wantMaxEnergy);
+    }
+}
+
+TEST_F(HeroAttackTest, SummonerHeroDamageAndHealingMoveTheSummonerHPInTheProBattle) {
+    Start(2);
+    HeroPtr summoner = Place("r5", "8001");
+    ASSERT_TRUE(summoner->IsMasterHero());
+    field.redBattleMaster->masterHP = 20;
+    field.redBattleMaster->maxMasterHP = 22;
+    field.AfterHeroUnderAttack(field.redBattleMaster.get(), summoner, 6, 0, false, nullptr);
+    EXPECT_EQ(field.redBattleMaster->masterHP, 14);
+    field.AfterHeroUnderAttack(field.redBattleMaster.get(), summoner, -10, 2, false, nullptr);
+    EXPECT_EQ(field.redBattleMaster->masterHP, 22);
+    field.AfterHeroUnderAttack(field.redBattleMaster.get(), summoner, 40, 1, false, nullptr);
+    EXPECT_EQ(field.redBattleMaster->masterHP, 0);
+}
+
+TEST_F(HeroAttackTest, AttackRequestRefusalsChangeNothing) {
+    HeroPtr attacker = Place("b1", "1100");
+    HeroPtr target = Target("r1");
+    auto request = [&](const std::string& side, const std::string& heroId,
+                       const std::string& aimId) {
+        auto aim = std::make_shared<FakeDamageData>();
+        aim->side = "red";
+        aim->heroId = aimId;
+        return CCardBattleAction::CreateHeroDoAttackOper(side, heroId, "", {aim}, false, "",
+                                                         nullptr);
+    };
+    EXPECT_FALSE(field.HeroDoAttack(nullptr));
+    EXPECT_FALSE(field.HeroDoAttack(CCardBattleAction::CreateHeroDoAttackOper(
+        "blue", attacker->cardId, "", {}, false, "", nullptr)));
+    // Not the blue side's turn yet.
+    EXPECT_FALSE(field.HeroDoAttack(request("blue", attacker->cardId, target->cardId)));
+    field.blueBattleMaster->StartAction();
+    attacker->status = CCardBattleDefine::Finish;
+    EXPECT_FALSE(field.HeroDoAttack(request("blue", attacker->cardId, target->cardId)));
+    attacker->status = CCardBattleDefine::Idle;
+    EXPECT_EQ(Records(), "");
+    // A missing target is refused with a tip to the player.
+    EXPECT_FALSE(field.HeroDoAttack(request("blue", attacker->cardId, "999")));
+    const std::string tips = Records();
+    EXPECT_NE(tips.find("ErrorTips"), std::string::npos) << tips;
+    EXPECT_NE(tips.find(std::to_string(CCardErrorCode::CANT_ATTACK_TARGET)), std::string::npos);
+    EXPECT_EQ(attacker->actionCount, 0);
+    EXPECT_EQ(target->hp, 30);
+}
+
+}  // namespace
