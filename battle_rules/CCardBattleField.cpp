@@ -81,44 +81,6 @@ T& EmptyList() {
 
 }  // namespace
 
-std::unique_ptr<CCardBattleMaster> CCardBattleField::CreateMaster(const std::string&,
-                                                                  const CardList&) {
-    return nullptr;
-}
-void CCardBattleField::CreateBlueMaster(const CardList&, const BuffEntryList*, int) {}
-void CCardBattleField::CreateRedMaster(const CardList&, const BuffEntryList*, int) {}
-void CCardBattleField::SetBlueMaster(int, int, int, int) {}
-void CCardBattleField::SetRedMaster(int, int, int, int) {}
-int CCardBattleField::GetCardListHeroCount(const CardList&) {
-    return 0;
-}
-void CCardBattleField::BattleStart() {}
-bool CCardBattleField::NextTurn(const std::string&) {
-    return false;
-}
-void CCardBattleField::EndAction(const std::string&) {}
-bool CCardBattleField::IsAutoAction(const std::string&) {
-    return false;
-}
-void CCardBattleField::InitAutoAction(const std::string&, bool) {}
-void CCardBattleField::SetAutoAction(const std::string&, bool) {}
-void CCardBattleField::Test() {}
-void CCardBattleField::MasterHeroInit() {}
-void CCardBattleField::RoundInit() {}
-void CCardBattleField::TurnStart(CCardBattleMaster*, bool) {}
-bool CCardBattleField::TurnFinish(CCardBattleMaster*) {
-    return false;
-}
-bool CCardBattleField::IsRoundFinish() {
-    return false;
-}
-void CCardBattleField::RoundStart() {}
-void CCardBattleField::ResetRound() {}
-void CCardBattleField::CheckAllBuffValid() {}
-bool CCardBattleField::HeroAutoAction(const std::string&) {
-    return false;
-}
-
 bool CCardBattleField::DoAction(const FakeActionDataPtr&) {
     return false;
 }
