@@ -1,7 +1,14 @@
 #include "ui/CUI.h"
 
 #include "core/CDebug.h"
+#include "core/CMain.h"
+#include "core/CResources.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/CLoadingUI.h"
+#include "ui/CPopupTips.h"
 
 platform::Handle<CCanvas> CUI::canvas;
 
@@ -54,4 +61,59 @@ void CUI::FakeShowTransformDoAlpha(platform::Object* o) {
 bool CUI::IsNoUI() {
     CCanvas* c = canvas.Get();
     return !c || c->IsNoUI();
+}
+
+void CUI::InitCUI() {
+    if (platform::Object* o = platform::Scene::Current().Find("CCanvas"))
+        canvas = o->GetComponent<CCanvas>();
+    if (!canvas.Get()) {
+        CResources* res = CMain::resources;
+        if (res && res->GetPrefabCached("CCanvas")) {
+            canvas = Create<CCanvas>("CCanvas", static_cast<platform::Transform*>(nullptr));
+        } else if (auto templ = platform::Assets::LoadTemplate(kCanvasPath)) {
+            // At boot the preload list is not read yet: the file is read directly.
+            platform::Object* o = platform::Instantiate(*templ, nullptr);
+            o->SetName("CCanvas");
+            canvas = RootComponent<CCanvas>(o);
+        } else {
+            CDebug::LogErrorFormat("CCanvas can not load: {0}", kCanvasPath);
+        }
+    }
+    CResources::popupTips = [](const std::string& text) { PopupTips(text); };
+}
+
+platform::Object* CUI::Create(const std::string& name, platform::Transform* parent) {
+    CResources* res = CMain::resources;
+    platform::Object* o = res ? res->InstantiateResource(name, parent) : nullptr;
+    if (o) o->SetName(name);
+    return o;
+}
+
+platform::Object* CUI::Create(const std::string& name, int layerIndex) {
+    platform::Object* layer = LayerForLookup(layerIndex);
+    return layer ? Create(name, &layer->transform()) : nullptr;
+}
+
+CLoadingUI* CUI::StartLoadingUI() {
+    auto templ = platform::Assets::LoadTemplate(kLoadingUIPath);
+    platform::Object* layer = LayerForLookup(LAYER_TOP);
+    if (!templ || !layer) {
+        CDebug::LogErrorFormat("CLoadingUI can not load: {0}", kLoadingUIPath);
+        return nullptr;
+    }
+    platform::Object* o = platform::Instantiate(*templ, layer);
+    return o ? o->GetComponent<CLoadingUI>() : nullptr;
+}
+
+void CUI::PopupTips(const std::string& text) {
+    CPopupTipsContainer* c = GetUI<CPopupTipsContainer>(LAYER_TIPS);
+    if (!c) c = Create<CPopupTipsContainer>("CPopupTipsContainer", LAYER_TIPS);
+    if (c) c->PopupTips(text);
+}
+
+CItemPopupTips* CUI::PopupTipsItem(platform::Object* go, const std::string& text) {
+    CItemPopupTips* tip = GetUI<CItemPopupTips>(LAYER_TIPS);
+    if (!tip) tip = Create<CItemPopupTips>("CItemPopupTips", LAYER_TIPS);
+    if (tip) tip->PopTips(go, text);
+    return tip;
 }

@@ -8,6 +8,9 @@
 #include "platform/scene/Object.h"
 #include "ui/CCanvas.h"
 
+class CLoadingUI;
+class CItemPopupTips;
+
 class CUI {
 public:
     static constexpr int LAYER_ENTRY_LAYER = 0;
@@ -32,6 +35,29 @@ public:
     // The root canvas, bound by InitCUI for the whole run.
     static platform::Handle<CCanvas> canvas;
 
+    // Where the loading panel's template lies; it is read before the preload list.
+    static constexpr const char* kLoadingUIPath = "Prefabs/UI/CLoadingUI";
+    static constexpr const char* kCanvasPath = "Prefabs/UI/CCanvas";
+
+    // Binds the scene's "CCanvas", creating it from its template when absent.
+    static void InitCUI();
+    // A new instance of the named template under parent, named after the template.
+    static platform::Object* Create(const std::string& name, platform::Transform* parent);
+    static platform::Object* Create(const std::string& name, int layerIndex);
+    // As Create, answering the root's T (added when the root has none).
+    template <typename T>
+    static T* Create(const std::string& name, platform::Transform* parent) {
+        return RootComponent<T>(Create(name, parent));
+    }
+    template <typename T>
+    static T* Create(const std::string& name, int layerIndex) {
+        return RootComponent<T>(Create(name, layerIndex));
+    }
+    // The loading panel on the top layer, from its template file directly.
+    static CLoadingUI* StartLoadingUI();
+    static void PopupTips(const std::string& text);
+    static CItemPopupTips* PopupTipsItem(platform::Object* go, const std::string& text);
+
     // The first T on the layer object or below it (depth first, active only).
     template <typename T>
     static T* GetUI(int layerIndex) {
@@ -55,6 +81,12 @@ public:
     static void ClearTipsItem() {}
 
 private:
+    template <typename T>
+    static T* RootComponent(platform::Object* o) {
+        if (!o) return nullptr;
+        T* t = o->GetComponent<T>();
+        return t ? t : o->AddComponent<T>();
+    }
     // The layer of the root canvas, logging "Can not get layer index==" when absent.
     static platform::Object* LayerForLookup(int layerIndex);
 };

@@ -1,0 +1,56 @@
+#pragma once
+// The base of every screen, pop-up and dialog. Its template lists the buttons,
+// the list and page containers and the click blockers; the wake-up wires them:
+// a click on button i arrives at OnClickButton(i).
+
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "core/CCallbacker.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Object.h"
+
+class CImageClicker;
+class CScrollViewContainer;
+class CPageViewContainer;
+
+class CPanel : public CCallbacker {
+public:
+    using OnDestroyDelegate = std::function<void()>;
+    using OnClickBlackDelegate = std::function<void()>;
+
+    OnDestroyDelegate cbDestroy;
+    std::vector<platform::Handle<platform::Object>> buttons;
+    std::vector<platform::Handle<CImageClicker>> clickers;
+    std::vector<platform::Handle<CScrollViewContainer>> scrollViewContainers;
+    std::vector<platform::Handle<CPageViewContainer>> pageViewContainers;
+    std::vector<platform::Handle<platform::Object>> preventClicks;
+
+    virtual void OnClickButton(std::any callbackType, std::vector<std::any>& userdata);
+    virtual void OnClickButton(int index);
+    virtual void InitButtons();
+    virtual void InitPreventClicks();
+    virtual void InitScrollViewContainers();
+    virtual void InitPageViewContainers();
+
+    void SetDestroyCallback(OnDestroyDelegate func) { cbDestroy = std::move(func); }
+    // Destroys the panel's object at the end of the frame.
+    void DestroySelf();
+    CImageClicker* GetButtonClicker(int index) const;
+    void SetButtonCallback(int index, CallbackFunc func, const std::vector<std::any>& userdata);
+    void SetBlackAsBack();
+    void SetBlackAs(platform::Object* child);
+    void SetBlackAs(OnClickBlackDelegate cbClickBlack);
+    CScrollViewContainer* GetScrollViewContainer(int i) const;
+    CPageViewContainer* GetPageViewContainer(int i) const;
+
+protected:
+    // The wake-up hook; a derived panel with its own wake-up work calls it first.
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    // The root's clicker for the dark background, reusing one already there.
+    CImageClicker* BlackClicker(const char* errorWhenPresent);
+};
