@@ -7,6 +7,8 @@
 #include "design_data/CDesignData.h"
 #include "platform/app/App.h"
 #include "platform/app/OffscreenFrames.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/DataFolder.h"
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
     if (!platform::DataFolder::EnsureExists()) return 2;
     platform::Preferences::Load();
     CDesignData::SetDataRoot(data.string());
+    platform::Assets::SetDataRoot(data.string());
+    // Headless runs keep the null audio backend, which only records requests.
+    if (!config.headless) platform::Audio::Open(platform::AudioBackendKind::Auto);
 
     platform::App::SetPointerSink(&platform::EventSystem::Feed);
 

@@ -1,12 +1,18 @@
 #include "core/CMain.h"
 
+#include "core/CAudio.h"
 #include "core/CDebug.h"
+#include "core/CResources.h"
+#include "core/CUtil.h"
+#include "design_data/CDataTable.h"
+#include "design_data/CDesignCatalog.h"
 #include "design_data/CDesignData.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Calendar.h"
+#include "platform/time/Time.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
 #include "voxel_kit/CDropItemMgr.h"
@@ -37,9 +43,23 @@ void CMain::InitMaths() {
     platform::Random::Seed(static_cast<uint32_t>(platform::Calendar::Ticks() & 0xFFFFFFFFu));
 }
 
-void CMain::InitMonoObject() {}
+void CMain::InitMonoObject() {
+    platform::Object* o = platform::Scene::Current().CreateObject("CResources");
+    resources = o->AddComponent<CResources>();
+    // The scene background component arrives with the main-screen work; until
+    // then the object is only looked up.
+    platform::Scene::Current().Find("Background Canvas/CCardGameBackGround");
+}
 
-void CMain::InitAudio() {}
+void CMain::InitAudio() {
+    platform::Object* o = platform::Scene::Current().CreateObject("CAudio");
+    audios = o->AddComponent<CAudio>();
+    // Flags only: nothing plays yet.
+    if (platform::Preferences::HasKey("music") && platform::Preferences::GetInt("music") == 0)
+        audios->isMuteMusic = true;
+    if (platform::Preferences::HasKey("sound") && platform::Preferences::GetInt("sound") == 0)
+        audios->isMuteSound = true;
+}
 
 void CMain::InitData() {
     CDesignData::LoadDesignData();
@@ -55,7 +75,19 @@ void CMain::OnAwake() {
     InitData();
 }
 
-void CMain::OnStart() {}
+void CMain::OnStart() {
+    platform::Time::SetTargetFrameRate(CUtil::GetFrameRate());
+    platform::Time::SetNeverSleep(true);
+}
+
+// The one deferred start-up step: derived indexes, the keyword catalogue and
+// the stage-progress file, ready before the first slot is loaded.
+void CMain::RunDeferredStartUpStep() {
+    CDataTable::Init();
+    CDesignCatalog::Init();
+    CDesignCatalog::DebugAnalyse();
+    if (rewardMgr) rewardMgr->Init();
+}
 
 // The only autosave: every dirty player file, every frame, also while loading.
 void CMain::OnUpdate() {

@@ -50,6 +50,7 @@ public:
     void OnLoadingFinish();
     void LoadData(const std::string& saveSlot);
     void OnLoadDataFinish();
+    static void RunDeferredStartUpStep();
     void SwitchToMainScene() {}
     void SwitchToBattleScene() {}
     void TestAfter05Second() {}

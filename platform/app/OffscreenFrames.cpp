@@ -45,6 +45,7 @@ bool Capture(Offscreen& o, const std::string& path) {
 void DrawCanvasFrame(Renderer& renderer) {
     renderer.BeginFrame(Screen::width(), Screen::height());
     renderer.Clear({0.0f, 0.0f, 0.0f, 1.0f});
+    renderer.DrawScene();
     for (Canvas* c : Canvas::RootCanvases()) {
         c->UpdateLayout();
         c->BuildDrawList();

@@ -8,7 +8,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/time/Time.h"
 #include "player/CPlayerData.h"
+#include "player/CRewardManager.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ protected:
         CPlayerData::ResetForTests();
         CDesignData::ClearAllTables();
         platform::DataFolder::SetRoot({});
+        platform::Time::ResetForTests();
         fs::remove_all(dir);
     }
     fs::path dir;
@@ -69,6 +72,32 @@ TEST_F(CMainTest, SlotLoadSetsUpANewPlayerAndTheFrameAutosaveWritesIt) {
     platform::Scene::Current().RunFrame();  // nothing changed: nothing written
     EXPECT_EQ(fs::last_write_time(dir / "sav001_card.dat"), written);
     EXPECT_EQ(CMain::playerData->GetSaveSlot(), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CMainTest, StartSetsTheFrameRateFromThePreference) {
+    struct Case {
+        int frame;
+        int expected;
+    } cases[] = {{1, 30}, {2, 45}, {3, 60}, {7, 45}};
+    for (const Case& c : cases) {
+        platform::Scene::ResetForTests();
+        platform::Preferences::SetInt("frame", c.frame);
+        platform::Scene::Current().CreateObject("CMain")->AddComponent<CMain>();
+        platform::Scene::Current().RunFrame();
+        EXPECT_EQ(platform::Time::TargetFrameRate(), c.expected) << c.frame;
+        EXPECT_TRUE(platform::Time::NeverSleep());
+    }
+}
+
+TEST_F(CMainTest, DeferredStepLoadsTheStageProgressFile) {
+    platform::Scene::Current().CreateObject("CMain")->AddComponent<CMain>();
+    CMain::RunDeferredStartUpStep();
+    CMain::rewardMgr->SetLastGkaIndex(1, 3);  // every setter writes the file at once
+    EXPECT_TRUE(fs::exists(dir / "reward_mgr_sav.dat"));
 }
 
 }  // namespace
