@@ -81,31 +81,6 @@ T& EmptyList() {
 
 }  // namespace
 
-bool CCardBattleField::DoAction(const FakeActionDataPtr&) {
-    return false;
-}
-bool CCardBattleField::PlaceCard(const FakeActionDataPtr&) {
-    return false;
-}
-bool CCardBattleField::SwitchHero(const FakeActionDataPtr&) {
-    return false;
-}
-bool CCardBattleField::HeroUpgrade(const FakeActionDataPtr&) {
-    return false;
-}
-bool CCardBattleField::HeroSummon(const FakeActionDataPtr&) {
-    return false;
-}
-bool CCardBattleField::HeroRevive(const FakeActionDataPtr&) {
-    return false;
-}
-bool CCardBattleField::HeroBackDamage(const FakeActionDataPtr&) {
-    return false;
-}
-bool CCardBattleField::RoundStepChangeCallBack(const FakeActionDataPtr&) {
-    return false;
-}
-
 int CCardBattleField::GetCardGroupCount(const std::string&) {
     return 0;
 }
