@@ -142,4 +142,25 @@ TEST_F(CLoadingUITest, AnEmptyPreloadListStillRunsTheStepAndCloses) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(CLoadingUITest, ThePercentIsTruncatedAndNeverGoesBack) {
+    {
+        std::ofstream out(root / "Txts/prefabsList.txt", std::ios::binary);
+        for (int i = 0; i < 300; ++i) out << "k" << i << ",Prefabs/UI/CCardMainUI\n";
+    }
+    CLoadingUI* ui = Open({[] {}});
+    int last = -1;
+    for (int frame = 0; frame < 310 && (ui->totalCnt == 0 || ui->okCnt < ui->totalCnt); ++frame) {
+        Frames(1);
+        const int p = std::stoi(Percent(ui));
+        EXPECT_GE(p, last);
+        EXPECT_LE(p, 100);
+        last = p;
+        if (ui->okCnt == 150) {
+            EXPECT_EQ(Percent(ui), "49%");
+        }
+    }
+    EXPECT_EQ(ui->totalCnt, 301);
+    EXPECT_EQ(Percent(ui), "100%");
+}
+
 }  // namespace

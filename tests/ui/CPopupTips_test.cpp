@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/RectTransform.h"
 #include "tests/ui/UITestSupport.h"
+#include "ui/CImageClicker.h"
 
 namespace {
 
@@ -70,6 +72,49 @@ TEST_F(CPopupTipsTest, ATipRisesFadesAndIsGone) {
     EXPECT_GT(o->transform().localPosition().y, y0);
     EXPECT_NEAR(o->transform().localPosition().y, 200.0f, 1.0f);
     Frames(60);
+    EXPECT_EQ(o.Get(), nullptr);
+}
+
+TEST_F(CPopupTipsTest, TheItemTipStaysInsideTheScreenAndSitsBelowItsTarget) {
+    Object* target = CUI::Create("CCardMainUI", CUI::LAYER_ENTRY_LAYER);
+    ASSERT_NE(target, nullptr);
+    auto& targetRect = platform::RectTransform::Of(*target);
+    targetRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    targetRect.SetSizeDelta({40, 40});
+    const float s = CUI::canvas->transform().localScale().x;
+    struct Case {
+        float targetX;
+        bool clampLeft, clampRight;
+    };
+    for (const Case& c : {Case{5, true, false}, Case{360, false, false}, Case{715, false, true}}) {
+        target->transform().SetPosition({c.targetX, 640, 0});
+        CItemPopupTips* tip = CUI::PopupTipsItem(target, "说明");
+        ASSERT_NE(tip, nullptr);
+        Object* box = tip->goContent.Get();
+        const float w = platform::RectTransform::Of(*box).rect().width;
+        const float margin = w * s * 0.5f + s * 10.0f;
+        const glm::vec3 p = box->transform().position();
+        const float expectedX = c.clampLeft    ? margin
+                                : c.clampRight ? platform::Screen::width() - margin
+                                               : c.targetX;
+        EXPECT_FLOAT_EQ(p.x, expectedX) << c.targetX;
+        EXPECT_FLOAT_EQ(p.y, 640 - (40 * s * 0.5f + s * 10.0f)) << c.targetX;
+        EXPECT_EQ(box->transform().localScale(), glm::vec3(0.0f));
+    }
+}
+
+TEST_F(CPopupTipsTest, TouchingTheDarkBackgroundClosesTheItemTipInAFifthOfASecond) {
+    Object* target = CUI::Create("CCardMainUI", CUI::LAYER_ENTRY_LAYER);
+    CItemPopupTips* tip = CUI::PopupTipsItem(target, "说明");
+    ASSERT_NE(tip, nullptr);
+    platform::Handle<Object> o(&tip->object());
+    Frames(12);  // opened, and its background bound at start
+    auto* black = o->GetComponent<CImageClicker>();
+    ASSERT_NE(black, nullptr);
+    black->Click();
+    Frames(9);  // 0.15 s
+    EXPECT_NE(o.Get(), nullptr);
+    Frames(6);
     EXPECT_EQ(o.Get(), nullptr);
 }
 
