@@ -1,6 +1,7 @@
 #include "core/CMain.h"
 
 #include "core/CAudio.h"
+#include "core/CAudioHelper.h"
 #include "core/CDebug.h"
 #include "core/CResources.h"
 #include "core/CUtil.h"
@@ -15,6 +16,9 @@
 #include "platform/time/Time.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
+#include "ui/CLoadingUI.h"
+#include "ui/CSomeObjectPool.h"
+#include "ui/CUI.h"
 #include "voxel_kit/CDropItemMgr.h"
 
 namespace {
@@ -71,6 +75,8 @@ void CMain::OnAwake() {
     instance = this;
     InitMaths();
     InitMonoObject();
+    CUI::InitCUI();
+    CSomeObjectPool::InitoObjectPool();
     InitAudio();
     InitData();
 }
@@ -78,6 +84,16 @@ void CMain::OnAwake() {
 void CMain::OnStart() {
     platform::Time::SetTargetFrameRate(CUtil::GetFrameRate());
     platform::Time::SetNeverSleep(true);
+    CLoadingUI* loading = CUI::StartLoadingUI();
+    if (!loading) {
+        // No loading panel to drive the start-up: run its work now so the game still starts.
+        CDebug::LogError("CLoadingUI can not be created");
+        RunDeferredStartUpStep();
+        OnLoadingFinish();
+        return;
+    }
+    loading->SetDestroyCallback([this] { OnLoadingFinish(); });
+    loading->AppendHardWork(&CMain::RunDeferredStartUpStep);
 }
 
 // The one deferred start-up step: derived indexes, the keyword catalogue and
@@ -106,6 +122,10 @@ void CMain::LoadData(const std::string& saveSlot) {
 }
 
 void CMain::OnLoadDataFinish() {
+    for (const char* panel :
+         {"CCardMainUI", "CCardBottomBarUI", "CCardRightBarUI", "CCardLeftBarUI", "CCardTopBarUI"})
+        CUI::Create(panel, CUI::LAYER_ENTRY_LAYER);
+    CAudioHelper::PlayMainBGMusic();
     CPlayerData::GetInstance()->SimHeroSystem();
 }
 
