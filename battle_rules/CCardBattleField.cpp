@@ -218,14 +218,6 @@ bool CCardBattleField::IsEnoughEnergyUpgradeCard(CCardBattleMaster*) {
     return false;
 }
 
-bool CCardBattleField::CheckBattleFinish() {
-    return isFinish;
-}
-void CCardBattleField::BattleFinish(bool) {}
-void CCardBattleField::SendBattleReward(std::shared_ptr<RewardList>& listRewad) {
-    listRewad = std::make_shared<RewardList>();
-}
-
 bool CCardBattleField::CardDoAttack(const FakeActionDataPtr&) {
     return false;
 }
