@@ -46,11 +46,8 @@ void DrawCanvasFrame(Renderer& renderer) {
     renderer.BeginFrame(Screen::width(), Screen::height());
     renderer.Clear({0.0f, 0.0f, 0.0f, 1.0f});
     renderer.DrawScene();
-    for (Canvas* c : Canvas::RootCanvases()) {
-        c->UpdateLayout();
-        c->BuildDrawList();
-        renderer.DrawUI(c->DrawList());
-    }
+    // The frame's Layout and Render phases have already built each list.
+    for (Canvas* c : Canvas::RootCanvases()) renderer.DrawUI(c->DrawList());
     renderer.EndFrame();
 }
 

@@ -6,7 +6,8 @@ namespace platform {
 
 class Renderer;
 
-// Draws every root canvas, bottom first, at the screen size into renderer.
+// Draws the scene and every root canvas's draw list of this frame, bottom
+// first, at the screen size into renderer (call after the scene's frame).
 void DrawCanvasFrame(Renderer& renderer);
 
 // Installs App's screenshot writer: it renders every root canvas at the
