@@ -76,13 +76,3 @@ int CCardBattleBuff::GetEffectTargetBaseAtk() {
     return 0;
 }
 void CCardBattleBuff::PopAttachSkillName() {}
-void CCardBattleBuff::DoSwitchHandCardAndHero() {}
-void CCardBattleBuff::DoSwitchHandCardAndHero(const HeroPtr&, const CardPtr&) {}
-void CCardBattleBuff::DoSwitchHeroAndHero() {}
-void CCardBattleBuff::DoRotateWoodHorse() {}
-void CCardBattleBuff::DoAddHandCard(const std::string&, const std::string&) {}
-void CCardBattleBuff::DoDrawCard(const std::string&, const std::string&) {}
-void CCardBattleBuff::DoReDrawCard() {}
-void CCardBattleBuff::DoRemoveAndDrawCard() {}
-void CCardBattleBuff::DoReviveCard(const std::string&) {}
-void CCardBattleBuff::DoTakeBackFieldCard() {}
