@@ -1,14 +1,27 @@
+// Queries of the presentation and the computer player: lookups, lists, placement,
+// movement, skills and cards. None of them changes the battle, queues a record or
+// raises a tip; a refusal is an empty list, false, null or a reason code.
+
+#include <algorithm>
+#include <cctype>
+
+#include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
+#include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
+#include "battle_rules/CCardErrorCode.h"
 #include "battle_rules/CCardHeroData.h"
-
-// Queries of the presentation and the computer player: lookups, lists, placement,
-// movement, skills and cards. Not yet filled in: each refuses (false, 0, empty).
+#include "core/CDebug.h"
 
 namespace {
 
+using CellList = CCardBattlePosDefine::PosList;
+using PosPtr = CCardBattlePosDefine::PosPtr;
+
+// The list handed out for a side that does not exist; emptied on every hand-out so a
+// caller that filled it never leaks its entries into the next answer.
 template <typename T>
 T& EmptyList() {
     static T list;
@@ -16,141 +29,521 @@ T& EmptyList() {
     return list;
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool IsLiving(const CCardBattleHeroData& hero) {
+    return hero.status != CCardBattleDefine::Dead;
+}
+
+bool IsUp(const CCardBattleHeroData& hero) {
+    return !hero.reviveFlag &&
+           (hero.status == CCardBattleDefine::Idle || hero.status == CCardBattleDefine::Finish);
+}
+
+// A support skill cannot stack a second buff of the same group on one hero.
+bool CanBeSupported(CCardBattleHeroData& hero, const std::string& behaverType) {
+    if (!IsUp(hero)) return false;
+    return behaverType.empty() || !hero.IsExistConflictBuff(behaverType);
+}
+
+bool IsRowAttackSkill(const CCardHeroSkillDesignDataDetail& row) {
+    const auto type = CCardBattleSkillDefine::GetDamageType(row);
+    return type == CCardBattleSkillDefine::CardBattleDamageType::normal_dmg ||
+           type == CCardBattleSkillDefine::CardBattleDamageType::direct_dmg;
+}
+
+bool IsRowSupportSkill(const CCardHeroSkillDesignDataDetail& row) {
+    return CCardBattleSkillDefine::GetDamageType(row) ==
+           CCardBattleSkillDefine::CardBattleDamageType::support;
+}
+
+bool NeedsOccupied(const std::string& range) {
+    return range == "line" || range == "weak_line";
+}
+
+bool IsPlaceableType(const std::string& type) {
+    return type == "1" || type == "2" || type == "4" || type == "5";
+}
+
+bool SameCell(const FakeGridPosition& a, const FakeGridPosition& b) {
+    return a.index == b.index && Lower(a.side) == Lower(b.side);
+}
+
+void AddOnce(CellList& into, const CellList& from) {
+    for (const auto& cell : from) {
+        const bool held = std::any_of(into.begin(), into.end(),
+                                      [&](const PosPtr& c) { return SameCell(*c, *cell); });
+        if (!held) into.push_back(cell);
+    }
+}
+
+bool IsPlacementRound(int roundStage) {
+    return roundStage == static_cast<int>(CCardBattleDefine::CardBattleRound::Ready);
+}
+
 }  // namespace
 
-int CCardBattleField::GetCardGroupCount(const std::string&) {
-    return 0;
+// --- Lookups and lists ---
+
+int CCardBattleField::GetCardGroupCount(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? master->GetLeftCardCount() : 0;
 }
-CCardBattleField::CardList& CCardBattleField::GetCardList(const std::string&) {
-    return EmptyList<CardList>();
+
+CCardBattleField::CardList& CCardBattleField::GetCardList(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? master->handCardList : EmptyList<CardList>();
 }
-CCardBattleField::HeroList& CCardBattleField::GetHeroList(const std::string&) {
-    return EmptyList<HeroList>();
+
+CCardBattleField::HeroList& CCardBattleField::GetHeroList(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? master->fieldCardList : EmptyList<HeroList>();
 }
-int CCardBattleField::GetHeroCount(const std::string&) {
-    return 0;
+
+int CCardBattleField::GetHeroCount(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? master->GetFieldCardCount() : 0;
 }
-int CCardBattleField::GetHeroCountByDId(const std::string&, const std::string&) {
-    return 0;
+
+int CCardBattleField::GetHeroCountByDId(const std::string& cardDId, const std::string& side) {
+    if (side.empty()) {
+        return GetHeroCountByDId(cardDId, "blue") + GetHeroCountByDId(cardDId, "red");
+    }
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? master->GetFieldCardCountByDId(cardDId) : 0;
 }
-CCardBattleField::CardPtr CCardBattleField::GetCard(const std::string&, const std::string&) {
-    return nullptr;
+
+CCardBattleField::CardPtr CCardBattleField::GetCard(const std::string& side,
+                                                    const std::string& cardId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? master->GetCardFromHandCardList(cardId) : nullptr;
 }
-CCardBattleField::CardPtr CCardBattleField::GetCard(const FakeCardParam&) {
-    return nullptr;
+
+CCardBattleField::CardPtr CCardBattleField::GetCard(const FakeCardParam& cardParam) {
+    return GetCard(cardParam.side, cardParam.cardId);
 }
-std::vector<std::vector<std::string>> CCardBattleField::GetHeroBuffList(const std::string&,
-                                                                        const std::string&) {
-    return {};
+
+std::vector<std::vector<std::string>> CCardBattleField::GetHeroBuffList(const std::string& side,
+                                                                        const std::string& heroId) {
+    HeroPtr hero = GetHero(side, heroId);
+    if (!hero || !IsUp(*hero)) return {};
+    return hero->GetBuffList();
 }
+
 CCardBattlePosDefine::PosList CCardBattleField::GetCardOccupyPosList() {
-    return {};
+    CellList list;
+    for (const char* side : {"blue", "red"}) {
+        CCardBattleMaster* master = GetMasterBySide(side);
+        if (!master) continue;
+        for (int posId : master->GetFieldCardPosList()) {
+            list.push_back(std::make_shared<const FakeGridPosition>(side, posId));
+        }
+    }
+    return list;
 }
-std::shared_ptr<FakeMasterData> CCardBattleField::GetMasterData(const std::string&) {
-    return nullptr;
+
+std::shared_ptr<FakeMasterData> CCardBattleField::GetMasterData(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return nullptr;
+    auto data = std::make_shared<FakeMasterData>();
+    data->pos = std::make_shared<FakeMasterPosition>();
+    data->pos->side = master->side;
+    data->cardGroupCount = master->GetLeftCardCount();
+    data->maxHp = master->maxMasterHP;
+    data->hp = master->masterHP;
+    data->energy = master->masterEnergy;
+    // A pro battle shows the energy alone; its maximum is never on the panel.
+    data->maxEnergy = IsProBattle() ? master->masterEnergy : master->maxMasterEnergy;
+    return data;
 }
-CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGrids(const std::string&,
-                                                                 const std::string&) {
-    return {};
+
+// --- Placement ---
+
+CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGrids(const std::string& side,
+                                                                 const std::string& cardId) {
+    CardPtr card = GetCard(side, cardId);
+    if (!card) return {};
+    const std::string type = card->type();
+    if (!IsPlaceableType(type)) return {};
+    return GetCanPlaceGridsBySide(side, type == "4");
 }
-CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std::string&, bool) {
-    return {};
+
+CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std::string& side,
+                                                                       bool isMasterCard) {
+    if (isMasterCard) {
+        return {std::make_shared<const FakeGridPosition>(
+            side, CCardBattlePosDefine::ProBattleMasterPosId)};
+    }
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master || master->masterEnergy < 0) return {};
+    CellList list;
+    for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
+        if (!GetHero(master->side, posId)) {
+            list.push_back(std::make_shared<const FakeGridPosition>(master->side, posId));
+        }
+    }
+    return list;
 }
-bool CCardBattleField::IsEnoughEnergyPlaceCard(CCardBattleMaster*) {
+
+bool CCardBattleField::IsEnoughEnergyPlaceCard(CCardBattleMaster* cardBattleMaster) {
+    return cardBattleMaster && cardBattleMaster->masterEnergy >= 0;
+}
+
+bool CCardBattleField::IsCardCanPlace(const std::string& side, const std::string& cardId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) {
+        CDebug::LogErrorFormat("cardBattleMaster is not exist. side={0}", side);
+        return false;
+    }
+    if (!IsAllowAction(side)) return false;
+    CardPtr card = master->GetCardFromHandCardList(cardId);
+    if (!card) return false;
+    const std::string type = card->type();
+    if (type != "1" && type != "2" && type != "4") return false;
+    if (!IsEnoughEnergyPlaceCard(master)) return false;
+    return !GetCanPlaceGrids(side, cardId).empty();
+}
+
+bool CCardBattleField::IsAnyCardCanPlace(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return false;
+    const CardList hand = master->handCardList;
+    return std::any_of(hand.begin(), hand.end(),
+                       [&](const CardPtr& card) { return IsCardCanPlace(side, card->cardId); });
+}
+
+// --- Movement ---
+
+CCardBattlePosDefine::PosList CCardBattleField::GetCanSwitchGrids(const std::string& side,
+                                                                  const std::string& heroId) {
+    HeroPtr hero = GetHero(side, heroId);
+    if (!hero) return {};
+    const FakeGridPosition from(hero->side, hero->posId);
+    const auto neighbours = CCardBattlePosDefine::GetCanSwitchPosList(battleType, &from);
+    if (!neighbours) return {};
+    CellList list;
+    for (const auto& cell : *neighbours) {
+        HeroPtr other = GetHero(cell.get());
+        if (!other || other->IsAllowMove()) list.push_back(cell);
+    }
+    return list;
+}
+
+bool CCardBattleField::IsHeroCanMove(const std::string& side, const std::string& heroId) {
+    if (!IsAllowAction(side)) return false;
+    HeroPtr hero = GetHero(side, heroId);
+    if (!hero || !hero->IsAllowMove()) return false;
+    return !GetCanSwitchGrids(side, heroId).empty();
+}
+
+bool CCardBattleField::IsAnyHeroCanMove(const std::string& side) {
+    const HeroList heroes = GetHeroList(side);
+    return std::any_of(heroes.begin(), heroes.end(),
+                       [&](const HeroPtr& hero) { return IsHeroCanMove(side, hero->cardId); });
+}
+
+// --- Hero skills ---
+
+int CCardBattleField::IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
+                                        const std::string& skillName, int usedEnergy) {
+    if (!IsAllowAction(side)) return -1;
+    HeroPtr hero = GetHero(side, heroId);
+    if (!hero || hero->isNotAllowAttack || hero->sleepFlag || hero->reviveFlag ||
+        hero->status != CCardBattleDefine::Idle) {
+        return -1;
+    }
+    if (!IsEnoughEneryUseSkill(hero, skillName, hero->level, usedEnergy)) {
+        return CCardErrorCode::NOT_ENOUGH_ENERGY;
+    }
+    if (IsForbidUseSkill(hero, skillName, hero->level)) return -3;
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, hero->level);
+    if (row->SkillType == "skill") {
+        if (hero->IsOverSkillAttackCount()) return -4;
+        if (hero->isNotAllowUseSkill) return -5;
+    }
+    if (row->BehaverType.empty() || !hero->IsExistConflictBuff(row->BehaverType)) return 0;
+    return CCardErrorCode::HERO_EXIST_SAME_TYPE_BUFF2;
+}
+
+bool CCardBattleField::IsEnoughEneryUseSkill(const HeroPtr& battleHeroData,
+                                             const std::string& skillName, int skillLevel,
+                                             int usedEnergy) {
+    if (!battleHeroData) return false;
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) return false;
+    CCardBattleMaster* master = GetMasterBySide(battleHeroData->side);
+    if (!master) return false;
+    const int cost = battleHeroData->GetSkillCost(CBattleText::ParseInt(row->SkillCost));
+    return cost <= master->masterEnergy - usedEnergy;
+}
+
+bool CCardBattleField::IsEnoughEneryUseSkill(const std::string& side, const std::string& heroId,
+                                             const std::string& skillName) {
+    HeroPtr hero = GetHero(side, heroId);
+    return hero && IsEnoughEneryUseSkill(hero, skillName, hero->level, 0);
+}
+
+bool CCardBattleField::IsForbidUseSkill(const HeroPtr& battleHeroData, const std::string& skillName,
+                                        int skillLevel) {
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row || !battleHeroData) return true;
+    if (row->SkillType == "normal") return false;
+    const FakeGridPosition own(battleHeroData->side, battleHeroData->posId);
+    const FakeGridPositionPtr front = CCardBattlePosDefine::GetFrontPos(battleType, &own);
+    if (!front || Lower(front->side) == Lower(battleHeroData->side)) return false;
+    HeroPtr blocker = GetHero(front.get());
+    return blocker && IsUp(*blocker) && blocker->IsExistForbidFrontSkillBuff();
+}
+
+CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
+    const std::string& side, const std::string& heroId, const std::string& skillName,
+    int skillLevel, const std::string& assginSkillRange) {
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    HeroPtr hero = GetHero(side, heroId);
+    if (!row || !hero) return {};
+    const std::string range =
+        hero->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
+    CellList occupied;
+    if (NeedsOccupied(range)) occupied = GetCardOccupyPosList();
+    const PosPtr from = CCardBattlePosDefine::GetPosParam(battleType, hero->side, hero->posId);
+    if (!from) return {};
+    const auto candidates =
+        CCardBattlePosDefine::GetHeroCanAttackPosList(battleType, from, range, &occupied);
+    if (!candidates) return {};
+
+    const bool attack = IsRowAttackSkill(*row);
+    const bool support = IsRowSupportSkill(*row);
+    const bool reaps = skillName.find("收割") != std::string::npos;
+    CellList list;
+    for (const auto& cell : *candidates) {
+        HeroPtr target = GetHero(cell.get());
+        if (!target) continue;
+        if (attack && (!target->IsAllowUnderAttack() || Lower(target->side) == Lower(hero->side))) {
+            continue;
+        }
+        if (support && !CanBeSupported(*target, row->BehaverType)) continue;
+        if (reaps && target->IsMasterHero()) continue;
+        list.push_back(cell);
+    }
+    return list;
+}
+
+bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
+                                           const std::string& defendSide, int defendPos,
+                                           const std::string& skillName, int skillLevel) {
+    HeroPtr attacker = GetHero(attackSide, attackPos);
+    if (!attacker) return false;
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) {
+        CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
+        return false;
+    }
+    if (IsRowAttackSkill(*row) && Lower(defendSide) == Lower(attacker->side)) return false;
+    const std::string range = attacker->GetSkillRange(row->SkillRange);
+    CellList occupied;
+    if (NeedsOccupied(range)) occupied = GetCardOccupyPosList();
+    const PosPtr from =
+        CCardBattlePosDefine::GetPosParam(battleType, attacker->side, attacker->posId);
+    if (!from) return false;
+    const FakeGridPosition to(Lower(defendSide), defendPos);
+    return CCardBattlePosDefine::IsHeroCanAttackPosId(battleType, from, &to, range, &occupied);
+}
+
+int CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId,
+                                      const std::string& skillName) {
+    HeroPtr hero = GetHero(side, heroId);
+    if (!hero) return -1;
+    const int code = IsHeroCanUseSkill(side, heroId, skillName, 0);
+    if (code != 0) return code;
+    return GetHeroCanAttackGrids(side, heroId, skillName, hero->level, "").empty()
+               ? CCardErrorCode::HERO_ATTACK_OUT_OF_RANGE
+               : 0;
+}
+
+bool CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId) {
+    return IsHeroCanAttack(side, heroId, 0, "");
+}
+
+bool CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId,
+                                       int usedEnergy, const std::string& assignSkillRange) {
+    HeroPtr hero = GetHero(side, heroId);
+    if (!hero) return false;
+    const std::vector<std::string> names = hero->GetSkillNameList();
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return IsHeroCanUseSkill(side, heroId, name, usedEnergy) == 0 &&
+               !GetHeroCanAttackGrids(side, heroId, name, hero->level, assignSkillRange).empty();
+    });
+}
+
+bool CCardBattleField::IsAnyHeroCanAttack(const std::string& side) {
+    const HeroList heroes = GetHeroList(side);
+    return std::any_of(heroes.begin(), heroes.end(),
+                       [&](const HeroPtr& hero) { return IsHeroCanAttack(side, hero->cardId); });
+}
+
+bool CCardBattleField::IsHeroCanUnderAttack(const std::string& side, const std::string& heroId) {
+    HeroPtr hero = GetHero(side, heroId);
+    if (!hero) return false;
+    const std::string other = CCardBattlePosDefine::GetOppSie(Lower(hero->side));
+    const HeroList attackers = GetHeroList(other);
+    for (const auto& attacker : attackers) {
+        if (!IsLiving(*attacker)) continue;
+        const std::vector<std::string> names = attacker->GetSkillNameList();
+        for (const auto& name : names) {
+            if (IsHeroCanAttackGrid(attacker->side, attacker->posId, hero->side, hero->posId, name,
+                                    attacker->level)) {
+                return true;
+            }
+        }
+    }
     return false;
 }
-bool CCardBattleField::IsCardCanPlace(const std::string&, const std::string&) {
-    return false;
-}
-bool CCardBattleField::IsAnyCardCanPlace(const std::string&) {
-    return false;
-}
-CCardBattlePosDefine::PosList CCardBattleField::GetCanSwitchGrids(const std::string&,
-                                                                  const std::string&) {
-    return {};
-}
-bool CCardBattleField::IsHeroCanMove(const std::string&, const std::string&) {
-    return false;
-}
-bool CCardBattleField::IsAnyHeroCanMove(const std::string&) {
-    return false;
-}
-int CCardBattleField::IsHeroCanUseSkill(const std::string&, const std::string&, const std::string&,
-                                        int) {
+
+// --- Magic cards ---
+
+int CCardBattleField::IsCardCanUse(const std::string& side, const std::string& cardId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) {
+        CDebug::LogErrorFormat("cardBattleMaster is not exist. side={0}", side);
+        return -1;
+    }
+    if (!IsAllowAction(side)) return -1;
+    CardPtr card = master->GetCardFromHandCardList(cardId);
+    if (!card) return -1;
+    const std::string type = card->type();
+    if (type == "3") {
+        if (IsPlacementRound(roundStage)) return -1;
+        if (!IsEnoughEneryUseSkillCard(card)) return CCardErrorCode::NOT_ENOUGH_ENERGY;
+        if (card->IsMasterSkillCard()) return 0;
+        const std::vector<std::string> names = card->GetSkillNameList();
+        for (const auto& name : names) {
+            if (!GetCardCanAttackGrids(side, name, card->level).empty()) return 0;
+        }
+        return -1;
+    }
+    if (type == "1" || type == "2" || type == "4") {
+        if (!IsEnoughEnergyPlaceCard(master)) return CCardErrorCode::NOT_ENOUGH_ENERGY;
+        return GetCanPlaceGrids(side, cardId).empty() ? -1 : 0;
+    }
     return -1;
 }
-bool CCardBattleField::IsEnoughEneryUseSkill(const HeroPtr&, const std::string&, int, int) {
-    return false;
+
+bool CCardBattleField::IsEnoughEneryUseSkillCard(const CardPtr& cardHeroData) {
+    if (!cardHeroData || !cardHeroData->IsSkillCard()) return false;
+    const auto* row = cardHeroData->GetFirstSkillConfig(cardHeroData->level);
+    if (!row) return false;
+    CCardBattleMaster* master = GetMasterBySide(cardHeroData->side);
+    if (!master) return false;
+    return CBattleText::ParseInt(row->SkillCost) <= master->masterEnergy;
 }
-bool CCardBattleField::IsEnoughEneryUseSkill(const std::string&, const std::string&,
-                                             const std::string&) {
-    return false;
+
+CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std::string& side,
+                                                                      const std::string& skillName,
+                                                                      int skillLevel) {
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) return {};
+    const auto candidates =
+        CCardBattlePosDefine::GetCardCanAttackPosList(battleType, Lower(side), row->SkillRange);
+    if (!candidates) return {};
+    const bool attack = IsRowAttackSkill(*row);
+    const bool support = IsRowSupportSkill(*row);
+    CellList list;
+    for (const auto& cell : *candidates) {
+        HeroPtr target = GetHero(cell.get());
+        if (!target) continue;
+        if (attack && !target->IsAllowUnderAttack()) continue;
+        if (support && !CanBeSupported(*target, row->BehaverType)) continue;
+        list.push_back(cell);
+    }
+    return list;
 }
-bool CCardBattleField::IsForbidUseSkill(const HeroPtr&, const std::string&, int) {
+
+bool CCardBattleField::IsAnyCardCanUse(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return false;
+    const CardList hand = master->handCardList;
+    return std::any_of(hand.begin(), hand.end(),
+                       [&](const CardPtr& card) { return IsCardCanUse(side, card->cardId) == 0; });
+}
+
+bool CCardBattleField::IsCardProposeUse(const std::string& side, const std::string& cardId) {
+    if (IsCardCanUse(side, cardId) != 0) return false;
+    CCardBattleMaster* master = GetMasterBySide(side);
+    CardPtr card = master ? master->GetCardFromHandCardList(cardId) : nullptr;
+    if (!card) return false;
+    if (card->IsHealSkillCard() && master->IsAllFieldCardMaxHP()) return false;
+    if (card->IsAllEnemyTargetSkillCard()) {
+        CCardBattleMaster* other = GetMasterBySide(CCardBattlePosDefine::GetOppSie(master->side));
+        if (!other || other->GetFieldCardCount() == 0) return false;
+    }
+    if (card->IsAllSelfTargetSkillCard() && master->GetFieldCardCount() == 0) return false;
     return true;
 }
-CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(const std::string&,
-                                                                      const std::string&,
-                                                                      const std::string&, int,
-                                                                      const std::string&) {
-    return {};
+
+bool CCardBattleField::IsAnyCardProposeUse(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return false;
+    const CardList hand = master->handCardList;
+    return std::any_of(hand.begin(), hand.end(),
+                       [&](const CardPtr& card) { return IsCardProposeUse(side, card->cardId); });
 }
-bool CCardBattleField::IsHeroCanAttackGrid(const std::string&, int, const std::string&, int,
-                                           const std::string&, int) {
-    return false;
+
+// --- Combined ---
+
+CCardBattlePosDefine::PosList CCardBattleField::GetCanAttackGrids(const std::string& side,
+                                                                  const std::string& cardOrHeroId,
+                                                                  const std::string& skillName) {
+    CellList list;
+    if (HeroPtr hero = GetHero(side, cardOrHeroId)) {
+        const std::vector<std::string> names = hero->GetSkillNameList();
+        for (const auto& name : names) {
+            if (!skillName.empty() && name != skillName) continue;
+            if (IsHeroCanUseSkill(side, cardOrHeroId, name, 0) != 0) continue;
+            AddOnce(list, GetHeroCanAttackGrids(side, cardOrHeroId, name, hero->level, ""));
+        }
+        return list;
+    }
+    if (CardPtr card = GetCard(side, cardOrHeroId)) {
+        if (IsCardCanUse(side, cardOrHeroId) != 0) return list;
+        const std::vector<std::string> names = card->GetSkillNameList();
+        for (const auto& name : names) {
+            AddOnce(list, GetCardCanAttackGrids(side, name, card->level));
+        }
+    }
+    return list;
 }
-int CCardBattleField::IsHeroCanAttack(const std::string&, const std::string&, const std::string&) {
-    return -1;
+
+bool CCardBattleField::IsAnyHeroCanAction(const std::string& side) {
+    return IsAnyHeroCanMove(side) || IsAnyHeroCanAttack(side);
 }
-bool CCardBattleField::IsHeroCanAttack(const std::string&, const std::string&) {
-    return false;
+
+std::vector<std::string> CCardBattleField::GetCanActionHeroList(const std::string& side) {
+    std::vector<std::string> ids;
+    const HeroList heroes = GetHeroList(side);
+    for (const auto& hero : heroes) {
+        if (IsHeroCanMove(side, hero->cardId) || IsHeroCanAttack(side, hero->cardId)) {
+            ids.push_back(hero->cardId);
+        }
+    }
+    return ids;
 }
-bool CCardBattleField::IsHeroCanAttack(const std::string&, const std::string&, int,
-                                       const std::string&) {
-    return false;
+
+// --- Upgrade cost ---
+
+int CCardBattleField::GetHeroUpgradeEnergy(const std::string& side) {
+    const std::string lower = Lower(side);
+    return lower == "blue" || lower == "red" ? 0 : 1;
 }
-bool CCardBattleField::IsAnyHeroCanAttack(const std::string&) {
-    return false;
-}
-bool CCardBattleField::IsHeroCanUnderAttack(const std::string&, const std::string&) {
-    return false;
-}
-int CCardBattleField::IsCardCanUse(const std::string&, const std::string&) {
-    return -1;
-}
-bool CCardBattleField::IsEnoughEneryUseSkillCard(const CardPtr&) {
-    return false;
-}
-CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std::string&,
-                                                                      const std::string&, int) {
-    return {};
-}
-bool CCardBattleField::IsAnyCardCanUse(const std::string&) {
-    return false;
-}
-bool CCardBattleField::IsCardProposeUse(const std::string&, const std::string&) {
-    return false;
-}
-bool CCardBattleField::IsAnyCardProposeUse(const std::string&) {
-    return false;
-}
-CCardBattlePosDefine::PosList CCardBattleField::GetCanAttackGrids(const std::string&,
-                                                                  const std::string&,
-                                                                  const std::string&) {
-    return {};
-}
-bool CCardBattleField::IsAnyHeroCanAction(const std::string&) {
-    return false;
-}
-std::vector<std::string> CCardBattleField::GetCanActionHeroList(const std::string&) {
-    return {};
-}
-int CCardBattleField::GetHeroUpgradeEnergy(const std::string&) {
-    return 0;
-}
+
 int CCardBattleField::GetHeroUpgradeEnergy(CCardBattleMaster*) {
     return 0;
 }
-bool CCardBattleField::IsEnoughEnergyUpgradeCard(CCardBattleMaster*) {
-    return false;
+
+bool CCardBattleField::IsEnoughEnergyUpgradeCard(CCardBattleMaster* cardBattleMaster) {
+    return cardBattleMaster &&
+           (cardBattleMaster->isUpgradeNotUseEnergy || cardBattleMaster->masterEnergy >= 0);
 }

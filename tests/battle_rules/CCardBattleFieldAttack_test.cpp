@@ -291,4 +291,102 @@ TEST_F(HeroAttackTest, AttackRequestRefusalsChangeNothing) {
     EXPECT_EQ(target->hp, 30);
 }
 
+// A request as the presentation sends it: the attacker by id, the aimed hero first.
+FakeActionDataPtr AttackRequest(const HeroPtr& attacker, const HeroPtr& aimed,
+                                const std::string& skillName) {
+    auto aim = std::make_shared<FakeDamageData>();
+    aim->side = aimed->side;
+    aim->heroId = aimed->cardId;
+    return CCardBattleAction::CreateHeroDoAttackOper(attacker->side, attacker->cardId, skillName,
+                                                     {aim}, false, "", nullptr);
+}
+
+TEST_F(HeroAttackTest, AcceptedAttackRequestPaysHitsAndFinishesTheHero) {
+    tables.Card(HeroCard("1300", "1", "1", "20,10", "", "", "重斩"));
+    tables.Skill(
+        AttackSkill("重斩", "1", "skill", "normal_dmg", "melee", "100", "0", "0", "", "", "2"));
+    struct Case {
+        const char* did;
+        const char* skill;
+        int wantEnergy;
+        int wantSkillUses;
+    };
+    // Rates are all 0, so every roll misses whatever it draws.
+    for (const Case& c : {Case{"1100", "", 3, 0}, Case{"1300", "重斩", 1, 1}}) {
+        SCOPED_TRACE(c.did);
+        Start(1);
+        field.isStart = true;
+        field.blueBattleMaster->StartAction();
+        field.blueBattleMaster->masterEnergy = 3;
+        HeroPtr attacker = Place("b1", c.did);
+        HeroPtr target = Target("r1");
+        Records();
+        EXPECT_TRUE(field.DoAction(AttackRequest(attacker, target, c.skill)));
+        // 10 - 4 = 6, less 25% floored and 1: 4.
+        EXPECT_EQ(target->hp, 26);
+        EXPECT_EQ(target->underAttackCount, 1);
+        EXPECT_EQ(attacker->status, CCardBattleDefine::Finish);
+        EXPECT_EQ(attacker->actionCount, 1);
+        EXPECT_EQ(attacker->skillAttackCount, c.wantSkillUses);
+        EXPECT_EQ(field.blueBattleMaster->masterEnergy, c.wantEnergy);
+        const std::string records = Records();
+        EXPECT_NE(records.find("HeroDoAttack blue side=blue hero=" + attacker->cardId),
+                  std::string::npos)
+            << records;
+    }
+}
+
+TEST_F(HeroAttackTest, AttackRequestsOutOfReachOrMeansAreRefused) {
+    tables.Card(HeroCard("1300", "1", "1", "20,10", "", "", "重斩"));
+    tables.Card(HeroCard("1400", "1", "1", "20,10", "", "", "收割斩"));
+    tables.Skill(
+        AttackSkill("重斩", "1", "skill", "normal_dmg", "melee", "100", "0", "0", "", "", "2"));
+    tables.Skill(AttackSkill("收割斩", "1", "normal", "normal_dmg", "melee"));
+    struct Case {
+        const char* what;
+        int type;
+        const char* from;
+        const char* did;
+        const char* to;
+        const char* toDid;
+        int energy;
+        void (*change)(CCardBattleHeroData&);
+        int wantTip;  // 0 for none
+    };
+    auto none = [](CCardBattleHeroData&) {};
+    const Case cases[] = {
+        {"target out of reach", 1, "b2", "1200", "r1", "1200", 3, none,
+         CCardErrorCode::CANT_ATTACK_TARGET},
+        {"energy short", 1, "b1", "1300", "r1", "1200", 1, none, CCardErrorCode::NOT_ENOUGH_ENERGY},
+        {"skill uses spent", 1, "b1", "1300", "r1", "1200", 3,
+         [](CCardBattleHeroData& h) { h.skillAttackCount = h.maxSkillAttackCount; }, 0},
+        {"reaping a summoner", 2, "b1", "1400", "r5", "8001", 3, none,
+         CCardErrorCode::CANT_ATTACK_TARGET},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.type);
+        field.isStart = true;
+        field.blueBattleMaster->StartAction();
+        field.blueBattleMaster->masterEnergy = c.energy;
+        HeroPtr attacker = Place(c.from, c.did);
+        HeroPtr target = Place(c.to, c.toDid);
+        c.change(*attacker);
+        Records();
+        EXPECT_FALSE(field.DoAction(AttackRequest(attacker, target, "")));
+        const std::string records = Records();
+        if (c.wantTip != 0) {
+            EXPECT_NE(records.find("ErrorTips"), std::string::npos) << records;
+            EXPECT_NE(records.find(std::to_string(c.wantTip)), std::string::npos) << records;
+        } else {
+            EXPECT_EQ(records, "");
+        }
+        EXPECT_EQ(records.find("HeroDoAttack"), std::string::npos) << records;
+        EXPECT_EQ(target->hp, 30);
+        EXPECT_EQ(attacker->actionCount, 0);
+        EXPECT_EQ(attacker->status, CCardBattleDefine::Idle);
+        EXPECT_EQ(field.blueBattleMaster->masterEnergy, c.energy);
+    }
+}
+
 }  // namespace
