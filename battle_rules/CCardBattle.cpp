@@ -2,9 +2,67 @@
 
 #include "battle_rules/CCardBattleField.h"
 #include "core/CDebug.h"
+#include "core/CResources.h"
+#include "core/CUtil.h"
+#include "design_data/CDataTable.h"
+#include "design_data/CDataTableHelper.h"
+#include "player/CCardGroup.h"
+#include "player/CPlayerData.h"
 
 std::unique_ptr<CCardBattle> CCardBattle::instance;
-std::function<void(const std::string&)> CCardBattle::popupTipsHook;
+
+namespace {
+
+constexpr const char* kSpeedDeckId = "spd_01";
+constexpr const char* kSummonerCardId = "8001";
+
+CCardBattle::BuffEntryList ToBuffEntries(const CCardStarMgr::BuffList& list) {
+    CCardBattle::BuffEntryList entries;
+    entries.reserve(list.size());
+    for (const auto& entry : list) entries.push_back({entry[0], entry[1]});
+    return entries;
+}
+
+// The summoner card of a pro side: card "8001" at level 0 carrying the summoner's attack
+// and defence (each truncated toward zero) when there is a summoner.
+CCardBattle::CardPtr SummonerCard(int ownerId, std::optional<double> atk,
+                                  std::optional<double> def) {
+    CCardData stack(kSummonerCardId, 0);
+    stack.pId = ownerId;
+    stack.count = 1;
+    auto card = std::make_shared<CCardHeroData>("", stack);
+    if (atk && def) {
+        const int a = static_cast<int>(*atk);
+        const int d = static_cast<int>(*def);
+        card->atk += a;
+        card->extAtk += a;
+        card->def += d;
+    }
+    return card;
+}
+
+// Whether the stage system has a row for the stage: a stage that does not exist is no
+// battle (it would be an empty enemy, a free win paying nothing).
+bool IsStageKnown(int systemIndex, int gkaIndex) {
+    if (CDataTableHelper::GetXMLCardElemets(systemIndex, gkaIndex)) return true;
+    CDebug::LogErrorFormat("stage not exist, system:{0}, gkaIndex:{1}", systemIndex, gkaIndex);
+    return false;
+}
+
+CCardBattle* CreateSpeedStageBattle(int systemIndex, int gkaIndex) {
+    if (!IsStageKnown(systemIndex, gkaIndex)) return nullptr;
+    const auto slots = CCardBattle::CardStarListToData(
+        CDataTableHelper::GetGkaXMangEquiped(systemIndex, gkaIndex));
+    const auto enemy = CCardBattle::CreateCardListByElement(
+        CDataTableHelper::GetGkaEnemyCardGroup(systemIndex, gkaIndex), slots);
+    const auto buffs = ToBuffEntries(CCardStarMgr::GetCardStarMasterBuffList(slots));
+    CCardBattle* battle = CCardBattle::CreateSpeedBattle(enemy, &buffs, "blue", 0, 0);
+    battle->battleField->battleSubType = systemIndex;
+    battle->battleField->gkaIndex = gkaIndex;
+    return battle;
+}
+
+}  // namespace
 
 CCardBattle::CCardBattle() = default;
 CCardBattle::~CCardBattle() = default;
@@ -55,76 +113,267 @@ CCardBattleField* CCardBattle::GetBattleField() {
     return battleField.get();
 }
 
-// Not yet: the creators and card-list builders need the player's state and the stage
-// tables; they are filled in with the battle's creation. Until then they create nothing.
-CCardBattle* CCardBattle::CreateMainStorySpeedBattle(int) {
-    return nullptr;
+// --- Creation by stage system ---
+
+CCardBattle* CCardBattle::CreateMainStorySpeedBattle(int gkaIndex) {
+    return CreateSpeedStageBattle(CDataTable::ZSYSTEMINDEX, gkaIndex);
 }
-CCardBattle* CCardBattle::CreateUpgradeSpeedBattle(int) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateUpgradeSpeedBattle(int gkaIndex) {
+    return CreateSpeedStageBattle(CDataTable::QSYSTEMINDEX, gkaIndex);
 }
-CCardBattle* CCardBattle::CreateEvoSpeedBattle(int) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateEvoSpeedBattle(int gkaIndex) {
+    return CreateSpeedStageBattle(CDataTable::JSYSTEMINDEX, gkaIndex);
 }
-CCardBattle* CCardBattle::CreateDMainStorySpeedBattle(int) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateDMainStorySpeedBattle(int gkaIndex) {
+    const int system = CDataTable::DZSYSTEMINDEX;
+    if (!IsStageKnown(system, gkaIndex)) return nullptr;
+    const auto slots = CardStarListToData(CDataTableHelper::GetGkaXMangEquiped(system, gkaIndex));
+    auto enemy =
+        CreateCardListByElement(CDataTableHelper::GetGkaEnemyCardGroup(system, gkaIndex), slots);
+    const auto master = CDataTableHelper::GetGkaEnemyMaster(system, gkaIndex);
+    const auto buffs = ToBuffEntries(CCardStarMgr::GetCardStarMasterBuffList(slots));
+    CCardBattle* battle = CreateProBattle(std::move(enemy), master, &buffs, "blue", 0, 0);
+    battle->battleField->battleSubType = system;
+    battle->battleField->gkaIndex = gkaIndex;
+    return battle;
 }
-CCardBattle* CCardBattle::CreateDMainStorySpeedBattleByMatchNpc(int, const std::string&,
-                                                                const std::string&) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateDMainStorySpeedBattleByMatchNpc(
+    int gkaIndex, const std::string& mbStrCardAndStar, const std::string& mbStrMasterInfo) {
+    const auto slots =
+        CardStarListToData(CDataTableHelper::GetGkaXMangEquipedNyString(mbStrCardAndStar));
+    auto enemy = CreateCardListByElement(
+        CDataTableHelper::GetGkaEnemyCardGroupByString(mbStrCardAndStar), slots);
+    CDebug::Log(">>" + mbStrCardAndStar);
+    for (const auto& card : enemy) {
+        CDebug::LogFormat("匹配模式，敌方卡片：{0}",
+                          CDataTable::GetCardName(card->cardDId).value_or(std::string()));
+    }
+    const auto master = CDataTableHelper::GetGkaEnemyMasterByString(mbStrMasterInfo);
+    const auto buffs = ToBuffEntries(CCardStarMgr::GetCardStarMasterBuffList(slots));
+    CCardBattle* battle = CreateProBattle(std::move(enemy), master, &buffs, "blue", 0, 0);
+    battle->battleField->battleSubType = CDataTable::DZMBSYSTEMINDEX;
+    battle->battleField->gkaIndex = gkaIndex;
+    return battle;
 }
-CCardBattle* CCardBattle::CreateTrainSpeedBattle(
-    const std::vector<std::shared_ptr<CCardElement>>&,
-    const std::vector<std::shared_ptr<CXMangElement>>&,
-    const std::vector<std::shared_ptr<CCardElement>>&,
-    const std::vector<std::shared_ptr<CXMangElement>>&) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateTrainSpeedBattle(const std::vector<CCardElement>& listCardElementA,
+                                                 const std::vector<CXMangElement>& cardStarListA,
+                                                 const std::vector<CCardElement>& listCardElementB,
+                                                 const std::vector<CXMangElement>& cardStarListB) {
+    const auto slotsA = CardStarListToData(cardStarListA);
+    const auto slotsB = CardStarListToData(cardStarListB);
+    const auto cardsA = CreateCardListByElement(listCardElementA, slotsA);
+    const auto cardsB = CreateCardListByElement(listCardElementB, slotsB);
+    const auto buffsA = ToBuffEntries(CCardStarMgr::GetCardStarMasterBuffList(slotsA));
+    const auto buffsB = ToBuffEntries(CCardStarMgr::GetCardStarMasterBuffList(slotsB));
+    CCardBattle* battle = CreateBattle();
+    CCardBattleField* field = battle->CreateBattleField();
+    field->battleType = BATTLE_TYPE_SPEED;
+    field->CreateBlueMaster(cardsA, &buffsA, 0);
+    field->CreateRedMaster(cardsB, &buffsB, 0);
+    field->firstRoundTurn = "blue";
+    field->InitAutoAction("blue", true);
+    field->InitAutoAction("red", true);
+    return battle;
 }
+
 CCardBattle* CCardBattle::CreateTrainSpeedBattle() {
-    return nullptr;
+    return CreateSpeedBattle(CardListToCardHeroList(CreateTrainBattleEnemyCardList(6, 8, 6, 0)),
+                             nullptr, "blue", 0, 0);
 }
-CCardBattle* CCardBattle::CreateTrainProBattle(const std::string&) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateTrainProBattle(const std::string& cardGroupId) {
+    const std::string firstTurn = CUtil::Rand(0, 2) == 1 ? "red" : "blue";
+    const auto enemy = CardListToCardHeroList(CreateTrainBattleEnemyCardList(8, 15, 7, 1));
+    return CreateProBattle(cardGroupId, enemy, firstTurn);
 }
+
+// --- Card lists ---
+
 CCardBattle::CardList CCardBattle::CreateCardListByElement(
-    const std::vector<std::shared_ptr<CCardElement>>&, const StarSlotList&) {
-    return {};
+    const std::vector<CCardElement>& listCardElement, const StarSlotList& cardStarSlotList) {
+    CardList list;
+    for (const CCardElement& element : listCardElement) {
+        for (int i = 0; i < element.cnt; ++i) {
+            CCardData stack(element.did, element.star);
+            stack.pId = -1;
+            stack.count = 1;
+            auto card = std::make_shared<CCardHeroData>("", stack);
+            card->hp += CCardStarMgr::GetCardStarHP(element.did, element.star, cardStarSlotList);
+            const int a = CCardStarMgr::GetCardStarAtk(element.did, element.star, cardStarSlotList);
+            card->atk += a;
+            card->extAtk += a;
+            card->crit +=
+                CCardStarMgr::GetCardStarCrit(element.did, element.star, cardStarSlotList);
+            card->dodge +=
+                CCardStarMgr::GetCardStarDodge(element.did, element.star, cardStarSlotList);
+            card->extBuffList = std::make_shared<CardExtBuffList>(
+                CCardStarMgr::GetCardStarBuffList(element.did, element.star, cardStarSlotList));
+            card->extBehaverList = std::make_shared<CardExtBehaverList>(
+                CCardStarMgr::GetCardStarBehaverList(element.did, element.star, cardStarSlotList));
+            list.push_back(std::move(card));
+        }
+    }
+    return list;
 }
-CCardBattle::StarSlotList CCardBattle::CreateCardStatList(int, int) {
-    return {};
+
+CCardBattle::StarSlotList CCardBattle::CreateCardStatList(int systemIndex, int gkaIndex) {
+    return CardStarListToData(CDataTableHelper::GetGkaXMangEquiped(systemIndex, gkaIndex));
 }
-CCardBattle::StarSlotList CCardBattle::CreateCardStatList(const std::string&) {
-    return {};
+
+CCardBattle::StarSlotList CCardBattle::CreateCardStatList(const std::string& str) {
+    return CardStarListToData(CDataTableHelper::GetGkaXMangEquipedNyString(str));
 }
-CCardBattle::CardList CCardBattle::CreateCardList(int, int, const StarSlotList&) {
-    return {};
+
+CCardBattle::CardList CCardBattle::CreateCardList(int systemIndex, int gkaIndex,
+                                                  const StarSlotList& cardStarSlotList) {
+    return CreateCardListByElement(CDataTableHelper::GetGkaEnemyCardGroup(systemIndex, gkaIndex),
+                                   cardStarSlotList);
 }
-CCardBattle::CardList CCardBattle::CreateCardList(const std::string&, const StarSlotList&) {
-    return {};
+
+CCardBattle::CardList CCardBattle::CreateCardList(const std::string& str,
+                                                  const StarSlotList& cardStarSlotList) {
+    return CreateCardListByElement(CDataTableHelper::GetGkaEnemyCardGroupByString(str),
+                                   cardStarSlotList);
 }
+
 CCardBattle::CardList CCardBattle::GetPlayerCardList() {
-    return {};
+    std::vector<CCardData> stacks;
+    for (const CCardData* stack : CPlayerData::GetInstance()->GetCardListByGroupId(kSpeedDeckId)) {
+        if (stack) stacks.push_back(*stack);
+    }
+    return CardListToCardHeroList(stacks);
 }
-CCardBattle::CardList CCardBattle::CardListToCardHeroList(
-    const std::vector<std::shared_ptr<CCardData>>&) {
-    return {};
+
+CCardBattle::CardList CCardBattle::CardListToCardHeroList(const std::vector<CCardData>& cardList) {
+    CardList list;
+    for (const CCardData& stack : cardList) {
+        // One pair of star-gem lists per stack, shared by all its copies.
+        auto buffs = std::make_shared<CardExtBuffList>(stack.extBuffList());
+        auto behavers = std::make_shared<CardExtBehaverList>(stack.extBehaverList());
+        for (int i = 0; i < stack.count; ++i) {
+            auto card = std::make_shared<CCardHeroData>("", stack);
+            card->extBuffList = buffs;
+            card->extBehaverList = behavers;
+            list.push_back(std::move(card));
+        }
+    }
+    return list;
 }
+
 CCardBattle::StarSlotList CCardBattle::CardStarListToData(
-    const std::vector<std::shared_ptr<CXMangElement>>&) {
-    return {};
+    const std::vector<CXMangElement>& cardStarList) {
+    StarSlotList slots;
+    int slot = 0;
+    for (const CXMangElement& element : cardStarList) {
+        for (int i = 0; i < element.cnt; ++i) {
+            CCardStarData star(element.did);
+            star.count = 1;
+            slots.insert_or_assign(slot++, star);
+        }
+    }
+    return slots;
 }
-std::vector<std::shared_ptr<CCardData>> CCardBattle::CreateTrainBattleEnemyCardList(int, int, int,
-                                                                                    int) {
-    return {};
+
+std::vector<CCardData> CCardBattle::CreateTrainBattleEnemyCardList(int front, int back, int skill,
+                                                                   int master) {
+    std::vector<CCardData> list;
+    const auto draw = [&list](const std::string& group, int count) {
+        std::vector<std::string> ids;
+        if (const auto* rows = CCardDesignData::GetListByIndex(group)) {
+            for (const auto& row : *rows) {
+                if (row && row->CardId != "0") ids.push_back(row->CardId);
+            }
+        } else if (group == "1") {
+            CDebug::LogError("cards is NULL");
+        }
+        if (ids.empty()) return;
+        for (int i = 0; i < count; ++i) {
+            CCardData card(CUtil::RandomGetItem(ids), 0);
+            card.pId = -1;
+            card.count = 1;
+            list.push_back(std::move(card));
+        }
+    };
+    draw("1", front);
+    draw("2", back);
+    draw("3", skill);
+    draw("4", master);
+    return list;
 }
-CCardBattle* CCardBattle::CreateSpeedBattle(const CardList&, const BuffEntryList*,
-                                            const std::string&, int, int) {
-    return nullptr;
+
+// --- Shared creation steps ---
+
+CCardBattle* CCardBattle::CreateSpeedBattle(const CardList& enemyCardList,
+                                            const BuffEntryList* enemyMasterBuffList,
+                                            const std::string& firstTurn, int initBlueHp,
+                                            int initRedHp) {
+    CPlayerData* player = CPlayerData::GetInstance();
+    const CardList playerCards = GetPlayerCardList();
+    const BuffEntryList playerBuffs = ToBuffEntries(player->GetCardStarMasterBuffList());
+    CCardBattle* battle = CreateBattle();
+    CCardBattleField* field = battle->CreateBattleField();
+    field->battleType = BATTLE_TYPE_SPEED;
+    field->CreateBlueMaster(playerCards, &playerBuffs, initBlueHp);
+    field->CreateRedMaster(enemyCardList, enemyMasterBuffList, initRedHp);
+    field->firstRoundTurn = firstTurn;
+    if (player->IsAutoBattle()) field->InitAutoAction("blue", true);
+    return battle;
 }
-CCardBattle* CCardBattle::CreateProBattle(CardList, const std::shared_ptr<CCardMasterElement>&,
-                                          const BuffEntryList*, const std::string&, int, int) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateProBattle(
+    CardList enemyCardList, const std::optional<CCardMasterElement>& cardMasterElement,
+    const BuffEntryList* enemyMasterBuffList, const std::string& firstTurn, int initBlueHp,
+    int initRedHp) {
+    CPlayerData* player = CPlayerData::GetInstance();
+    CardList playerCards = GetPlayerCardList();
+    const BuffEntryList playerBuffs = ToBuffEntries(player->GetCardStarMasterBuffList());
+    const CCardMasterData* summoner = player->GetCardMasterData();
+    playerCards.push_back(summoner ? SummonerCard(0, summoner->GetAtk(), summoner->GetDef())
+                                   : SummonerCard(0, std::nullopt, std::nullopt));
+    // The enemy's summoner card is an enemy card: the player's star gems do not reach it.
+    enemyCardList.push_back(cardMasterElement ? SummonerCard(-1, cardMasterElement->GetAtk(),
+                                                             cardMasterElement->GetDef())
+                                              : SummonerCard(-1, std::nullopt, std::nullopt));
+    CCardBattle* battle = CreateBattle();
+    CCardBattleField* field = battle->CreateBattleField();
+    field->battleType = BATTLE_TYPE_PRO;
+    field->CreateBlueMaster(playerCards, &playerBuffs, initBlueHp);
+    field->CreateRedMaster(enemyCardList, enemyMasterBuffList, initRedHp);
+    field->firstRoundTurn = firstTurn;
+    if (summoner) {
+        field->SetBlueMaster(static_cast<int>(summoner->GetHP()), 0,
+                             static_cast<int>(summoner->GetEnergy()),
+                             static_cast<int>(summoner->GetEnergyRecover()));
+    }
+    if (cardMasterElement) {
+        field->SetRedMaster(static_cast<int>(cardMasterElement->GetHP()), 0,
+                            static_cast<int>(cardMasterElement->GetEnergy()),
+                            static_cast<int>(cardMasterElement->GetEnergyRecover()));
+    }
+    if (player->IsAutoBattle()) field->InitAutoAction("blue", true);
+    return battle;
 }
-CCardBattle* CCardBattle::CreateProBattle(const std::string&, const CardList&, const std::string&) {
-    return nullptr;
+
+CCardBattle* CCardBattle::CreateProBattle(const std::string& cardGroupId,
+                                          const CardList& enemyCardList,
+                                          const std::string& firstTurn) {
+    CCardGroup* group = CPlayerData::GetInstance()->GetCardGroup(cardGroupId);
+    if (!group) return nullptr;
+    if (!group->IsCantainMasterCard()) {
+        if (CResources::popupTips) CResources::popupTips("卡组缺少召唤师卡牌");
+        return nullptr;
+    }
+    const CardList playerCards = GetPlayerCardList();
+    CCardBattle* battle = CreateBattle();
+    CCardBattleField* field = battle->CreateBattleField();
+    field->battleType = BATTLE_TYPE_PRO;
+    field->CreateBlueMaster(playerCards, nullptr, 0);
+    field->CreateRedMaster(enemyCardList, nullptr, 0);
+    field->firstRoundTurn = firstTurn;
+    return battle;
 }

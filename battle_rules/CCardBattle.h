@@ -9,24 +9,25 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle_rules/CCardHeroData.h"
+#include "design_data/CCardElement.h"
+#include "design_data/CXMangElement.h"
+#include "player/CCardData.h"
+#include "player/CCardMasterElement.h"
+#include "player/CCardStarMgr.h"
 
 class CCardBattleField;
-class CCardData;
-class CCardElement;
-class CXMangElement;
-class CCardStarData;
-class CCardMasterElement;
 
 class CCardBattle {
 public:
     using CardPtr = std::shared_ptr<CCardHeroData>;
     using CardList = std::vector<CardPtr>;
     // Slot number to the star gem in it: one side's equipped star array.
-    using StarSlotList = std::map<int, std::shared_ptr<CCardStarData>>;
+    using StarSlotList = CCardStarMgr::SlotList;
     using BuffEntryList = std::vector<std::vector<std::string>>;
 
     static constexpr int BATTLE_TYPE_SPEED = 1;
@@ -34,8 +35,6 @@ public:
 
     // The current battle, or null; creating a battle replaces it.
     static std::unique_ptr<CCardBattle> instance;
-    // The screens' popup tip ("卡组缺少召唤师卡牌"); does nothing while unset.
-    static std::function<void(const std::string&)> popupTipsHook;
 
     bool bDebugMode = false;
     std::unique_ptr<CCardBattleField> battleField;
@@ -64,41 +63,37 @@ public:
     static CCardBattle* CreateDMainStorySpeedBattleByMatchNpc(int gkaIndex,
                                                               const std::string& mbStrCardAndStar,
                                                               const std::string& mbStrMasterInfo);
-    static CCardBattle* CreateTrainSpeedBattle(
-        const std::vector<std::shared_ptr<CCardElement>>& listCardElementA,
-        const std::vector<std::shared_ptr<CXMangElement>>& cardStarListA,
-        const std::vector<std::shared_ptr<CCardElement>>& listCardElementB,
-        const std::vector<std::shared_ptr<CXMangElement>>& cardStarListB);
+    static CCardBattle* CreateTrainSpeedBattle(const std::vector<CCardElement>& listCardElementA,
+                                               const std::vector<CXMangElement>& cardStarListA,
+                                               const std::vector<CCardElement>& listCardElementB,
+                                               const std::vector<CXMangElement>& cardStarListB);
     static CCardBattle* CreateTrainSpeedBattle();
     static CCardBattle* CreateTrainProBattle(const std::string& cardGroupId);
 
     // --- Card lists ---
-    static CardList CreateCardListByElement(
-        const std::vector<std::shared_ptr<CCardElement>>& listCardElement,
-        const StarSlotList& cardStarSlotList);
+    static CardList CreateCardListByElement(const std::vector<CCardElement>& listCardElement,
+                                            const StarSlotList& cardStarSlotList);
     static StarSlotList CreateCardStatList(int systemIndex, int gkaIndex);
     static StarSlotList CreateCardStatList(const std::string& str);
     static CardList CreateCardList(int systemIndex, int gkaIndex,
                                    const StarSlotList& cardStarSlotList);
     static CardList CreateCardList(const std::string& str, const StarSlotList& cardStarSlotList);
     static CardList GetPlayerCardList();
-    static CardList CardListToCardHeroList(const std::vector<std::shared_ptr<CCardData>>& cardList);
-    static StarSlotList CardStarListToData(
-        const std::vector<std::shared_ptr<CXMangElement>>& cardStarList);
-    static std::vector<std::shared_ptr<CCardData>> CreateTrainBattleEnemyCardList(int front,
-                                                                                  int back,
-                                                                                  int skill,
-                                                                                  int master);
+    static CardList CardListToCardHeroList(const std::vector<CCardData>& cardList);
+    static StarSlotList CardStarListToData(const std::vector<CXMangElement>& cardStarList);
+    static std::vector<CCardData> CreateTrainBattleEnemyCardList(int front, int back, int skill,
+                                                                 int master);
 
     // --- Shared creation steps ---
     static CCardBattle* CreateSpeedBattle(const CardList& enemyCardList,
                                           const BuffEntryList* enemyMasterBuffList,
                                           const std::string& firstTurn, int initBlueHp,
                                           int initRedHp);
-    static CCardBattle* CreateProBattle(
-        CardList enemyCardList, const std::shared_ptr<CCardMasterElement>& cardMasterElement,
-        const BuffEntryList* enemyMasterBuffList, const std::string& firstTurn, int initBlueHp,
-        int initRedHp);
+    static CCardBattle* CreateProBattle(CardList enemyCardList,
+                                        const std::optional<CCardMasterElement>& cardMasterElement,
+                                        const BuffEntryList* enemyMasterBuffList,
+                                        const std::string& firstTurn, int initBlueHp,
+                                        int initRedHp);
     static CCardBattle* CreateProBattle(const std::string& cardGroupId,
                                         const CardList& enemyCardList,
                                         const std::string& firstTurn);
