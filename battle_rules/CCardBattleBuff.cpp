@@ -1,6 +1,70 @@
 #include "battle_rules/CCardBattleBuff.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "battle_rules/CBattleText.h"
+#include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleHeroData.h"
+#include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardBattleSkillDefine.h"
+
+// The buff's data, lifetime, targets, use counting and triggers, and the buff life cycle
+// of heroes and sides. What each type does is in CCardBattleBuffEffects.cpp.
+
+namespace {
+
+using BuffType = CCardBattleSkillDefine::CardBattleBuffType;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Turns 1 and 2 are placement: a buff made then counts its rounds from the first
+// action turn.
+int FirstCountedTurn(const CCardBattleField* field) {
+    return std::max(field ? field->turnIndex : 0, 3);
+}
+
+bool HasLifetime(const CCardHeroSkillDesignDataDetail& row) {
+    return !row.BehaverRound.empty() || !row.BehaverTimes.empty();
+}
+
+bool IsOneOf(BuffType type, std::initializer_list<BuffType> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// A hero hook visits the list by position; a buff that moves into the position of one
+// removed during the walk is not visited by that walk.
+template <typename Fn>
+void WalkForward(std::vector<CCardBattleHeroData::BuffPtr>& list, Fn fn) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        CCardBattleHeroData::BuffPtr buff = list[i];
+        if (buff) fn(*buff);
+    }
+}
+
+// Walks from the last buff to the first; fn answers whether to undo and remove it.
+template <typename Fn>
+void RemoveBackward(std::vector<CCardBattleHeroData::BuffPtr>& list, Fn shouldRemove,
+                    const std::function<void(const CCardBattleHeroData::BuffPtr&)>& remove,
+                    bool onlyFirst = false) {
+    for (size_t i = list.size(); i-- > 0;) {
+        if (i >= list.size()) continue;
+        CCardBattleHeroData::BuffPtr buff = list[i];
+        if (!buff || !shouldRemove(*buff)) continue;
+        buff->UndoBuffEffect();
+        remove(buff);
+        if (onlyFirst) return;
+    }
+}
+
+}  // namespace
 
 int CCardBattleBuff::buffUnqueId = 0;
 
@@ -15,6 +79,8 @@ CCardBattleBuff::CCardBattleBuff(CCardBattleField* field, const std::string& sid
       skillLevel(level),
       buffId(buffUnqueId++) {}
 
+// --- Rows and tests ---
+
 const CCardHeroSkillDesignDataDetail* CCardBattleBuff::GetSkillConfig() {
     config = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     return config;
@@ -23,6 +89,22 @@ const CCardHeroSkillDesignDataDetail* CCardBattleBuff::GetSkillConfig() {
 std::string CCardBattleBuff::GetBuffType() {
     const auto* row = GetSkillConfig();
     return row ? row->BehaverType : std::string();
+}
+
+bool CCardBattleBuff::IsBuffValid(int currTurnIndex) {
+    const auto* row = GetSkillConfig();
+    if (!row) return true;
+    if (!row->BehaverRound.empty()) {
+        const int rounds = CBattleText::ParseInt(row->BehaverRound) + addEffectRound;
+        if (currTurnIndex >= useTurnIndex + rounds * 2) return false;
+    }
+    if (!row->BehaverTimes.empty()) return useTimes < CBattleText::ParseInt(row->BehaverTimes);
+    return true;
+}
+
+bool CCardBattleBuff::IsBuffEffective() {
+    return effectTurnIndex == 0 ||
+           (cardBattleField && cardBattleField->turnIndex >= effectTurnIndex);
 }
 
 bool CCardBattleBuff::IsCanDispelBuff() {
@@ -34,45 +116,390 @@ bool CCardBattleBuff::IsForbidFrontSkillBuff() {
     return GetBuffType().find("passive_silence_front") != std::string::npos;
 }
 
-// Not yet: lifetime, targets, use counting, triggers, effects and the card operations
-// are filled in by the buff rules. Until then a buff never expires and does nothing.
-bool CCardBattleBuff::IsBuffValid(int) {
-    return true;
-}
-bool CCardBattleBuff::IsBuffEffective() {
-    return effectTurnIndex == 0;
-}
 CCardBattleBuff::HeroPtr CCardBattleBuff::GetEffectTargetHeroData() {
-    return nullptr;
+    const auto* row = GetSkillConfig();
+    if (row && (row->SkillRange == "enemy_master" || row->SkillRange == "self_master")) {
+        return nullptr;
+    }
+    if (!cardBattleField || targets.empty() || targets.front().size() < 2) return nullptr;
+    return cardBattleField->GetHero(targets.front()[0], targets.front()[1]);
 }
+
 CCardBattleMaster* CCardBattleBuff::GetEffectTargetMaster() {
-    return nullptr;
+    if (!cardBattleField) return nullptr;
+    const auto* row = GetSkillConfig();
+    if (row && row->SkillRange == "enemy_master") {
+        return cardBattleField->GetMasterBySide(Lower(attachSide) == "blue" ? "red" : "blue");
+    }
+    if (row && row->SkillRange == "self_master")
+        return cardBattleField->GetMasterBySide(attachSide);
+    if (targets.empty() || targets.front().empty()) return nullptr;
+    return cardBattleField->GetMasterBySide(targets.front()[0]);
 }
+
 std::shared_ptr<CardExtBehaverList> CCardBattleBuff::GetBehaverList() {
+    if (cardBattleField) {
+        if (CCardBattleMaster* master = cardBattleField->GetMasterBySide(attachSide)) {
+            if (auto card = master->GetCardFromHandCardList(attachCardId)) {
+                if (card->extBehaverList) return card->extBehaverList;
+            }
+        }
+        if (HeroPtr hero = cardBattleField->GetHero(attachSide, attachCardId)) {
+            if (hero->extBehaverList) return hero->extBehaverList;
+        }
+    }
     return std::make_shared<CardExtBehaverList>();
 }
-void CCardBattleBuff::CheckPowerBuff() {}
-void CCardBattleBuff::CheckShieldBuff() {}
-void CCardBattleBuff::CheckRangeBuff() {}
-void CCardBattleBuff::BuffTriggerAfterInit() {}
-void CCardBattleBuff::BuffTriggerAfterPlace() {}
-void CCardBattleBuff::BuffTriggerAfterMove() {}
-void CCardBattleBuff::BuffTriggerAfterUseSkill() {}
-void CCardBattleBuff::BuffTriggerAfterAttack(int) {}
-void CCardBattleBuff::BuffTriggerAfterHeal() {}
-void CCardBattleBuff::BuffTriggerAfterDefend(int, bool, const HeroPtr&) {}
-void CCardBattleBuff::BuffTriggerAfterDamage(int, bool, const HeroPtr&) {}
-void CCardBattleBuff::BuffTriggerAfterBeHeal(const HeroPtr&) {}
-void CCardBattleBuff::BuffTriggerAfterDead(const HeroPtr&) {}
-void CCardBattleBuff::BuffTriggerAfterRoundInit() {}
-void CCardBattleBuff::BuffTriggerAfterRoundStart() {}
-void CCardBattleBuff::BuffTriggerAfterRoundEnd() {}
-void CCardBattleBuff::DoBuffEffect() {}
-void CCardBattleBuff::UndoBuffEffect() {}
-int CCardBattleBuff::GetEffectTargetTotalAtk() {
-    return 0;
+
+// --- Use counting ---
+
+namespace {
+
+void CountUse(CCardBattleBuff& buff, bool (*inGroup)(const std::string&)) {
+    const auto* row = buff.GetSkillConfig();
+    if (!row || row->BehaverTimes.empty()) return;
+    if (inGroup(row->BehaverType)) ++buff.useTimes;
+    if (auto hero = buff.GetEffectTargetHeroData()) {
+        hero->CheckBuffValid(buff.cardBattleField ? buff.cardBattleField->turnIndex : 0);
+    }
 }
-int CCardBattleBuff::GetEffectTargetBaseAtk() {
-    return 0;
+
+}  // namespace
+
+void CCardBattleBuff::CheckPowerBuff() {
+    CountUse(*this, &CCardBattleSkillDefine::IsPowerBuff);
 }
-void CCardBattleBuff::PopAttachSkillName() {}
+
+void CCardBattleBuff::CheckShieldBuff() {
+    CountUse(*this, &CCardBattleSkillDefine::IsShieldBuff);
+}
+
+void CCardBattleBuff::CheckRangeBuff() {
+    CountUse(*this, &CCardBattleSkillDefine::IsRangeBuff);
+}
+
+// --- Triggers ---
+
+namespace {
+
+// The type of the buff's row, or none without a row or with an unreadable type.
+std::optional<BuffType> TypeOf(CCardBattleBuff& buff) {
+    const auto* row = buff.GetSkillConfig();
+    if (!row || row->BehaverType.empty()) return std::nullopt;
+    return CCardBattleSkillDefine::BuffTypeFromName(row->BehaverType);
+}
+
+// Keeps the attacker of a defend, damage, be-healed or dead hook for the call.
+class AttackerScope {
+public:
+    AttackerScope(CCardBattleBuff& buff, const CCardBattleBuff::HeroPtr& attacker) : buff_(buff) {
+        buff_.buffTriggerAttacker = attacker;
+    }
+    ~AttackerScope() { buff_.buffTriggerAttacker = nullptr; }
+    AttackerScope(const AttackerScope&) = delete;
+    AttackerScope& operator=(const AttackerScope&) = delete;
+
+private:
+    CCardBattleBuff& buff_;
+};
+
+}  // namespace
+
+void CCardBattleBuff::BuffTriggerAfterInit() {
+    if (isActive || !IsBuffEffective()) return;
+    const auto type = TypeOf(*this);
+    if (!type) return;
+    // These act only on later events.
+    if (IsOneOf(*type, {BuffType::passive_heal_add_atk, BuffType::passive_normal_attack_self_boom,
+                        BuffType::passive_revive, BuffType::passive_use_skill_escape,
+                        BuffType::passive_hp_curse, BuffType::passive_auto_attack_front,
+                        BuffType::passive_round_rm_atk, BuffType::passive_use_skill_move_back,
+                        BuffType::passive_under_attack_move_back,
+                        BuffType::passive_under_attack_heal_front,
+                        BuffType::passive_round_move_back, BuffType::passive_round_use_skill,
+                        BuffType::passive_round_use_card, BuffType::passive_add_behaver_round})) {
+        return;
+    }
+    DoBuffEffect();
+}
+
+void CCardBattleBuff::BuffTriggerAfterPlace() {
+    if (!IsBuffEffective()) return;
+    if (TypeOf(*this) == BuffType::passive_round_use_skill) DoBuffEffect();
+}
+
+void CCardBattleBuff::BuffTriggerAfterMove() {
+    if (!IsBuffEffective()) return;
+    if (TypeOf(*this) == BuffType::hero_hp_curse) DoBuffEffect();
+}
+
+void CCardBattleBuff::BuffTriggerAfterUseSkill() {
+    if (!IsBuffEffective()) return;
+    const auto* row = GetSkillConfig();
+    const auto type = TypeOf(*this);
+    if (row && type) {
+        if (row->SkillType == "skill") {
+            if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse,
+                                BuffType::passive_use_skill_escape,
+                                BuffType::passive_use_skill_move_back})) {
+                DoBuffEffect();
+            }
+        } else if (row->SkillType == "normal") {
+            if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse})) DoBuffEffect();
+        }
+    }
+    CheckPowerBuff();
+    CheckRangeBuff();
+}
+
+void CCardBattleBuff::BuffTriggerAfterAttack(int totalDamage) {
+    if (!IsBuffEffective()) return;
+    skillDamage = totalDamage;
+    if (TypeOf(*this) == BuffType::passive_normal_attack_self_boom) DoBuffEffect();
+    CheckPowerBuff();
+    CheckRangeBuff();
+}
+
+void CCardBattleBuff::BuffTriggerAfterHeal() {
+    if (!IsBuffEffective()) return;
+    const auto type = TypeOf(*this);
+    if (type && IsOneOf(*type, {BuffType::hero_hp_curse, BuffType::passive_use_skill_escape,
+                                BuffType::passive_use_skill_move_back})) {
+        DoBuffEffect();
+    }
+    CheckPowerBuff();
+    CheckRangeBuff();
+}
+
+void CCardBattleBuff::BuffTriggerAfterDefend(int damageType, bool, const HeroPtr& attacker) {
+    if (!IsBuffEffective()) return;
+    AttackerScope scope(*this, attacker);
+    if (damageType == static_cast<int>(CCardBattleSkillDefine::CardBattleDamageType::normal_dmg)) {
+        CheckShieldBuff();
+    }
+}
+
+void CCardBattleBuff::BuffTriggerAfterDamage(int, bool isFromBackDamage, const HeroPtr& attacker) {
+    if (!IsBuffEffective()) return;
+    AttackerScope scope(*this, attacker);
+    const auto type = TypeOf(*this);
+    if (!type) return;
+    if (*type == BuffType::passive_under_attack_move_back ||
+        *type == BuffType::passive_under_attack_heal_front ||
+        (*type == BuffType::passive_auto_attack_front && !isFromBackDamage)) {
+        DoBuffEffect();
+    }
+}
+
+void CCardBattleBuff::BuffTriggerAfterBeHeal(const HeroPtr& attacker) {
+    if (!IsBuffEffective()) return;
+    AttackerScope scope(*this, attacker);
+    if (!isActive && TypeOf(*this) == BuffType::passive_heal_add_atk) DoBuffEffect();
+}
+
+void CCardBattleBuff::BuffTriggerAfterDead(const HeroPtr& attacker) {
+    if (!IsBuffEffective()) return;
+    AttackerScope scope(*this, attacker);
+    const auto type = TypeOf(*this);
+    if (!type) return;
+    if (*type == BuffType::passive_hp_curse || *type == BuffType::passive_blade_and_sword ||
+        (*type == BuffType::passive_revive && !isActive)) {
+        DoBuffEffect();
+    }
+}
+
+void CCardBattleBuff::BuffTriggerAfterRoundInit() {
+    if (!IsBuffEffective()) return;
+    if (TypeOf(*this) == BuffType::passive_round_move_back) DoBuffEffect();
+}
+
+void CCardBattleBuff::BuffTriggerAfterRoundStart() {
+    if (!IsBuffEffective()) return;
+    const auto type = TypeOf(*this);
+    if (type &&
+        IsOneOf(*type, {BuffType::master_passive_round_use_card, BuffType::passive_round_rm_atk,
+                        BuffType::passive_round_use_skill, BuffType::passive_round_use_card})) {
+        DoBuffEffect();
+    }
+}
+
+void CCardBattleBuff::BuffTriggerAfterRoundEnd() {
+    if (!IsBuffEffective()) return;
+    if (TypeOf(*this) == BuffType::passive_round_rm_atk) UndoBuffEffect();
+}
+
+// --- The hero's buffs ---
+
+void CCardBattleHeroData::CheckBuffValid(int currTurnIndex) {
+    RemoveBackward(
+        buffList, [&](CCardBattleBuff& buff) { return !buff.IsBuffValid(currTurnIndex); },
+        [this](const BuffPtr& buff) { RemoveBuff(buff); });
+}
+
+void CCardBattleHeroData::DispelBuff() {
+    RemoveBackward(
+        buffList, [](CCardBattleBuff& buff) { return buff.isBuff && buff.IsCanDispelBuff(); },
+        [this](const BuffPtr& buff) { RemoveBuff(buff); });
+}
+
+void CCardBattleHeroData::ClearSleepSkillBuff() {
+    RemoveBackward(
+        buffList, [](CCardBattleBuff& buff) { return TypeOf(buff) == BuffType::hero_sleep; },
+        [this](const BuffPtr& buff) { RemoveBuff(buff); }, true);
+}
+
+void CCardBattleHeroData::InitPassiveSkill(CCardBattleField* field) {
+    const auto* row = GetConfig();
+    if (!row) return;
+    for (const std::string& name : row->PassiveSkillConf) {
+        if (name.empty() || !GetSkillConfig(name)) continue;
+        auto buff = std::make_shared<CCardBattleBuff>(field, side, cardId, name, 1,
+                                                      FirstCountedTurn(field));
+        buff->targets = {{side, cardId}};
+        buff->BuffTriggerAfterInit();
+        AddBuff(buff);
+    }
+}
+
+void CCardBattleHeroData::InitCardExtBuff(CCardBattleField* field) {
+    if (!extBuffList) return;
+    // A copy: an effect made now must not reach the card's shared list.
+    const CardExtBuffList entries = *extBuffList;
+    for (const auto& entry : entries) {
+        const auto lv = CBattleText::TryParseInt(entry[1]);
+        if (!lv || !CCardBattleSkillDefine::GetCardSkillConfig(entry[0], *lv)) continue;
+        auto buff = std::make_shared<CCardBattleBuff>(field, side, cardId, entry[0], *lv,
+                                                      FirstCountedTurn(field));
+        buff->targets = {{side, cardId}};
+        buff->BuffTriggerAfterInit();
+        AddBuff(buff);
+    }
+}
+
+void CCardBattleHeroData::DoBehaverRoundBuff() {
+    const std::vector<BuffPtr> snapshot = buffList;
+    for (const auto& bonus : snapshot) {
+        if (TypeOf(*bonus) != BuffType::passive_add_behaver_round) continue;
+        const auto* row = bonus->GetSkillConfig();
+        const int extra = CBattleText::ParseInt(row->BehaverParam2);
+        for (const auto& buff : buffList) {
+            if (buff->skillName == row->BehaverParam1) buff->addEffectRound += extra;
+        }
+    }
+}
+
+void CCardBattleHeroData::CheckBuffAfterPlace() {
+    WalkForward(buffList, [](CCardBattleBuff& b) { b.BuffTriggerAfterPlace(); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterMove() {
+    WalkForward(buffList, [](CCardBattleBuff& b) { b.BuffTriggerAfterMove(); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterUseSkill() {
+    WalkForward(buffList, [](CCardBattleBuff& b) { b.BuffTriggerAfterUseSkill(); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterAttack(int totalDamage) {
+    WalkForward(buffList, [&](CCardBattleBuff& b) { b.BuffTriggerAfterAttack(totalDamage); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterHeal() {
+    WalkForward(buffList, [](CCardBattleBuff& b) { b.BuffTriggerAfterHeal(); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterDefend(
+    int damageType, bool isFromBackDamage, const std::shared_ptr<CCardBattleHeroData>& attacker) {
+    WalkForward(buffList, [&](CCardBattleBuff& b) {
+        b.BuffTriggerAfterDefend(damageType, isFromBackDamage, attacker);
+    });
+}
+
+void CCardBattleHeroData::CheckBuffAfterDamage(
+    int damageType, bool isFromBackDamage, const std::shared_ptr<CCardBattleHeroData>& attacker) {
+    WalkForward(buffList, [&](CCardBattleBuff& b) {
+        b.BuffTriggerAfterDamage(damageType, isFromBackDamage, attacker);
+    });
+}
+
+void CCardBattleHeroData::CheckBuffAfterBeHeal(
+    const std::shared_ptr<CCardBattleHeroData>& attacker) {
+    WalkForward(buffList, [&](CCardBattleBuff& b) { b.BuffTriggerAfterBeHeal(attacker); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterDead(const std::shared_ptr<CCardBattleHeroData>& attacker) {
+    WalkForward(buffList, [&](CCardBattleBuff& b) { b.BuffTriggerAfterDead(attacker); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterRoundInit() {
+    WalkForward(buffList, [](CCardBattleBuff& b) { b.BuffTriggerAfterRoundInit(); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterRoundStart() {
+    WalkForward(buffList, [](CCardBattleBuff& b) { b.BuffTriggerAfterRoundStart(); });
+}
+
+void CCardBattleHeroData::CheckBuffAfterRoundEnd() {
+    WalkForward(buffList, [](CCardBattleBuff& b) { b.BuffTriggerAfterRoundEnd(); });
+}
+
+// --- The side's buffs ---
+
+void CCardBattleMaster::InitBuffList(const std::vector<std::vector<std::string>>* list) {
+    if (!list) return;
+    for (const auto& entry : *list) {
+        if (entry.size() < 2) continue;
+        const auto lv = CBattleText::TryParseInt(entry[1]);
+        const auto* row = lv ? CCardBattleSkillDefine::GetCardSkillConfig(entry[0], *lv) : nullptr;
+        if (!row) continue;
+        auto buff = std::make_shared<CCardBattleBuff>(cardBattleField, side, "", entry[0], *lv,
+                                                      FirstCountedTurn(cardBattleField));
+        buff->BuffTriggerAfterInit();
+        if (HasLifetime(*row)) AddBuff(buff);
+    }
+}
+
+void CCardBattleMaster::CheckMasterBuffValid() {
+    const int turn = cardBattleField ? cardBattleField->turnIndex : 0;
+    RemoveBackward(
+        buffList, [&](CCardBattleBuff& buff) { return !buff.IsBuffValid(turn); },
+        [this](const BuffPtr& buff) { RemoveBuff(buff); });
+}
+
+namespace {
+
+// Each hero of the side that is active when its turn in the walk comes.
+template <typename Fn>
+void ForActiveHeroes(CCardBattleMaster& master, Fn fn) {
+    const CCardBattleMaster::HeroList heroes = master.fieldCardList;
+    for (const auto& hero : heroes) {
+        if (hero && hero->IsActive()) fn(*hero);
+    }
+}
+
+}  // namespace
+
+void CCardBattleMaster::CheckCardBuffValid() {
+    const int turn = cardBattleField ? cardBattleField->turnIndex : 0;
+    ForActiveHeroes(*this, [&](CCardBattleHeroData& hero) { hero.CheckBuffValid(turn); });
+}
+
+void CCardBattleMaster::CheckMasterBuffAfterRoundStart() {
+    for (size_t i = buffList.size(); i-- > 0;) {
+        if (i >= buffList.size()) continue;
+        BuffPtr buff = buffList[i];
+        if (buff) buff->BuffTriggerAfterRoundStart();
+    }
+}
+
+void CCardBattleMaster::CheckCardBuffAfterRoundStart() {
+    ForActiveHeroes(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundStart(); });
+}
+
+void CCardBattleMaster::CheckCardBuffAfterRoundInit() {
+    ForActiveHeroes(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundInit(); });
+}
+
+void CCardBattleMaster::CheckCardBuffAfterRoundEnd() {
+    ForActiveHeroes(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundEnd(); });
+}

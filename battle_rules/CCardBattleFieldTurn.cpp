@@ -63,7 +63,9 @@ void FinishSide(CCardBattleField& field, CCardBattleMaster& master,
         if (heroes < master.masterHP) master.masterHP = master.maxMasterHP = heroes;
     }
     if (initHp > 0) master.masterHP = master.maxMasterHP = initHp;
-    master.InitBuffList(buffList);
+    // Given at the start, once both sides exist and their summoner values are final, so
+    // an effect is neither lost to the fill-up below nor aimed at a side not yet made.
+    master.startBuffList = buffList ? *buffList : CCardBattleField::BuffEntryList();
     master.masterHP = master.maxMasterHP;
     master.masterEnergy = master.maxMasterEnergy;
 }
@@ -116,6 +118,12 @@ void CCardBattleField::BattleStart() {
     if (IsDebugBattle()) {
         if (blueBattleMaster) blueBattleMaster->isAutoAction = true;
         if (redBattleMaster) redBattleMaster->isAutoAction = true;
+    }
+    for (CCardBattleMaster* master : {blueBattleMaster.get(), redBattleMaster.get()}) {
+        if (!master) continue;
+        const auto entries = std::move(master->startBuffList);
+        master->startBuffList.clear();
+        master->InitBuffList(&entries);
     }
     if (HasRounds(battleType)) {
         roundStage = static_cast<int>(CCardBattleDefine::CardBattleRound::Ready);

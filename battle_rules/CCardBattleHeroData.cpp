@@ -515,27 +515,3 @@ std::vector<CCardBattleHeroData::BuffPtr> CCardBattleHeroData::GetBuffBySkillNam
     }
     return list;
 }
-
-// Not yet: the buff life cycle (expiry, dispel, sleep, passive and star-gem buffs, the
-// round bonus and the twelve hooks) is filled in by the buff rules; until then these
-// change nothing.
-void CCardBattleHeroData::CheckBuffValid(int) {}
-void CCardBattleHeroData::DispelBuff() {}
-void CCardBattleHeroData::ClearSleepSkillBuff() {}
-void CCardBattleHeroData::InitPassiveSkill(CCardBattleField*) {}
-void CCardBattleHeroData::InitCardExtBuff(CCardBattleField*) {}
-void CCardBattleHeroData::DoBehaverRoundBuff() {}
-void CCardBattleHeroData::CheckBuffAfterPlace() {}
-void CCardBattleHeroData::CheckBuffAfterMove() {}
-void CCardBattleHeroData::CheckBuffAfterUseSkill() {}
-void CCardBattleHeroData::CheckBuffAfterAttack(int) {}
-void CCardBattleHeroData::CheckBuffAfterHeal() {}
-void CCardBattleHeroData::CheckBuffAfterDefend(int, bool,
-                                               const std::shared_ptr<CCardBattleHeroData>&) {}
-void CCardBattleHeroData::CheckBuffAfterDamage(int, bool,
-                                               const std::shared_ptr<CCardBattleHeroData>&) {}
-void CCardBattleHeroData::CheckBuffAfterBeHeal(const std::shared_ptr<CCardBattleHeroData>&) {}
-void CCardBattleHeroData::CheckBuffAfterDead(const std::shared_ptr<CCardBattleHeroData>&) {}
-void CCardBattleHeroData::CheckBuffAfterRoundInit() {}
-void CCardBattleHeroData::CheckBuffAfterRoundStart() {}
-void CCardBattleHeroData::CheckBuffAfterRoundEnd() {}

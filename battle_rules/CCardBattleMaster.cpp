@@ -655,13 +655,3 @@ void CCardBattleMaster::RemoveBuff(const BuffPtr& buff) {
     buffList.erase(it);
     CCardBattle::BattleLogFormat("RemoveBuff, {0}方, buff count:{1}", side, buffList.size());
 }
-
-// Not yet: the side's starting buffs, their expiry and the round hooks are filled in by
-// the buff rules; until then they change nothing.
-void CCardBattleMaster::InitBuffList(const std::vector<std::vector<std::string>>*) {}
-void CCardBattleMaster::CheckMasterBuffValid() {}
-void CCardBattleMaster::CheckCardBuffValid() {}
-void CCardBattleMaster::CheckMasterBuffAfterRoundStart() {}
-void CCardBattleMaster::CheckCardBuffAfterRoundStart() {}
-void CCardBattleMaster::CheckCardBuffAfterRoundInit() {}
-void CCardBattleMaster::CheckCardBuffAfterRoundEnd() {}

@@ -45,6 +45,8 @@ public:
     HeroList fieldCardList;
     HeroList deadFieldCardList;
     std::vector<BuffPtr> buffList;
+    // The starting summoner buffs, given when the battle starts.
+    std::vector<std::vector<std::string>> startBuffList;
 
     explicit CCardBattleMaster(CCardBattleField* cardBattleField);
 

@@ -437,8 +437,10 @@ TEST_F(MagicCardTest, SupportCardAttachesItsBuffCountedFromTheFirstActionTurn) {
         ASSERT_EQ(buff->targets.size(), 1u);
         EXPECT_EQ(buff->targets[0], (std::vector<std::string>{"blue", mate->cardId}));
         EXPECT_EQ(mate->hp, 30);
+        // The shield's tip follows the card's record.
         EXPECT_EQ(Records(), "CardDoAttack blue side=blue card=" + card->cardId + " dmgs=[" +
-                                 Entry(mate, 0) + "]\n");
+                                 Entry(mate, 0) + "]\nSkillTips blue blue#" + mate->cardId +
+                                 "@1 '护盾+2' kind=1\n");
     }
 }
 
