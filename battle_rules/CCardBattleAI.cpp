@@ -1,18 +1,95 @@
 #include "battle_rules/CCardBattleAI.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "battle_rules/CBattleDesign.h"
+#include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
+#include "battle_rules/CCardBattleSkillDefine.h"
+#include "battle_rules/CCardHeroData.h"
+#include "core/CUtil.h"
+
+namespace {
+
+using SkillDefine = CCardBattleSkillDefine;
+
+// A design number that is no number counts as absent; the battle goes on.
+std::optional<float> ParseDecimal(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0') return std::nullopt;
+    return value;
+}
+
+int ParseCost(const std::string& text) {
+    return CBattleText::TryParseInt(text).value_or(0);
+}
+
+bool IsFrontCell(int posId) {
+    return posId == 1 || posId == 3;
+}
+
+bool IsBackCell(int posId) {
+    return posId == 2 || posId == 4;
+}
+
+// The hero on the side's cell 1 may step back to a free cell 2.
+bool CanStepBack(CCardBattleField& field, CCardBattleMaster& side,
+                 CCardBattleField::HeroPtr& hero) {
+    hero = field.GetHero(side.side, 1);
+    return hero && hero->IsBackHero() && hero->IsAllowMove() && !field.GetHero(side.side, 2);
+}
+
+FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
+                         const CCardBattlePosDefine::PosPtr& cell) {
+    auto entry = std::make_shared<FakeDamageData>();
+    entry->side = hero->side;
+    entry->heroId = hero->cardId;
+    entry->pos = std::make_shared<FakeGridPosition>(*cell);
+    entry->dmg = 0;
+    return {entry};
+}
+
+}  // namespace
 
 CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {
     MakePairCardList();
 }
 
-// Not yet: the computer player's choices are filled in by its own rules. Until then it
-// finds nothing to do and ends the turn.
+void CCardBattleAI::MakePairCardList() {
+    pPlaceCardPairList = {{"2017", "2018"}};
+    pPlaceCardArray.clear();
+    for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
+        const auto& row = entry.second;
+        if (!row || row->BehaverType != "passive_blade_and_sword") continue;
+        pPlaceCardPairList.push_back({row->BehaverParam1, row->BehaverParam2});
+        // One partner per design id: a later row naming the id again wins.
+        pPlaceCardArray[row->BehaverParam1] = row->BehaverParam2;
+        pPlaceCardArray[row->BehaverParam2] = row->BehaverParam1;
+    }
+}
+
+// --- One action ---
+
 bool CCardBattleAI::DoBattleAction(CCardBattleMaster* side, bool& isFinish) {
-    isFinish = true;
+    isFinish = false;
+    if (side && cardBattleField) {
+        if (DoSpecailPlaceCardAction(side)) return true;
+        if (DoSpecailHeroAttackAction(side)) return true;
+        if (DoMoveBackAction(side)) return true;
+        if (DoPlaceCardAction(side)) return true;
+        if (DoCardAttackAction1(side)) return true;
+        if (DoHeroAttackAction(side)) return true;
+        if (DoCardAttackAction2(side)) return true;
+    }
     DoTurnFinishAction(side);
+    isFinish = true;
     return false;
 }
 
@@ -23,70 +100,411 @@ void CCardBattleAI::DoTurnFinishAction(CCardBattleMaster* side) {
     }
 }
 
-bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster*) {
+// --- Placement ---
+
+bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
+    if (!side || !cardBattleField) return false;
+    CCardBattleField& field = *cardBattleField;
+    if (!field.IsEnoughEnergyPlaceCard(side)) return false;
+    const PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
+    if (freeCells.empty() || side->handCardList.empty()) return false;
+
+    CardPtr card;
+    if (side->GetFieldCardCount() == 1) {
+        std::string wanted;
+        for (const auto& hero : side->fieldCardList) {
+            if (hero->IsDead()) continue;
+            const auto partner = pPlaceCardArray.find(hero->cardDId);
+            if (partner != pPlaceCardArray.end()) {
+                wanted = partner->second;
+                break;
+            }
+        }
+        if (wanted.empty()) return false;
+        card = GetHandCard(side, wanted);
+    } else {
+        for (const auto& pair : pPlaceCardPairList) {
+            if (pair.size() < 2) continue;
+            CardPtr first = GetHandCard(side, pair[0]);
+            if (first && GetHandCard(side, pair[1])) {
+                card = first;
+                break;
+            }
+        }
+    }
+    if (!card) return false;
+    return field.DoAction(
+        CCardBattleAction::CreatePlaceCardOper(side->side, card->cardId, freeCells.front()->index));
+}
+
+bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
+    if (!side || !cardBattleField) return false;
+    CCardBattleField& field = *cardBattleField;
+    if (!field.IsEnoughEnergyPlaceCard(side)) return false;
+    PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
+    if (freeCells.empty() || side->handCardList.empty()) return false;
+    std::stable_sort(freeCells.begin(), freeCells.end(),
+                     [](const PosPtr& a, const PosPtr& b) { return a->index < b->index; });
+    std::vector<CardPtr> hand = side->handCardList;
+    std::stable_sort(hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) {
+        if (a->totalAttr() != b->totalAttr()) return a->totalAttr() > b->totalAttr();
+        return a->cardDId > b->cardDId;
+    });
+    return PlaceFrontCard(side, freeCells, hand, true) ||
+           PlaceBackCard(side, freeCells, hand, true) ||
+           PlaceFrontCard(side, freeCells, hand, false) ||
+           PlaceBackCard(side, freeCells, hand, false);
+}
+
+bool CCardBattleAI::PlaceFrontCard(CCardBattleMaster*, const PosList& freeCells,
+                                   const std::vector<CardPtr>& hand, bool onlyFront) {
+    PosPtr cell = GetFrontPos(freeCells);
+    if (!cell) return false;
+    CardPtr card = GetFrontTypeCard(hand);
+    if (!card && !onlyFront) card = GetBackTypeCard(hand);
+    if (!card) return false;
+    return cardBattleField->DoAction(
+        CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
+}
+
+bool CCardBattleAI::PlaceBackCard(CCardBattleMaster*, const PosList& freeCells,
+                                  const std::vector<CardPtr>& hand, bool onlyBack) {
+    PosPtr cell = GetBackPos(freeCells);
+    if (!cell) return false;
+    CardPtr card = GetBackTypeCard(hand);
+    if (!card && !onlyBack) card = GetFrontTypeCard(hand);
+    if (!card) return false;
+    return cardBattleField->DoAction(
+        CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
+}
+
+CCardBattleAI::PosPtr CCardBattleAI::GetFrontPos(const PosList& freeCells) {
+    for (const auto& cell : freeCells) {
+        if (IsFrontCell(cell->index)) return cell;
+    }
+    return nullptr;
+}
+
+CCardBattleAI::PosPtr CCardBattleAI::GetBackPos(const PosList& freeCells) {
+    for (const auto& cell : freeCells) {
+        if (IsBackCell(cell->index)) return cell;
+    }
+    return nullptr;
+}
+
+CCardBattleAI::CardPtr CCardBattleAI::GetFrontTypeCard(const std::vector<CardPtr>& hand) {
+    for (const auto& card : hand) {
+        if (card->type() == "1") return card;
+    }
+    return nullptr;
+}
+
+CCardBattleAI::CardPtr CCardBattleAI::GetBackTypeCard(const std::vector<CardPtr>& hand) {
+    for (const auto& card : hand) {
+        if (card->type() == "2") return card;
+    }
+    return nullptr;
+}
+
+CCardBattleAI::CardPtr CCardBattleAI::GetHandCard(CCardBattleMaster* side,
+                                                  const std::string& cardDId) {
+    return side ? side->GetCardFromHandCardListByDId(cardDId) : nullptr;
+}
+
+// --- Moves ---
+
+bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
+    if (!side || !cardBattleField) return false;
+    HeroPtr hero;
+    if (!CanStepBack(*cardBattleField, *side, hero)) return false;
+    const auto* row = hero->GetConfig();
+    if (!row) return false;
+    for (const auto& name : row->PassiveSkillConf) {
+        const auto* passive = SkillDefine::GetCardSkillConfig(name, hero->level);
+        if (passive && passive->BehaverType == "passive_use_skill_move_back") {
+            return DoHeroAttackAction(side);
+        }
+    }
     return false;
 }
-bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster*) {
-    return false;
+
+bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
+    if (!side || !cardBattleField) return false;
+    HeroPtr hero;
+    if (!CanStepBack(*cardBattleField, *side, hero)) return false;
+    if (side->GetHandCardCountByType("1") < 1) return false;
+    return cardBattleField->DoAction(
+        CCardBattleAction::CreateSwitchHeroOper(hero->side, 1, hero->side, 2));
 }
-bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster*) {
-    return false;
-}
-bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster*) {
-    return false;
-}
-bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster*) {
-    return false;
-}
-bool CCardBattleAI::DoHeroAttackAction(CCardBattleMaster*) {
-    return false;
-}
-bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster*) {
-    return false;
-}
+
 bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
     return false;
 }
-void CCardBattleAI::MakePairCardList() {}
-bool CCardBattleAI::PlaceFrontCard(CCardBattleMaster*, const std::vector<FakeGridPositionPtr>&,
-                                   const std::vector<CardPtr>&, bool) {
+
+// --- Magic cards ---
+
+bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
+    if (!side || !cardBattleField) return false;
+    CCardBattleField& field = *cardBattleField;
+    const std::vector<CardPtr> hand = side->handCardList;
+    for (const auto& card : hand) {
+        if (card->type() != "3") continue;
+        const auto* row = card->GetFirstSkillConfig(card->level);
+        if (!row) continue;
+        const std::string& behaver = row->BehaverType;
+        const bool rangeCard = behaver == "hero_m_skill_range";
+        if (!rangeCard && !SkillDefine::IsPowerBuff(behaver)) continue;
+        if (!field.IsEnoughEneryUseSkillCard(card)) continue;
+        const PosList targets =
+            field.GetCardCanAttackGrids(side->side, row->SkillName, card->level);
+        if (targets.empty()) continue;
+
+        PosPtr chosen;
+        HeroPtr chosenHero;
+        if (rangeCard) {
+            // A hero that has nobody in reach now, but would with the card's range.
+            const int cost = ParseCost(row->SkillCost);
+            for (const auto& cell : targets) {
+                HeroPtr hero = field.GetHero(cell.get());
+                if (hero && !field.IsHeroCanAttack(hero->side, hero->cardId) &&
+                    field.IsHeroCanAttack(hero->side, hero->cardId, cost, row->BehaverParam1)) {
+                    chosen = cell;
+                    chosenHero = hero;
+                    break;
+                }
+            }
+        } else if (SkillDefine::IsAddPowerBuff(behaver)) {
+            // Power goes to a hero about to strike, a front-cell one first.
+            PosPtr lastFront;
+            HeroPtr lastFrontHero;
+            for (const auto& cell : targets) {
+                HeroPtr hero = field.GetHero(cell.get());
+                if (!hero || !field.IsHeroCanAttack(hero->side, hero->cardId)) continue;
+                chosen = cell;
+                chosenHero = hero;
+                if (IsFrontCell(cell->index)) {
+                    lastFront = cell;
+                    lastFrontHero = hero;
+                }
+            }
+            if (lastFront) {
+                chosen = lastFront;
+                chosenHero = lastFrontHero;
+            }
+        }
+        if (!chosen) continue;
+        return field.DoAction(CCardBattleAction::CreateCardDoAttackOper(
+            side->side, card->cardId, OneTarget(chosenHero, chosen)));
+    }
     return false;
 }
-bool CCardBattleAI::PlaceBackCard(CCardBattleMaster*, const std::vector<FakeGridPositionPtr>&,
-                                  const std::vector<CardPtr>&, bool) {
+
+bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
+    if (!side || !cardBattleField) return false;
+    CCardBattleField& field = *cardBattleField;
+    const std::string other = CCardBattlePosDefine::GetOppSie(side->side);
+    const std::vector<CardPtr> hand = side->handCardList;
+    for (const auto& card : hand) {
+        if (card->type() != "3") continue;
+        if (!field.IsEnoughEneryUseSkillCard(card)) continue;
+        const auto* row = card->GetFirstSkillConfig(card->level);
+        if (!row) continue;
+        const std::string& behaver = row->BehaverType;
+        if (behaver == "hero_m_skill_range" || SkillDefine::IsAddPowerBuff(behaver)) continue;
+        const PosList targets =
+            field.GetCardCanAttackGrids(side->side, row->SkillName, card->level);
+        if (targets.empty()) continue;
+
+        const std::string& name = row->SkillName;
+        auto first = [&](auto&& keep) -> PosPtr {
+            for (const auto& cell : targets) {
+                HeroPtr hero = field.GetHero(cell.get());
+                if (keep(cell, hero)) return cell;
+            }
+            return nullptr;
+        };
+        PosPtr chosen;
+        if (SkillDefine::IsShieldBuff(behaver)) {
+            chosen =
+                first([](const PosPtr& cell, const HeroPtr&) { return IsFrontCell(cell->index); });
+            if (!chosen) chosen = targets.front();
+        } else if (SkillDefine::IsHealSkill(name, 1)) {
+            chosen = first([](const PosPtr&, const HeroPtr& hero) {
+                return hero && hero->hp < hero->GetTotalMaxHP();
+            });
+        } else if (SkillDefine::IsAttackSkill(name, 1)) {
+            if (SkillDefine::IsAllTargetSkill(name, 1)) {
+                chosen = first([&](const PosPtr&, const HeroPtr& hero) {
+                    return hero && hero->side == other;
+                });
+            } else {
+                chosen = first([](const PosPtr&, const HeroPtr& hero) { return hero != nullptr; });
+            }
+        } else if (behaver == "hero_escape") {
+            chosen = first([&](const PosPtr&, const HeroPtr& hero) {
+                return hero && hero->hp <= 1 &&
+                       field.IsHeroCanUnderAttack(hero->side, hero->cardId);
+            });
+        } else {
+            chosen = targets.front();
+        }
+        if (!chosen) continue;
+        HeroPtr hero = field.GetHero(chosen.get());
+        if (!hero) continue;
+        return field.DoAction(CCardBattleAction::CreateCardDoAttackOper(side->side, card->cardId,
+                                                                        OneTarget(hero, chosen)));
+    }
     return false;
 }
-FakeGridPositionPtr CCardBattleAI::GetFrontPos(const std::vector<FakeGridPositionPtr>&) {
+
+// --- Hero attacks ---
+
+bool CCardBattleAI::DoHeroAttackAction(CCardBattleMaster* side) {
+    if (!side || !cardBattleField) return false;
+    std::vector<HeroPtr> heroes = side->fieldCardList;
+    auto group = [](const HeroPtr& hero) {
+        if (hero->IsMasterHero()) return 0;
+        if (hero->IsFrontHero()) return 1;
+        return 2;
+    };
+    std::stable_sort(heroes.begin(), heroes.end(),
+                     [&](const HeroPtr& a, const HeroPtr& b) { return group(a) < group(b); });
+    for (const auto& hero : heroes) {
+        if (!hero->IsAllowAttack()) continue;
+        AIActionPtr action = GetAttackAction(side, hero);
+        if (!action || !action->listAttackDamage || action->listAttackDamage->empty()) continue;
+        return cardBattleField->DoAction(CCardBattleAction::CreateHeroDoAttackOper(
+            side->side, hero->cardId, action->useSkillName, *action->listAttackDamage, true, "",
+            nullptr));
+    }
+    return false;
+}
+
+CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction(CCardBattleMaster* side,
+                                                          const HeroPtr& hero) {
+    if (!side || !hero) return nullptr;
+    return side->aiLevel == 2 ? GetAttackAction2(side, hero) : GetAttackAction1(side, hero);
+}
+
+CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction1(CCardBattleMaster* side,
+                                                           const HeroPtr& hero) {
+    CCardBattleField& field = *cardBattleField;
+    const std::vector<std::string> names = hero->GetSkillNameList();
+    for (const auto& name : names) {
+        if (field.IsHeroCanAttack(side->side, hero->cardId, name) != 0) continue;
+        const PosList grids =
+            field.GetHeroCanAttackGrids(side->side, hero->cardId, name, hero->level, "");
+        if (grids.empty()) continue;
+        const PosPtr target = CUtil::RandomGetItem(grids);
+        auto action = std::make_shared<AIAction>();
+        action->useSkillName = name;
+        action->useSkillLevel = hero->level;
+        const FakeGridPosition from(hero->side, hero->posId);
+        action->listAttackDamage = std::make_shared<FakeDamageList>(
+            field.GetAttackPreDamage(&from, target.get(), name, hero->level));
+        return action;
+    }
     return nullptr;
 }
-FakeGridPositionPtr CCardBattleAI::GetBackPos(const std::vector<FakeGridPositionPtr>&) {
-    return nullptr;
+
+CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* side,
+                                                           const HeroPtr& hero) {
+    CCardBattleField& field = *cardBattleField;
+    const std::vector<std::string> names = hero->GetSkillNameList();
+    const std::vector<std::string>* weights = hero->skillWeightRatio();
+    const FakeGridPosition from(hero->side, hero->posId);
+    std::vector<AIActionPtr> skillCandidates;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        // A skill the engine would refuse (spent, silenced, barred) would waste the
+        // whole try, so only usable skills are weighed.
+        if (field.IsHeroCanUseSkill(side->side, hero->cardId, name, 0) != 0) continue;
+        if (!field.IsEnoughEneryUseSkill(hero, name, hero->level, 0)) continue;
+        const PosList grids =
+            field.GetHeroCanAttackGrids(side->side, hero->cardId, name, hero->level, "");
+        if (grids.empty()) continue;
+        const auto* row = SkillDefine::GetCardSkillConfig(name, hero->level);
+        float weight = row && row->SkillDamageType == "support" ? 0.5f : 1.0f;
+        if (weights && i < weights->size()) {
+            if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;
+        }
+        std::vector<AIActionPtr> candidates;
+        for (const auto& cell : grids) {
+            auto action = std::make_shared<AIAction>();
+            action->useSkillName = name;
+            action->useSkillLevel = hero->level;
+            action->listAttackDamage = std::make_shared<FakeDamageList>(
+                field.GetAttackPreDamage(&from, cell.get(), name, hero->level));
+            action->priorityPoint = weight * static_cast<float>(CalcActionPriorityPoint2(
+                                                 hero, name, *action->listAttackDamage));
+            candidates.push_back(action);
+        }
+        float best = candidates.front()->priorityPoint;
+        for (const auto& c : candidates) best = std::max(best, c->priorityPoint);
+        std::vector<AIActionPtr> top;
+        for (const auto& c : candidates) {
+            if (c->priorityPoint == best) top.push_back(c);
+        }
+        skillCandidates.push_back(CUtil::RandomGetItem(top));
+    }
+    if (skillCandidates.empty()) return nullptr;
+    return ChooseAction(hero, skillCandidates);
 }
-CCardBattleAI::CardPtr CCardBattleAI::GetFrontTypeCard(const std::vector<CardPtr>&) {
-    return nullptr;
+
+int CCardBattleAI::CalcActionPriorityPoint(const HeroPtr&, const FakeDamageList& dmgs) {
+    int point = 0;
+    for (const auto& entry : dmgs) {
+        HeroPtr hero = cardBattleField->GetHero(entry->side, entry->heroId);
+        if (!hero) continue;
+        if (IsFrontCell(hero->posId)) point += 1;
+        if (entry->dmg >= 0) {
+            point += entry->dmg < hero->hp ? entry->dmg : std::max(hero->hp - entry->dmg + 5, 3);
+        } else if (!hero->upGradeFlag) {
+            point += 2 * std::max(0, std::min(-entry->dmg, hero->GetTotalMaxHP() - hero->hp));
+        }
+    }
+    return point;
 }
-CCardBattleAI::CardPtr CCardBattleAI::GetBackTypeCard(const std::vector<CardPtr>&) {
-    return nullptr;
+
+int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr& hero, const std::string& skillName,
+                                            const FakeDamageList& dmgs) {
+    const auto* row = hero ? SkillDefine::GetCardSkillConfig(skillName, hero->level) : nullptr;
+    if (!row) return 0;
+    const std::string& type = row->SkillDamageType;
+    int point = 0;
+    for (const auto& entry : dmgs) {
+        HeroPtr target = cardBattleField->GetHero(entry->side, entry->heroId);
+        if (!target) continue;
+        if ((type == "normal_dmg" || type == "direct_dmg") && entry->dmg > 0) {
+            point += entry->dmg < target->hp ? entry->dmg : 99999;
+        } else if (type == "heal" && entry->dmg < 0) {
+            point += std::max(0, std::min(-entry->dmg, target->GetTotalMaxHP() - target->hp));
+        } else if (type == "support") {
+            point += hero->GetTotalAtk();
+        }
+    }
+    return point;
 }
-CCardBattleAI::CardPtr CCardBattleAI::GetHandCard(CCardBattleMaster*, const std::string&) {
-    return nullptr;
-}
-CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction(CCardBattleMaster*, const HeroPtr&) {
-    return nullptr;
-}
-CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction1(CCardBattleMaster*, const HeroPtr&) {
-    return nullptr;
-}
-CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster*, const HeroPtr&) {
-    return nullptr;
-}
-int CCardBattleAI::CalcActionPriorityPoint(const HeroPtr&, const FakeDamageList&) {
-    return 0;
-}
-int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr&, const std::string&,
-                                            const FakeDamageList&) {
-    return 0;
-}
-CCardBattleAI::AIActionPtr CCardBattleAI::ChooseAction(const HeroPtr&, std::vector<AIActionPtr>) {
-    return nullptr;
+
+CCardBattleAI::AIActionPtr CCardBattleAI::ChooseAction(const HeroPtr& hero,
+                                                       std::vector<AIActionPtr> actions) {
+    if (actions.empty()) return nullptr;
+    if (actions.size() == 1) return actions.front();
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const AIActionPtr& a, const AIActionPtr& b) {
+                         return a->priorityPoint < b->priorityPoint;
+                     });
+    const float low = actions.front()->priorityPoint;
+    const float high = actions.back()->priorityPoint;
+    const float spread = high > 0.0f ? (high - low) / high : 0.0f;
+    const float threshold = ParseDecimal(hero->skillWeightDValue()).value_or(0.0f) * 0.01f;
+    if (spread > threshold) return actions.back();
+
+    const std::vector<std::string>* ratio = hero->skillRandomRatio();
+    if (ratio && !ratio->empty()) {
+        std::vector<float> rates;
+        for (const auto& text : *ratio) rates.push_back(ParseDecimal(text).value_or(0.0f));
+        return CUtil::RandomGetItem(actions, rates);
+    }
+    return CUtil::RandomGetItem(actions);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/CCardBattlePosDefine.h"
 #include "battle_rules/FakeActionData.h"
 
 class CCardBattleField;
@@ -18,6 +19,8 @@ class CCardBattleAI {
 public:
     using HeroPtr = std::shared_ptr<CCardBattleHeroData>;
     using CardPtr = std::shared_ptr<CCardHeroData>;
+    using PosList = CCardBattlePosDefine::PosList;
+    using PosPtr = CCardBattlePosDefine::PosPtr;
 
     // One candidate hero attack.
     struct AIAction {
@@ -49,12 +52,12 @@ public:
 
     void MakePairCardList();
     // Placement helpers over the side's free cells and its sorted hand.
-    bool PlaceFrontCard(CCardBattleMaster* side, const std::vector<FakeGridPositionPtr>& freeCells,
+    bool PlaceFrontCard(CCardBattleMaster* side, const PosList& freeCells,
                         const std::vector<CardPtr>& hand, bool onlyFront);
-    bool PlaceBackCard(CCardBattleMaster* side, const std::vector<FakeGridPositionPtr>& freeCells,
+    bool PlaceBackCard(CCardBattleMaster* side, const PosList& freeCells,
                        const std::vector<CardPtr>& hand, bool onlyBack);
-    FakeGridPositionPtr GetFrontPos(const std::vector<FakeGridPositionPtr>& freeCells);
-    FakeGridPositionPtr GetBackPos(const std::vector<FakeGridPositionPtr>& freeCells);
+    PosPtr GetFrontPos(const PosList& freeCells);
+    PosPtr GetBackPos(const PosList& freeCells);
     CardPtr GetFrontTypeCard(const std::vector<CardPtr>& hand);
     CardPtr GetBackTypeCard(const std::vector<CardPtr>& hand);
     CardPtr GetHandCard(CCardBattleMaster* side, const std::string& cardDId);

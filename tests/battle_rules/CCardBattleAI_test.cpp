@@ -1,0 +1,598 @@
+#include "battle_rules/CCardBattleAI.h"
+
+#include <gtest/gtest.h>
+
+#include "battle_rules/CCardBattleAction.h"
+#include "battle_rules/CCardBattleDefine.h"
+#include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleHeroData.h"
+#include "battle_rules/CCardBattleMaster.h"
+#include "core/CDebug.h"
+#include "tests/battle_rules/kit/BattleFixtures.h"
+#include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/RecordPrinter.h"
+#include "tests/battle_rules/kit/ScriptedRandom.h"
+
+namespace {
+
+using battle_test::AttackSkill;
+using battle_test::CardRow;
+using battle_test::Cell;
+using battle_test::HeroCard;
+using battle_test::ScriptedRandom;
+using battle_test::SkillRow;
+using HeroPtr = CCardBattleField::HeroPtr;
+using CardPtr = CCardBattleField::CardPtr;
+using AIActionPtr = CCardBattleAI::AIActionPtr;
+
+std::shared_ptr<CCardHeroSkillDesignDataDetail> PassiveRow(const char* name, const char* behaver,
+                                                           const char* param1 = "",
+                                                           const char* param2 = "") {
+    return SkillRow({{"SkillName", name},
+                     {"SkillLevel", "1"},
+                     {"SkillType", "passive"},
+                     {"SkillDamageType", "support"},
+                     {"SkillRange", "self"},
+                     {"BehaverType", behaver},
+                     {"BehaverParam1", param1},
+                     {"BehaverParam2", param2},
+                     {"Finish", "1"}});
+}
+
+// A front hero of attack 10 with two skills and the choice columns of its card row.
+std::shared_ptr<CCardDesignDataDetail> ChooserCard(const char* id, const char* skills,
+                                                   const char* dValue, const char* randomRatio,
+                                                   const char* weightRatio = "") {
+    return CardRow({{"CardId", id},
+                    {"Type", "1"},
+                    {"Quality", "1"},
+                    {"MaxLevel", "1"},
+                    {"AttrLv1", "20,10"},
+                    {"SkillConf1", skills},
+                    {"SkillWeightDValue", dValue},
+                    {"SkillRandomRatio", randomRatio},
+                    {"SkillWeightRatio", weightRatio},
+                    {"Finish", "1"}});
+}
+
+// A running battle in the blue side's action turn; heroes and hand cards are put in
+// place by hand and the computer player acts for blue.
+class BattleAITest : public ::testing::Test {
+public:
+    void SetUp() override {
+        tables.Standard();
+        tables.Card(HeroCard("1201", "1", "1", "10,2", "", "", "斩击"));
+        tables.Card(HeroCard("1202", "1", "1", "10,2", "", "", "斩击"));
+        tables.Card(HeroCard("2017", "2", "1", "10,2", "", "", "射击"));
+        tables.Card(HeroCard("2018", "1", "1", "10,2", "", "", "斩击"));
+        tables.Card(HeroCard("1101", "1", "1", "10,2", "", "", "斩击"));
+        tables.Card(HeroCard("1102", "2", "1", "10,2", "", "", "射击"));
+        tables.Card(CardRow({{"CardId", "2101"},
+                             {"Type", "2"},
+                             {"Quality", "1"},
+                             {"MaxLevel", "1"},
+                             {"AttrLv1", "10,2"},
+                             {"SkillConf1", "斩击"},
+                             {"PassiveSkillConf", "退步"},
+                             {"Finish", "1"}}));
+        tables.Skill(PassiveRow("双剑", "passive_blade_and_sword", "1101", "1102"));
+        tables.Skill(PassiveRow("退步", "passive_use_skill_move_back"));
+        // Direct hits of 5 and 10 from attack 10, and a support on the hero itself.
+        tables.Skill(AttackSkill("轻击", "1", "normal", "direct_dmg", "melee", "50"));
+        tables.Skill(AttackSkill("猛击", "1", "normal", "direct_dmg", "melee", "100"));
+        tables.Skill(AttackSkill("鼓舞", "1", "normal", "support", "self"));
+        tables.Skill(AttackSkill("治疗", "1", "normal", "heal", "any_self"));
+        Start(1);
+    }
+
+    void Start(int type) {
+        field.battleType = type;
+        field.cardBattleAI.reset();
+        field.GetCardBattleAction()->GetActionList();
+        for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
+            *slot = std::make_unique<CCardBattleMaster>(&field);
+            (*slot)->battleType = type;
+            (*slot)->masterHP = (*slot)->maxMasterHP = 5;
+            (*slot)->maxMasterEnergy = 3;
+            (*slot)->masterEnergy = 3;
+        }
+        field.blueBattleMaster->side = "blue";
+        field.redBattleMaster->side = "red";
+        field.isStart = true;
+        field.isFinish = false;
+        field.roundStage = static_cast<int>(CCardBattleDefine::CardBattleRound::Action);
+        field.blueBattleMaster->StartAction();
+    }
+
+    CCardBattleMaster& Master(const std::string& side) { return *field.GetMasterBySide(side); }
+    CCardBattleMaster& Blue() { return *field.blueBattleMaster; }
+    CCardBattleAI& AI() { return *field.GetCardBattleAI(); }
+
+    CardPtr Hand(const std::string& side, const char* did, int total = 0) {
+        CCardBattleMaster& master = Master(side);
+        auto card = std::make_shared<CCardHeroData>(std::to_string(field.IncrUnqueCardId()), did);
+        card->side = master.side;
+        card->hp = total;
+        master.handCardList.push_back(card);
+        return card;
+    }
+
+    HeroPtr Place(const char* cell, const char* did) {
+        const auto pos = Cell(cell);
+        CardPtr card = Hand(pos->side, did);
+        EXPECT_TRUE(
+            Master(pos->side).PlaceHandCard(card->cardId, pos->index, CCardBattleDefine::Idle));
+        HeroPtr hero = Master(pos->side).GetHeroFromFieldCardList(card->cardId);
+        hero->hp = hero->maxHp = 30;
+        return hero;
+    }
+
+    std::string Records() {
+        const auto batch = field.GetCardBattleAction()->GetActionList();
+        return batch ? battle_test::RecordsText(*batch) : "";
+    }
+
+    // One call of the player for blue; the records it left.
+    std::string Act(bool* acted = nullptr) {
+        Records();
+        bool isFinish = false;
+        const bool done = AI().DoBattleAction(&Blue(), isFinish);
+        EXPECT_EQ(isFinish, !done);
+        if (acted) *acted = done;
+        return Records();
+    }
+
+    static std::string PlaceText(const CardPtr& card, const char* cell) {
+        return "PlaceCard blue side=blue card=" + card->cardId + " pos=" + cell + "\n";
+    }
+
+    static std::string AttackerOf(const std::string& records) {
+        const auto at = records.find("HeroDoAttack blue side=blue hero=");
+        if (at == std::string::npos) return "none";
+        const auto start = at + std::string("HeroDoAttack blue side=blue hero=").size();
+        return records.substr(start, records.find(' ', start) - start);
+    }
+
+    battle_test::FixtureTables tables;
+    CCardBattleField field;
+};
+
+// --- The pair table and paired placement ---
+
+TEST_F(BattleAITest, PairTableTakesThePassivePairsBothWays) {
+    const std::vector<std::vector<std::string>> wantList{{"2017", "2018"}, {"1101", "1102"}};
+    EXPECT_EQ(AI().pPlaceCardPairList, wantList);
+    const std::map<std::string, std::string> wantMap{{"1101", "1102"}, {"1102", "1101"}};
+    EXPECT_EQ(AI().pPlaceCardArray, wantMap);
+}
+
+TEST_F(BattleAITest, PairedPlacementPutsTheFirstOfAPairOnTheFirstFreeCell) {
+    // Both cards of the built-in pair on an empty grid: the first design id goes to 1,
+    // though the other is stronger and came first.
+    Hand("blue", "2018", 50);
+    CardPtr first = Hand("blue", "2017", 1);
+    EXPECT_EQ(Act(), PlaceText(first, "b1"));
+}
+
+TEST_F(BattleAITest, PairedPlacementWithOneHeroUsesOnlyTheSkillTablePairs) {
+    Place("b1", "2017");
+    Hand("blue", "2018");
+    EXPECT_FALSE(AI().DoSpecailPlaceCardAction(&Blue()));
+
+    Start(1);
+    Place("b1", "1102");
+    Hand("blue", "1201", 50);
+    CardPtr partner = Hand("blue", "1101");
+    EXPECT_EQ(Act(), PlaceText(partner, "b2"));
+}
+
+TEST_F(BattleAITest, PairedPlacementInTheProGridTakesCell5Before3) {
+    Start(2);
+    Place("b1", "1003");
+    Place("b2", "1003");
+    CardPtr first = Hand("blue", "2017");
+    Hand("blue", "2018");
+    EXPECT_TRUE(AI().DoSpecailPlaceCardAction(&Blue()));
+    EXPECT_EQ(Records(), PlaceText(first, "b5"));
+}
+
+TEST_F(BattleAITest, PairedPlacementRefusals) {
+    struct Case {
+        const char* what;
+        void (*change)(BattleAITest&);
+    };
+    const Case cases[] = {
+        {"negative energy", [](BattleAITest& t) { t.Blue().masterEnergy = -1; }},
+        {"no free cell",
+         [](BattleAITest& t) {
+             t.Place("b1", "1003");
+             t.Place("b2", "1003");
+         }},
+        {"one half of the pair", [](BattleAITest& t) { t.Blue().handCardList.pop_back(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        Hand("blue", "2018");
+        Hand("blue", "2017");
+        c.change(*this);
+        EXPECT_FALSE(AI().DoSpecailPlaceCardAction(&Blue()));
+        EXPECT_EQ(Records(), "");
+    }
+}
+
+// --- Stepping back ---
+
+TEST_F(BattleAITest, BackHeroOnTheFrontCellStepsBackWhenAFrontCardWaits) {
+    HeroPtr archer = Place("b1", "2003");
+    Hand("blue", "1003");
+    Blue().masterEnergy = -1;  // no placement gets in first
+    EXPECT_EQ(Act(), "SwitchHero blue from=b1 to=b2\n");
+    EXPECT_EQ(archer->posId, 2);
+
+    struct Case {
+        const char* what;
+        void (*change)(BattleAITest&, CCardBattleHeroData&);
+    };
+    const Case refusals[] = {
+        {"no front card in hand",
+         [](BattleAITest& t, CCardBattleHeroData&) { t.Blue().handCardList.clear(); }},
+        {"cell 2 taken", [](BattleAITest& t, CCardBattleHeroData&) { t.Place("b2", "1003"); }},
+        {"has acted",
+         [](BattleAITest&, CCardBattleHeroData& h) { h.status = CCardBattleDefine::Finish; }},
+        {"barred from moving",
+         [](BattleAITest&, CCardBattleHeroData& h) { h.isNotAllowMove = true; }},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        HeroPtr hero = Place("b1", "2003");
+        Hand("blue", "1003");
+        c.change(*this, *hero);
+        EXPECT_FALSE(AI().DoMoveBackAction(&Blue()));
+        EXPECT_EQ(hero->posId, 1);
+    }
+    Start(1);
+    Place("b1", "1003");  // a front hero stays
+    Hand("blue", "1003");
+    EXPECT_FALSE(AI().DoMoveBackAction(&Blue()));
+}
+
+TEST_F(BattleAITest, MoveBackPassiveAttacksFirstAndStepsBackOnlyWithoutATarget) {
+    HeroPtr hero = Place("b1", "2101");
+    Hand("blue", "1003");
+    Blue().masterEnergy = 0;
+    Place("r1", "1003");
+    const std::string attacked = Act();
+    EXPECT_EQ(AttackerOf(attacked), hero->cardId) << attacked;
+    EXPECT_EQ(hero->posId, 1);
+
+    Start(1);
+    hero = Place("b1", "2101");
+    Hand("blue", "1003");
+    Blue().masterEnergy = 0;
+    EXPECT_FALSE(AI().DoSpecailHeroAttackAction(&Blue()));
+    EXPECT_EQ(Act(), "SwitchHero blue from=b1 to=b2\n");
+}
+
+// --- Placement by strength ---
+
+TEST_F(BattleAITest, PlacementByStrengthFillsTheFrontFirst) {
+    CardPtr back = Hand("blue", "2003", 9);
+    CardPtr front = Hand("blue", "1003", 7);
+    EXPECT_EQ(Act(), PlaceText(front, "b1"));
+    EXPECT_EQ(Act(), PlaceText(back, "b2"));
+}
+
+TEST_F(BattleAITest, PlacementByStrengthOrdersByTotalThenDesignId) {
+    struct Case {
+        const char* what;
+        int type;
+        std::vector<const char*> taken;
+        std::vector<std::pair<const char*, int>> hand;
+        int wantCard;  // position in the hand
+        const char* wantCell;
+    };
+    const Case cases[] = {
+        {"stronger front card", 1, {}, {{"1201", 5}, {"1202", 8}}, 1, "b1"},
+        {"equal totals: the later design id", 1, {}, {{"1201", 5}, {"1202", 5}}, 1, "b1"},
+        {"equal totals and ids: the earlier card", 1, {}, {{"1201", 5}, {"1201", 5}}, 0, "b1"},
+        {"only back cards", 2, {}, {{"2003", 5}}, 0, "b2"},
+        {"front cell taken, a back card waits",
+         2,
+         {"b1", "b3"},
+         {{"1003", 9}, {"2003", 1}},
+         1,
+         "b2"},
+        {"only back cells free, a front card", 2, {"b1", "b3"}, {{"1003", 5}}, 0, "b2"},
+        {"only front cells free, a back card", 2, {"b2", "b4"}, {{"2003", 5}}, 0, "b1"},
+        {"summoner cell is never chosen", 2, {"b1", "b2", "b3", "b4"}, {{"1003", 5}}, -1, ""},
+        {"magic and summoner cards stay in hand", 1, {}, {{"3001", 9}, {"8001", 9}}, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.type);
+        for (const char* cell : c.taken) Place(cell, "1003");
+        std::vector<CardPtr> hand;
+        for (const auto& [did, total] : c.hand) hand.push_back(Hand("blue", did, total));
+        Records();
+        const bool placed = AI().DoPlaceCardAction(&Blue());
+        if (c.wantCard < 0) {
+            EXPECT_FALSE(placed);
+            EXPECT_EQ(Records(), "");
+        } else {
+            EXPECT_TRUE(placed);
+            EXPECT_EQ(Records(), PlaceText(hand[c.wantCard], c.wantCell));
+        }
+    }
+}
+
+// --- Hero attacks ---
+
+TEST_F(BattleAITest, HeroAttackOrderSummonerThenFrontThenBack) {
+    Start(2);
+    HeroPtr back = Place("b2", "2003");
+    HeroPtr front = Place("b1", "1003");
+    HeroPtr summoner = Place("b5", "8001");
+    back->skillRangeModify = "all_enemy";
+    Place("r3", "1003");  // in reach of all three
+    Place("r1", "1003");
+    for (const HeroPtr& want : {summoner, front, back}) {
+        SCOPED_TRACE(want->cardDId);
+        EXPECT_TRUE(AI().DoHeroAttackAction(&Blue()));
+        EXPECT_EQ(AttackerOf(Records()), want->cardId);
+        want->status = CCardBattleDefine::Finish;
+    }
+    EXPECT_FALSE(AI().DoHeroAttackAction(&Blue()));
+}
+
+TEST_F(BattleAITest, SimpleChooserTakesTheFirstUsableSkillAndARandomTarget) {
+    Start(2);
+    tables.Card(HeroCard("1800", "1", "1", "20,10", "", "", "重斩,斩击"));
+    tables.Skill(
+        AttackSkill("重斩", "1", "skill", "normal_dmg", "melee", "100", "0", "0", "", "", "5"));
+    HeroPtr hero = Place("b1", "1800");
+    Place("r3", "1003");
+    Place("r5", "8001");
+    ScriptedRandom draws;
+    draws.Expect(0, 2, 1);  // 重斩 is too dear; 斩击 reaches r3 and r5, the second taken
+    AIActionPtr action = AI().GetAttackAction1(&Blue(), hero);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->useSkillName, "斩击");
+    EXPECT_EQ(action->useSkillLevel, 1);
+    EXPECT_FLOAT_EQ(action->priorityPoint, -1.0f);
+    ASSERT_FALSE(action->listAttackDamage->empty());
+    EXPECT_EQ(battle_test::CellName(*action->listAttackDamage->front()->pos), "r5");
+    EXPECT_EQ(draws.Pending(), 0u);
+
+    hero->status = CCardBattleDefine::Finish;
+    EXPECT_EQ(AI().GetAttackAction1(&Blue(), hero), nullptr);
+}
+
+TEST_F(BattleAITest, ScoreCountsHitsKillsHealsAndSupport) {
+    HeroPtr attacker = Place("b1", "1003");
+    attacker->atk = 6;
+    attacker->buffAddAtk = 4;
+    HeroPtr target = Place("r1", "1003");
+    target->hp = 10;
+    HeroPtr hurt = Place("b2", "1003");
+    hurt->hp = 25;
+    hurt->buffAddMaxHP = 2;  // 7 below its total maximum
+    auto entry = [](const HeroPtr& hero, int dmg) {
+        auto e = std::make_shared<FakeDamageData>();
+        e->side = hero->side;
+        e->heroId = hero->cardId;
+        e->dmg = dmg;
+        return e;
+    };
+    auto ghost = std::make_shared<FakeDamageData>();
+    ghost->side = "red";
+    ghost->heroId = "999";
+    ghost->dmg = 50;
+    struct Case {
+        const char* what;
+        const char* skill;
+        FakeDamageList dmgs;
+        int want;
+    };
+    const Case cases[] = {
+        {"a hit below the HP", "猛击", {entry(target, 9)}, 9},
+        {"a kill", "猛击", {entry(target, 10)}, 99999},
+        {"no damage", "猛击", {entry(target, 0)}, 0},
+        {"hits add up, unknown heroes count nothing",
+         "猛击",
+         {entry(target, 3), entry(hurt, 4), ghost},
+         7},
+        {"a heal counts what it restores", "治疗", {entry(hurt, -20), entry(attacker, -5)}, 7},
+        {"support: the attacker's total attack per hero",
+         "鼓舞",
+         {entry(attacker, 0), entry(hurt, 0)},
+         2 * attacker->GetTotalAtk()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(AI().CalcActionPriorityPoint2(attacker, c.skill, c.dmgs), c.want);
+    }
+}
+
+TEST_F(BattleAITest, FinalChoiceBySpreadThresholdAndRates) {
+    struct Case {
+        const char* what;
+        const char* dValue;
+        const char* randomRatio;
+        std::vector<float> points;  // in skill order
+        void (*script)(ScriptedRandom&);
+        int want;  // index into points; -1 for no action
+    };
+    auto none = [](ScriptedRandom&) {};
+    const Case cases[] = {
+        {"a kill beats a hit", "", "", {99999, 5}, none, 0},
+        {"a kill beats a hit under a threshold", "99", "", {5, 99999}, none, 1},
+        {"a threshold of 100 leaves it to chance",
+         "100",
+         "",
+         {99999, 5},
+         [](ScriptedRandom& r) { r.Expect(0, 2, 0); },
+         1},
+        {"spread 0.2 under 0.3: by the rates, low first",
+         "30",
+         "1,3",
+         {10, 8},
+         [](ScriptedRandom& r) { r.ExpectFloat(0.0f, 4.0f, 0.5f); },
+         1},
+        {"spread 0.2 under 0.3: by the rates, high",
+         "30",
+         "1,3",
+         {10, 8},
+         [](ScriptedRandom& r) { r.ExpectFloat(0.0f, 4.0f, 2.0f); },
+         0},
+        {"spread 0.2 under 0.3: uniform",
+         "30",
+         "",
+         {10, 8},
+         [](ScriptedRandom& r) { r.Expect(0, 2, 1); },
+         0},
+        {"rates of another count", "30", "1,2,3", {10, 8}, none, -1},
+        {"every point 0", "", "", {0, 0}, [](ScriptedRandom& r) { r.Expect(0, 2, 1); }, 1},
+        {"equal highest: the later skill", "", "", {4, 9, 9}, none, 2},
+        {"a single candidate", "", "1,2,3", {7}, none, 0},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        // Each case reads its own card row.
+        const std::string id = std::to_string(1950 + index++);
+        tables.Card(ChooserCard(id.c_str(), "斩击", c.dValue, c.randomRatio));
+        HeroPtr hero = Place("b1", id.c_str());
+        std::vector<AIActionPtr> actions;
+        for (float p : c.points) {
+            auto a = std::make_shared<CCardBattleAI::AIAction>();
+            a->priorityPoint = p;
+            actions.push_back(a);
+        }
+        battle_test::LogLevelScope level(1);
+        CDebug::Capture capture;
+        AIActionPtr chosen;
+        {
+            ScriptedRandom draws;
+            c.script(draws);
+            chosen = AI().ChooseAction(hero, actions);
+        }
+        if (c.want < 0) {
+            EXPECT_EQ(chosen, nullptr);
+            EXPECT_TRUE(capture.Contains("RandomGetItem failed, list count != rates count"))
+                << capture.Text();
+        } else {
+            EXPECT_EQ(chosen, actions[c.want]);
+        }
+    }
+}
+
+TEST_F(BattleAITest, WeighingChooserOnBothGrids) {
+    struct Case {
+        const char* what;
+        int type;
+        const char* target;
+        const char* skills;
+        const char* dValue;
+        const char* weightRatio;
+        int targetHp;
+        void (*script)(ScriptedRandom&);
+        const char* wantSkill;
+    };
+    auto none = [](ScriptedRandom&) {};
+    auto pickSecond = [](ScriptedRandom& r) { r.Expect(0, 2, 1); };
+    const Case cases[] = {
+        {"speed: the kill", 1, "r1", "轻击,猛击", "", "", 10, none, "猛击"},
+        {"pro: the kill", 2, "r3", "猛击,轻击", "50", "", 10, none, "猛击"},
+        {"speed: no kill, 10 against 5, threshold 60", 1, "r1", "轻击,猛击", "60", "", 30,
+         pickSecond, "猛击"},
+        {"pro: a kill under a threshold of 100 is chance", 2, "r3", "猛击,轻击", "100", "", 10,
+         pickSecond, "猛击"},
+        // Equal points keep the skill order: the pick of 0 is the hit.
+        {"speed: support halved ties with a hit", 1, "r1", "轻击,鼓舞", "", "", 30,
+         [](ScriptedRandom& r) { r.Expect(0, 2, 0); }, "轻击"},
+        {"pro: a weight ratio doubles the support", 2, "r3", "轻击,鼓舞", "", "1,1", 30, none,
+         "鼓舞"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle_test::FixtureTables fresh;
+        fresh.Standard();
+        fresh.Skill(AttackSkill("轻击", "1", "normal", "direct_dmg", "melee", "50"));
+        fresh.Skill(AttackSkill("猛击", "1", "normal", "direct_dmg", "melee", "100"));
+        fresh.Skill(AttackSkill("鼓舞", "1", "normal", "support", "self"));
+        fresh.Card(ChooserCard("1900", c.skills, c.dValue, "", c.weightRatio));
+        Start(c.type);
+        Blue().aiLevel = 2;
+        HeroPtr hero = Place("b1", "1900");
+        hero->atk = 10;  // the support's score; hits read the design row
+        HeroPtr target = Place(c.target, "1003");
+        target->hp = c.targetHp;
+        AIActionPtr action;
+        {
+            ScriptedRandom draws;
+            draws.Expect(0, 1, 0).Expect(0, 1, 0);  // each skill's best target
+            c.script(draws);
+            action = AI().GetAttackAction(&Blue(), hero);
+        }
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->useSkillName, c.wantSkill);
+        ASSERT_FALSE(action->listAttackDamage->empty());
+    }
+}
+
+TEST_F(BattleAITest, WeighingChooserPassesOverSkillsItCannotUse) {
+    tables.Card(ChooserCard("1900", "猛击,重斩", "", ""));
+    tables.Skill(
+        AttackSkill("重斩", "1", "skill", "direct_dmg", "melee", "300", "0", "0", "", "", "2"));
+    Blue().aiLevel = 2;
+    HeroPtr hero = Place("b1", "1900");
+    Place("r1", "1003");
+    EXPECT_EQ(AI().GetAttackAction(&Blue(), hero)->useSkillName, "重斩");
+    struct Case {
+        const char* what;
+        void (*change)(BattleAITest&, CCardBattleHeroData&);
+    };
+    const Case cases[] = {
+        {"too dear", [](BattleAITest& t, CCardBattleHeroData&) { t.Blue().masterEnergy = 1; }},
+        {"uses spent",
+         [](BattleAITest&, CCardBattleHeroData& h) { h.skillAttackCount = h.maxSkillAttackCount; }},
+        {"skills barred",
+         [](BattleAITest&, CCardBattleHeroData& h) { h.isNotAllowUseSkill = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCardBattleHeroData saved = *hero;
+        const int energy = Blue().masterEnergy;
+        c.change(*this, *hero);
+        AIActionPtr action = AI().GetAttackAction(&Blue(), hero);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->useSkillName, "猛击");
+        *hero = saved;
+        Blue().masterEnergy = energy;
+    }
+}
+
+// --- The turn end ---
+
+TEST_F(BattleAITest, NothingToDoEndsTheTurnOncePerCall) {
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        bool acted = true;
+        EXPECT_EQ(Act(&acted), "TurnFinish blue\n");
+        EXPECT_FALSE(acted);
+    }
+    // A hero that has acted and a hand that cannot be used change nothing.
+    Place("b1", "1003")->status = CCardBattleDefine::Finish;
+    Place("b2", "1003");
+    Place("r1", "1003");
+    Master("blue").fieldCardList.back()->status = CCardBattleDefine::Finish;
+    Hand("blue", "1003");
+    bool acted = true;
+    EXPECT_EQ(Act(&acted), "TurnFinish blue\n");
+    EXPECT_FALSE(acted);
+}
+
+}  // namespace
