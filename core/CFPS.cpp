@@ -5,6 +5,7 @@
 #include "core/CMain.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Time.h"
+#include "ui/CCanvas.h"
 
 namespace {
 
@@ -17,8 +18,11 @@ float Millis2(float seconds) {
 
 void CFPS::OnStart() {
     CMain::fps = this;
+    if (CCanvas::IsNotchScreen()) CCanvas::FixNotchScreenPos(&object());
+    if (platform::Label* v = versionLabel.Get()) v->raycastTarget = false;
     showVersionText = "开启中";
     debugText = "...";
+    UpdateLabels();
 }
 
 void CFPS::OnDestroy() {
@@ -28,6 +32,13 @@ void CFPS::OnDestroy() {
 void CFPS::OnUpdate() {
     GetFPS();
     ShowText();
+    UpdateLabels();
+}
+
+void CFPS::UpdateLabels() {
+    if (platform::Label* v = versionLabel.Get(); v && v->text != showVersionText)
+        v->SetText(showVersionText);
+    if (platform::Label* d = debugLabel.Get(); d && d->text != debugText) d->SetText(debugText);
 }
 
 void CFPS::GetFPS() {
@@ -53,4 +64,7 @@ void CFPS::ShowText() {
     tweenUpdateMax = 0.0f;
 }
 
-PLATFORM_COMPONENT(CFPS, "CFPS", t.Field("fpsByDeltatime", &CFPS::fpsByDeltatime));
+PLATFORM_COMPONENT(CFPS, "CFPS", t.Field("fpsByDeltatime", &CFPS::fpsByDeltatime);
+                   t.Field("fpsLabel", &CFPS::fpsLabel);
+                   t.Field("versionLabel", &CFPS::versionLabel);
+                   t.Field("debugLabel", &CFPS::debugLabel));

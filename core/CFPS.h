@@ -4,19 +4,25 @@
 // windows and shows, at most every 1.5 s of real time, the frame rate and the
 // mean and longest tween update (fed by CTweenSafer).
 //
-// The two shown lines live in the text fields below; the label components that
-// draw them are attached by whoever builds the overlay's template.
+// The shown lines live in the text fields below; the overlay's template wires
+// the labels that draw them, and each frame the labels take the current texts.
 
 #include <string>
 
 #include "core/CSmallComponents.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/Label.h"
 
 class CFPS : public platform::Component {
 public:
     std::string fpsText;          // the legacy frame-rate label; never written
     std::string showVersionText;  // the version label
     std::string debugText;        // the debug label: "FPS: n" and the tween timing
+    // The labels of the three texts (any may be missing).
+    platform::Handle<platform::Label> fpsLabel;
+    platform::Handle<platform::Label> versionLabel;
+    platform::Handle<platform::Label> debugLabel;
     CTimeSpacing calcSpacing;
     float fpsByDeltatime = 1.5f;  // the measuring window, seconds
     float passedTime = 0.0f;
@@ -35,6 +41,8 @@ public:
 
     void GetFPS();
     void ShowText();
+    // Copies the texts into their labels.
+    void UpdateLabels();
 
 protected:
     void OnStart() override;

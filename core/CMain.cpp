@@ -5,6 +5,8 @@
 #include "core/CDebug.h"
 #include "core/CResources.h"
 #include "core/CUtil.h"
+#include "core/CUtilCamera.h"
+#include "core/SerializeHelper.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDesignCatalog.h"
 #include "design_data/CDesignData.h"
@@ -102,7 +104,11 @@ void CMain::RunDeferredStartUpStep() {
     CDataTable::Init();
     CDesignCatalog::Init();
     CDesignCatalog::DebugAnalyse();
-    if (rewardMgr) rewardMgr->Init();
+    if (!rewardMgr) return;
+    rewardMgr->Init();
+    // A first run writes the fresh record at once, so every run after it finds the
+    // stage progress on disk instead of starting from nothing again.
+    if (SerializeHelper::GetSaveFiles(CRewardManager::SAV_FILE_NAME).empty()) rewardMgr->Save();
 }
 
 // The only autosave: every dirty player file, every frame, also while loading.
@@ -122,11 +128,27 @@ void CMain::LoadData(const std::string& saveSlot) {
 }
 
 void CMain::OnLoadDataFinish() {
+    CUtil::DefaultCamera();
+    CSunLight::GetInstance();
     for (const char* panel :
          {"CCardMainUI", "CCardBottomBarUI", "CCardRightBarUI", "CCardLeftBarUI", "CCardTopBarUI"})
         CUI::Create(panel, CUI::LAYER_ENTRY_LAYER);
     CAudioHelper::PlayMainBGMusic();
-    CPlayerData::GetInstance()->SimHeroSystem();
+    CPlayerData* player = CPlayerData::GetInstance();
+    player->SimHeroSystem();
+    SaveMissingSlotFiles(*player);
+}
+
+// A slot that lacks any of its six files (a first run, or a save from before a file
+// existed) is written whole at once, so the next run loads a complete slot rather than
+// a mix of stored and fresh records. The written state is the one just loaded.
+void CMain::SaveMissingSlotFiles(CPlayerData& player) {
+    for (const char* name : kSlotFiles) {
+        if (SerializeHelper::GetSaveFiles(player.GetSaveFileName(name)).empty()) {
+            player.SaveModuleDataImmediate();
+            return;
+        }
+    }
 }
 
 PLATFORM_COMPONENT(CMain, "CMain", t.Field("debugCanvas", &CMain::debugCanvas));

@@ -51,6 +51,10 @@ public:
     void LoadData(const std::string& saveSlot);
     void OnLoadDataFinish();
     static void RunDeferredStartUpStep();
+    // The six per-slot file names, in the order the player state writes them.
+    static constexpr const char* kSlotFiles[] = {
+        "char.dat", "history.dat", "card.dat", "cardstar.dat", "cardsysopen.dat", "cardmaster.dat"};
+    static void SaveMissingSlotFiles(CPlayerData& player);
     void SwitchToMainScene() {}
     void SwitchToBattleScene() {}
     void TestAfter05Second() {}

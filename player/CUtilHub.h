@@ -16,4 +16,12 @@ void UpdateEvoButtonFlag(bool flag);
 // its buttons on the hub panels that exist.
 void CheckSystemOpen();
 
+// The hub's covering and dots, carried out by the UI framework (ui/CUtilHubUI.cpp).
+// Covers layers 0 and 15 (moved out of sight, alpha 0); the panels stay alive.
+void HideMainUI();
+// Uncovers layers 0 and 15 and sends "OnFakeShow" to every direct child of layer 0.
+void ShowMainUI();
+// The bottom bar's red and new dots, then the right bar's red dots, when they exist.
+void UpadteUIRedNewPoint();
+
 }  // namespace CUtil

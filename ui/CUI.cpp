@@ -3,12 +3,17 @@
 #include "core/CDebug.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
+#include "design_data/CUtilVocabulary.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/CLoadingUI.h"
 #include "ui/CPopupTips.h"
+#include "ui/CScrollViewClicker.h"
+#include "ui/CUtilUI.h"
 
 platform::Handle<CCanvas> CUI::canvas;
 
@@ -80,6 +85,43 @@ void CUI::InitCUI() {
         }
     }
     CResources::popupTips = [](const std::string& text) { PopupTips(text); };
+    CUtil::popupTipsItemHook = [](platform::Object* target, const std::string& text) {
+        PopupTipsItem(target, text);
+    };
+    CUtil::WireHubHooks();
+    platform::Image::SetSpriteLookup(
+        [](std::string_view name) { return LookupTemplateSprite(std::string(name)); });
+}
+
+std::shared_ptr<platform::Sprite> CUI::GetSprite(const std::string& name) {
+    return CResources::SafeGetSprite(name);
+}
+
+std::shared_ptr<const platform::Sprite> CUI::LookupTemplateSprite(const std::string& name) {
+    CResources* res = CResources::instance;
+    // Without the atlas every name would end as the placeholder, with a tip per image.
+    if (!res || !res->GetPrefabCached<CResources::AtlasPtr>(CResources::kAtlasKey)) return nullptr;
+    return GetSprite(name);
+}
+
+platform::Image* CUI::CreateImage(const std::string& name, platform::Transform* parent) {
+    CDebug::LogError("CUI::CreateImage: 不要在代码中创建图片, 请使用模板 (Prefab)");
+    platform::Object* o =
+        platform::Scene::Current().CreateObject(name, parent ? &parent->object() : nullptr);
+    platform::RectTransform::Of(*o);
+    auto* img = o->AddComponent<platform::Image>();
+    img->raycastTarget = false;
+    return img;
+}
+
+CScrollViewClicker* CUI::AddScrollViewClicker(platform::Object* go, float scale,
+                                              CCallbacker::CallbackFunc cb,
+                                              const std::vector<std::any>& objs) {
+    if (!go) return nullptr;
+    auto* clicker = go->AddComponent<CScrollViewClicker>();
+    clicker->SetScale(scale);
+    clicker->SetCallback(std::move(cb), objs.empty() ? nullptr : &objs);
+    return clicker;
 }
 
 platform::Object* CUI::Create(const std::string& name, platform::Transform* parent) {

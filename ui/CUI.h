@@ -2,14 +2,22 @@
 // The static UI facade: binds the root canvas, creates panels from templates
 // into layers, finds them by type, fake-hides and shows, forwards tips.
 
+#include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/CCallbacker.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/Object.h"
 #include "ui/CCanvas.h"
 
 class CLoadingUI;
 class CItemPopupTips;
+class CScrollViewClicker;
+namespace platform {
+class Image;
+}
 
 class CUI {
 public:
@@ -39,8 +47,21 @@ public:
     static constexpr const char* kLoadingUIPath = "Prefabs/UI/CLoadingUI";
     static constexpr const char* kCanvasPath = "Prefabs/UI/CCanvas";
 
-    // Binds the scene's "CCanvas", creating it from its template when absent.
+    // Binds the scene's "CCanvas", creating it from its template when absent, and points
+    // the tips and the templates' sprite names at the UI.
     static void InitCUI();
+    // The sprite of that name from the resource cache; never null (the placeholder).
+    static std::shared_ptr<platform::Sprite> GetSprite(const std::string& name);
+    // How templates' sprite names resolve: through GetSprite once the UI atlas is
+    // cached; before that (the canvas and the loading panel) they draw in plain colour.
+    static std::shared_ptr<const platform::Sprite> LookupTemplateSprite(const std::string& name);
+    // An image object made in code, logged as an error: screens are to use templates.
+    static platform::Image* CreateImage(const std::string& name, platform::Transform* parent);
+    // Adds a list-item clicker with that press scale and callback to go; the callback's
+    // parameter list holds objs in order, or is left out when objs is empty.
+    static CScrollViewClicker* AddScrollViewClicker(platform::Object* go, float scale,
+                                                    CCallbacker::CallbackFunc cb,
+                                                    const std::vector<std::any>& objs = {});
     // A new instance of the named template under parent, named after the template.
     static platform::Object* Create(const std::string& name, platform::Transform* parent);
     static platform::Object* Create(const std::string& name, int layerIndex);

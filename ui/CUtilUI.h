@@ -1,5 +1,9 @@
 #pragma once
-// The UI framework's share of CUtil: removing children.
+// The UI framework's share of CUtil: removing children, and calling a panel's
+// operation by name.
+
+#include <any>
+#include <string>
 
 #include "platform/scene/Object.h"
 
@@ -14,5 +18,13 @@ void RemoveAllChildrenImmediate(platform::Object* parent);
 void RemoveAllChildrenWithout(platform::Object* parent, const platform::Object* kept);
 // Destroys that child's object at the end of the frame.
 void RemoveChild(platform::Object* child);
+
+// Calls the operation of that name (PLATFORM_MESSAGES) on every component of o that has
+// one, with arg; nothing for a null object or a component without it.
+void SendToObject(platform::Object* o, const std::string& operation, const std::any& arg);
+// The same for the hub panel of that name among the direct children of canvas layer 0.
+void SendToHubPanel(const char* panel, const std::string& operation, const std::any& arg);
+// Points the player state's hub hooks (CPlayerHubHooks) at the hub panels of layer 0.
+void WireHubHooks();
 
 }  // namespace CUtil
