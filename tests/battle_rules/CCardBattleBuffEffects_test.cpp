@@ -954,6 +954,115 @@ TEST(CCardBattleBuffEffects, BladeAndSwordPairsTheRange) {
     EXPECT_EQ(blade->passiveSkillRangeModify, "");
 }
 
+// --- Types that start the field's attacks and casts ---
+
+// "type side" of each queued record, joined by ", ", emptying the queue.
+std::string Kinds(BuffWorld& w) {
+    std::string text;
+    const auto batch = w.field.GetCardBattleAction()->GetActionList();
+    if (!batch) return text;
+    for (const auto& r : *batch) {
+        if (!text.empty()) text += ", ";
+        text += r->type + " " + r->side;
+    }
+    return text;
+}
+
+TEST(CCardBattleBuffEffects, BoomSplashesAroundTheTarget) {
+    BuffWorld w;
+    w.Skill("爆裂", {"hero_boom", "50%"});
+    HeroPtr target = w.Place("b1");
+    HeroPtr beside = w.Place("b2");
+    HeroPtr source = w.Place("r1");
+    w.Hit("爆裂", source, target, 20);
+    EXPECT_EQ(beside->hp, 40);
+    EXPECT_EQ(target->hp, 50);
+    EXPECT_EQ(source->hp, 50);
+    w.Hit("爆裂", source, target, 1);  // 0.5 rounds down: no splash
+    EXPECT_EQ(beside->hp, 40);
+}
+
+TEST(CCardBattleBuffEffects, FrontPassivesStrikeTheHeroInFront) {
+    {
+        // An enemy in front: the holder strikes it with its first skill.
+        BuffWorld w;
+        w.Skill("反击阵", {"passive_auto_attack_front", "", "", "", ""});
+        HeroPtr hero = w.Place("b1");
+        HeroPtr enemy = w.Place("r1");
+        auto buff = w.Hit("反击阵", hero, hero);
+        hero->CheckBuffAfterDamage(0, true, enemy);  // a counter-attack's hit: nothing
+        EXPECT_EQ(Kinds(w), "");
+        hero->CheckBuffAfterDamage(0, false, enemy);
+        EXPECT_EQ(Kinds(w), "SkillTips blue, HeroBackDamage blue");
+        EXPECT_TRUE(buff->isActive);
+    }
+    {
+        // An ally in front: the holder casts P1 on it.
+        BuffWorld w;
+        w.tables.Skill(battle_test::AttackSkill("治愈", "1", "normal", "heal", "all_self"));
+        w.Skill("援护", {"passive_under_attack_heal_front", "治愈", "", "", ""});
+        HeroPtr hero = w.Place("b2");
+        w.Place("b1");
+        w.Hit("援护", hero, hero);
+        hero->CheckBuffAfterDamage(0, false, nullptr);
+        const auto batch = w.field.GetCardBattleAction()->GetActionList();
+        ASSERT_TRUE(batch);
+        ASSERT_EQ(batch->size(), 2u);
+        const auto counter = (*batch)[1]->GetValue<FakeHeroDoAttackOper>();
+        ASSERT_TRUE(counter);
+        EXPECT_EQ((*batch)[1]->type, "HeroBackDamage");
+        EXPECT_EQ(counter->heroId, hero->cardId);
+        EXPECT_EQ(counter->skillName, "治愈");
+    }
+}
+
+TEST(CCardBattleBuffEffects, RoundPassivesAttackAndCast) {
+    {
+        BuffWorld w;
+        w.Skill("连击", {"passive_round_use_skill", "斩击", "1", "melee", ""});
+        HeroPtr hero = w.Place("b1");
+        w.Place("r1");
+        w.Hit("连击", hero, hero);
+        EXPECT_EQ(Kinds(w), "");
+        hero->CheckBuffAfterPlace();
+        const auto batch = w.field.GetCardBattleAction()->GetActionList();
+        ASSERT_TRUE(batch);
+        ASSERT_FALSE(batch->empty());
+        const auto attack = batch->front()->GetValue<FakeHeroDoAttackOper>();
+        ASSERT_TRUE(attack);
+        EXPECT_EQ(batch->front()->type, "HeroDoAttack");
+        EXPECT_EQ(attack->heroId, hero->cardId);
+        EXPECT_EQ(attack->skillName, "斩击");
+    }
+    for (const char* type : {"passive_round_use_card", "master_passive_round_use_card"}) {
+        SCOPED_TRACE(type);
+        BuffWorld w;
+        const bool summoner = std::string(type).rfind("master", 0) == 0;
+        w.tables.Card(battle_test::CardRow({{"CardId", "3201"},
+                                            {"Type", "3"},
+                                            {"Quality", "1"},
+                                            {"MaxLevel", "1"},
+                                            {"AttrLv1", "0,5"},
+                                            {"SkillConf1", "群火"},
+                                            {"Finish", "1"}}));
+        w.tables.Skill(battle_test::AttackSkill("群火", "1", "magic", "normal_dmg", "all_enemy"));
+        w.Skill("天火", {type, "3201", "", "", "", "", summoner ? "self_master" : "melee"});
+        HeroPtr hero = w.Place("b1");
+        w.Place("r1");
+        auto buff = w.Hit("天火", hero, summoner ? nullptr : hero);
+        if (summoner) {
+            // A summoner buff also casts when made, then at each round start.
+            EXPECT_EQ(Kinds(w).rfind("CardDoAttackNoCard blue", 0), 0u);
+            w.Blue().AddBuff(buff);
+            w.Blue().CheckMasterBuffAfterRoundStart();
+        } else {
+            EXPECT_EQ(Kinds(w), "");
+            hero->CheckBuffAfterRoundStart();
+        }
+        EXPECT_EQ(Kinds(w).rfind("CardDoAttackNoCard blue", 0), 0u);
+    }
+}
+
 TEST(CCardBattleBuffEffects, LaterEventTypesDoNothingWhenMade) {
     for (const char* type :
          {"passive_heal_add_atk", "passive_normal_attack_self_boom", "passive_revive",
