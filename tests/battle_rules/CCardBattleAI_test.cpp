@@ -595,4 +595,204 @@ TEST_F(BattleAITest, NothingToDoEndsTheTurnOncePerCall) {
     EXPECT_FALSE(acted);
 }
 
+// --- Magic cards ---
+
+// A magic card whose skill row is built from its columns; costs 1.
+std::shared_ptr<CCardHeroSkillDesignDataDetail> CardSkill(const char* name, const char* damageType,
+                                                          const char* range, const char* behaver,
+                                                          const char* param1 = "") {
+    return SkillRow({{"SkillName", name},
+                     {"SkillLevel", "1"},
+                     {"SkillType", "magic"},
+                     {"SkillDamageType", damageType},
+                     {"SkillRange", range},
+                     {"SkillPowAtk", "100"},
+                     {"SkillCost", "1"},
+                     {"BehaverType", behaver},
+                     {"BehaverRound", behaver[0] ? "1" : ""},
+                     {"BehaverParam1", param1},
+                     {"BehaverParam2", behaver[0] ? "1" : ""},
+                     {"Finish", "1"}});
+}
+
+class BattleAICardTest : public BattleAITest {
+public:
+    void SetUp() override {
+        BattleAITest::SetUp();
+        const struct {
+            const char* id;
+            const char* skill;
+        } cards[] = {{"3101", "扩域"}, {"3102", "狂怒"}, {"3103", "弱化"}, {"3104", "守护"},
+                     {"3105", "治愈"}, {"3106", "群攻"}, {"3107", "逃脱"}, {"3108", "点射"}};
+        for (const auto& c : cards) {
+            tables.Card(CardRow({{"CardId", c.id},
+                                 {"Type", "3"},
+                                 {"Quality", "1"},
+                                 {"MaxLevel", "1"},
+                                 {"AttrLv1", "0,5"},
+                                 {"SkillConf1", c.skill},
+                                 {"Finish", "1"}}));
+        }
+        tables.Skill(CardSkill("扩域", "support", "any_self", "hero_m_skill_range", "all_enemy"));
+        tables.Skill(CardSkill("狂怒", "support", "any_self", "hero_add_atk"));
+        tables.Skill(CardSkill("弱化", "support", "any_enemy", "hero_sub_atk"));
+        tables.Skill(CardSkill("守护", "support", "any_self", "hero_add_dmg_reduce"));
+        tables.Skill(CardSkill("治愈", "heal", "any_self", ""));
+        tables.Skill(CardSkill("群攻", "normal_dmg", "all", ""));
+        tables.Skill(CardSkill("逃脱", "support", "any_self", "hero_escape"));
+        tables.Skill(CardSkill("点射", "direct_dmg", "any_hero", ""));
+    }
+
+    // The cell the first card request of the records aims at, or "none".
+    static std::string CardTarget(const std::string& records, const CardPtr& card) {
+        const std::string head = "CardDoAttack blue side=blue card=" + card->cardId + " dmgs=[";
+        const auto at = records.find(head);
+        if (at == std::string::npos) return "none";
+        const auto cell = records.find('@', at) + 1;
+        return records.substr(cell, records.find(' ', cell) - cell);
+    }
+
+    // One try for blue; the cell its card request aimed at, or "none".
+    std::string Try(bool (CCardBattleAI::*tryAction)(CCardBattleMaster*), const CardPtr& card) {
+        Records();
+        const bool done = (AI().*tryAction)(&Blue());
+        const std::string target = CardTarget(Records(), card);
+        EXPECT_EQ(done, target != "none");
+        return target;
+    }
+};
+
+TEST_F(BattleAICardTest, RangeCardGoesToAHeroThatOnlyTheNewRangeLetsStrike) {
+    struct Case {
+        const char* what;
+        void (*change)(BattleAICardTest&, CCardBattleHeroData& back, CCardBattleHeroData& front);
+        const char* want;
+    };
+    const Case cases[] = {
+        {"both out of reach: the first",
+         [](BattleAICardTest&, CCardBattleHeroData&, CCardBattleHeroData&) {}, "b2"},
+        {"the first has acted",
+         [](BattleAICardTest&, CCardBattleHeroData& back, CCardBattleHeroData&) {
+             back.status = CCardBattleDefine::Finish;
+         },
+         "b1"},
+        {"both already in reach",
+         [](BattleAICardTest& t, CCardBattleHeroData&, CCardBattleHeroData&) {
+             t.Place("r1", "1003");
+         },
+         "none"},
+        {"too dear",
+         [](BattleAICardTest& t, CCardBattleHeroData&, CCardBattleHeroData&) {
+             t.Blue().masterEnergy = 0;
+         },
+         "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        HeroPtr back = Place("b2", "2003");
+        HeroPtr front = Place("b1", "1003");
+        Place("r2", "1003");  // only an all-enemy range reaches it
+        CardPtr card = Hand("blue", "3101");
+        c.change(*this, *back, *front);
+        EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction1, card), c.want);
+    }
+}
+
+TEST_F(BattleAICardTest, PowerCardGoesToTheLastStrikerOnAFrontCell) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> finished;
+        const char* want;
+    };
+    // The pro grid lists the own cells as 2, 1, 5, 4, 3.
+    const Case cases[] = {
+        {"all strike: the last front cell", {}, "b3"},
+        {"cell 3 has acted", {"b3"}, "b1"},
+        {"only a back hero strikes", {"b1", "b3"}, "b4"},
+        {"nobody strikes", {"b1", "b3", "b4"}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(2);
+        for (const char* cell : {"b1", "b4", "b3"})
+            Place(cell, "1003")->skillRangeModify = "all_enemy";
+        Place("r1", "1003");
+        for (const char* cell : c.finished)
+            field.GetHero(Cell(cell).get())->status = CCardBattleDefine::Finish;
+        CardPtr card = Hand("blue", "3102");
+        EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction1, card), c.want);
+    }
+}
+
+TEST_F(BattleAICardTest, PowerAndRangeCardsAreLeftToTheirOwnTry) {
+    Place("b1", "1003");
+    Place("r1", "1003");
+    CardPtr weaken = Hand("blue", "3103");
+    // A power cut has no target among the first cards, but is an ordinary one after.
+    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction1, weaken), "none");
+    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, weaken), "r1");
+    Start(1);
+    Place("b1", "1003");
+    Place("r1", "1003");
+    CardPtr power = Hand("blue", "3102");
+    CardPtr range = Hand("blue", "3101");
+    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, power), "none");
+    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, range), "none");
+}
+
+TEST_F(BattleAICardTest, OtherCardsPickTheirTargetByKind) {
+    struct Case {
+        const char* what;
+        const char* did;
+        std::vector<std::pair<const char*, int>> heroes;  // cell and HP of 30
+        const char* want;
+    };
+    // Own cells in pro grid order: 2, 1, 5, 4, 3; the red hero stands on r1.
+    const Case cases[] = {
+        {"shield: the first front cell", "3104", {{"b2", 30}, {"b4", 30}, {"b3", 30}}, "b3"},
+        {"shield without a front hero: the first", "3104", {{"b4", 30}, {"b2", 30}}, "b2"},
+        {"heal: the first hurt hero", "3105", {{"b2", 30}, {"b1", 20}, {"b3", 10}}, "b1"},
+        {"heal with nobody hurt", "3105", {{"b2", 30}}, "none"},
+        {"single attack: the first hero of either side", "3108", {{"b2", 30}}, "b2"},
+        {"escape: a dying hero in the enemy's reach",
+         "3107",
+         {{"b2", 1}, {"b4", 1}, {"b3", 1}},
+         "b3"},
+        {"escape with nobody in danger", "3107", {{"b2", 1}, {"b3", 5}}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(2);
+        for (const auto& [cell, hp] : c.heroes) Place(cell, "1003")->hp = hp;
+        Place("r1", "1003");  // its melee reaches b3 alone
+        CardPtr card = Hand("blue", c.did);
+        EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, card), c.want);
+    }
+}
+
+TEST_F(BattleAICardTest, AllTargetAttackNeedsAnEnemyToAimAt) {
+    Start(2);
+    Place("b2", "1003");  // the range takes the own heroes too
+    CardPtr card = Hand("blue", "3106");
+    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, card), "none");
+    HeroPtr enemy = Place("r1", "1003");
+    // Cast over the whole grid: the record lists every hero hit.
+    EXPECT_NE(Try(&CCardBattleAI::DoCardAttackAction2, card), "none");
+    EXPECT_LT(enemy->hp, 30);
+}
+
+TEST_F(BattleAICardTest, TurnOrderPlacesThenCastsPowerThenAttacksThenCasts) {
+    Place("b1", "1003");
+    Place("r1", "1003");
+    CardPtr shield = Hand("blue", "3104");
+    CardPtr power = Hand("blue", "3102");
+    // The power card comes before the hero's own attack, the shield after it.
+    EXPECT_EQ(CardTarget(Act(), power), "b1");
+    const std::string attack = Act();
+    EXPECT_NE(attack.find("HeroDoAttack"), std::string::npos) << attack;
+    EXPECT_EQ(CardTarget(Act(), shield), "b1");
+    EXPECT_EQ(Act(), "TurnFinish blue\n");
+}
+
 }  // namespace

@@ -389,4 +389,23 @@ TEST_F(HeroAttackTest, AttackRequestsOutOfReachOrMeansAreRefused) {
     }
 }
 
+TEST_F(HeroAttackTest, SecondActionOfARoundIsAnnounced) {
+    field.isStart = true;
+    field.blueBattleMaster->StartAction();
+    HeroPtr attacker = Place("b1", "1100");
+    HeroPtr target = Target("r1");
+    attacker->maxActionCountPerRound = 2;
+    Records();
+    EXPECT_TRUE(field.DoAction(AttackRequest(attacker, target, "")));
+    EXPECT_EQ(attacker->status, CCardBattleDefine::Idle);  // one action left
+    EXPECT_EQ(Records().find("二次行动"), std::string::npos);
+    EXPECT_TRUE(field.DoAction(AttackRequest(attacker, target, "")));
+    const std::string records = Records();
+    EXPECT_NE(records.find("SkillTips blue blue#" + attacker->cardId + "@1 '二次行动'"),
+              std::string::npos)
+        << records;
+    EXPECT_EQ(attacker->status, CCardBattleDefine::Finish);
+    EXPECT_EQ(target->hp, 22);
+}
+
 }  // namespace
