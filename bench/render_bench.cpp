@@ -1,10 +1,13 @@
 // A busy screen off-screen at the design resolution: 500 images from an atlas
 // and 200 runs of glyph quads from a font texture, interleaved as list items
-// (an icon, then its label) are.
+// (an icon, then its label) are. Other work on the machine moves the times a
+// lot: compare runs with --benchmark_repetitions, best and median.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
+
+#include <chrono>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/OffscreenContext.h"
@@ -82,14 +85,22 @@ void BM_RenderBusyScreen(benchmark::State& state) {
         }
     }
     const double cpuStart = ProcessCpuSeconds();
+    double submitMs = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         renderer->BeginFrame(720, 1280);
         renderer->DrawUI(list);
         renderer->EndFrame();
+        submitMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         glFinish();
     }
-    state.counters["all_threads_cpu_ms"] =
-        (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["all_threads_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / frames;
+    // Building and handing over the frame, before the rasteriser's threads take it:
+    // the part of a frame that more threads do not shorten.
+    state.counters["submit_ms"] = submitMs / frames;
     state.counters["draw_calls"] = renderer->stats().drawCalls;
     state.counters["triangles"] = renderer->stats().triangles;
     state.counters["text_runs"] = texts;

@@ -13,10 +13,11 @@
 namespace platform {
 namespace {
 
-// UI vertices are expanded per command with the texture unit and material mode
-// of their command, so commands of up to kUIUnits textures and any materials
-// share one draw call; only a change of clip rect or a fifth texture splits.
-constexpr int kUIUnits = 4;
+// UI vertices are copied per command with the texture unit and material mode
+// of their command, so commands of up to Renderer::kUIUnits textures and any
+// materials share one draw call; only a change of clip rect or one more
+// texture than there are units splits. Small textures share atlas pages, so a
+// batch usually needs one unit.
 
 const char* kUIVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -37,8 +38,11 @@ void main() {
 }
 )";
 
-// Samples the vertex's unit with an if-chain: GLSL 3.30 cannot index sampler arrays.
-std::string UIFragmentSource() {
+// Samples the vertex's unit with an if-chain (GLSL 3.30 cannot index sampler
+// arrays) and applies the material's mode. The shader for one unit and the
+// default material is a single lookup times the colour with no flat inputs,
+// which a software rasteriser runs much faster, quads as rectangles.
+std::string UIFragmentSource(int units, bool materials) {
     std::string src = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
@@ -46,17 +50,19 @@ flat in uint vUnit;
 flat in uint vMode;
 out vec4 fragColor;
 )";
-    for (int u = 0; u < kUIUnits; ++u) src += fmt::format("uniform sampler2D uTexture{};\n", u);
+    for (int u = 0; u < units; ++u) src += fmt::format("uniform sampler2D uTexture{};\n", u);
     src += "void main() {\n    vec4 t;\n";
-    for (int u = 0; u < kUIUnits; ++u) {
-        if (u + 1 < kUIUnits)
-            src += fmt::format("    {}if (vUnit == {}u) t = textureLod(uTexture{}, vUV, 0.0);\n",
-                               u ? "else " : "", u, u);
+    for (int u = 0; u < units; ++u) {
+        const std::string lookup = fmt::format("t = textureLod(uTexture{}, vUV, 0.0);", u);
+        if (units == 1)
+            src += "    " + lookup + "\n";
+        else if (u + 1 < units)
+            src += fmt::format("    {}if (vUnit == {}u) {}\n", u ? "else " : "", u, lookup);
         else
-            src +=
-                fmt::format("    {}t = textureLod(uTexture{}, vUV, 0.0);\n", u ? "else " : "", u);
+            src += "    else " + lookup + "\n";
     }
-    src += R"(    if (vMode == 1u) {
+    if (materials) {
+        src += R"(    if (vMode == 1u) {
         fragColor = vec4(vColor.rgb, vColor.a * t.a);
     } else if (vMode == 2u) {
         float g = dot(t.rgb, vec3(0.299, 0.587, 0.114));
@@ -66,6 +72,9 @@ out vec4 fragColor;
     }
 }
 )";
+    } else {
+        src += "    fragColor = t * vColor;\n}\n";
+    }
     return src;
 }
 
@@ -99,16 +108,29 @@ std::unique_ptr<Renderer> Renderer::Create() {
     return r;
 }
 
+GlProgram* Renderer::UIProgram(int units, bool materials) {
+    GlProgram& p = uiPrograms_[units - 1][materials ? 1 : 0];
+    if (p.id()) return &p;
+    if (!p.Build("ui", kUIVertex, UIFragmentSource(units, materials).c_str())) return nullptr;
+    glUseProgram(p.id());
+    for (int unit = 0; unit < units; ++unit)
+        glUniform1i(p.Uniform(fmt::format("uTexture{}", unit).c_str()), unit);
+    return &p;
+}
+
 bool Renderer::Init() {
-    if (!uiProgram_.Build("ui", kUIVertex, UIFragmentSource().c_str())) return false;
-    glUseProgram(uiProgram_.id());
-    for (int unit = 0; unit < kUIUnits; ++unit)
-        glUniform1i(uiProgram_.Uniform(fmt::format("uTexture{}", unit).c_str()), unit);
+    // The general shader up front, so a context that cannot build it fails here.
+    if (!UIProgram(kUIUnits, true)) return false;
+    uiAtlas_ = std::make_unique<UIAtlas>();
+    uiWhite_ = Texture::Make("white", 1, 1);
+    uiWhite_->pixels = {255, 255, 255, 255};
 
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiIbo_);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Renderer::GpuUIVertex),
                           reinterpret_cast<void*>(offsetof(Renderer::GpuUIVertex, position)));
@@ -140,7 +162,10 @@ Renderer::~Renderer() {
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
+    if (uiIbo_) glDeleteBuffers(1, &uiIbo_);
+    uiAtlas_.reset();
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (colorFbo_) glDeleteFramebuffers(1, &colorFbo_);
     if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
     if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
 }
@@ -149,6 +174,7 @@ void Renderer::ResizeTarget(int width, int height) {
     if (fbo_ && width == width_ && height == height_) return;
     if (!fbo_) {
         glGenFramebuffers(1, &fbo_);
+        glGenFramebuffers(1, &colorFbo_);
         glGenRenderbuffers(1, &colorBuffer_);
         glGenRenderbuffers(1, &depthBuffer_);
     }
@@ -164,23 +190,39 @@ void Renderer::ResizeTarget(int width, int height) {
                               depthBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         LogError("render target {}x{} is incomplete", width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, colorFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        LogError("colour target {}x{} is incomplete", width, height);
 }
 
 void Renderer::BeginFrame(int width, int height) {
     ++frame_;
     stats_ = {};
     ResizeTarget(std::max(1, width), std::max(1, height));
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_SCISSOR_TEST);
     Clear({0, 0, 0, 1});
 }
 
+// Colour only; the depth and stencil buffers are cleared when a camera first
+// needs them. Passes without depth draw into a frame without a depth buffer,
+// which lets a software rasteriser take its faster 2D paths.
 void Renderer::Clear(const glm::vec4& color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, colorFbo_);
+    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    depthStale_ = true;
+}
+
+void Renderer::BindDepthFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    if (!depthStale_) return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthStale_ = false;
 }
 
 unsigned Renderer::TextureId(const Texture* texture) {
@@ -214,89 +256,157 @@ unsigned Renderer::TextureId(const Texture* texture) {
     return t.id;
 }
 
+Renderer::UISource Renderer::UITextureSource(const Texture* texture, bool uvInside) {
+    const bool usable =
+        texture && texture->width > 0 && texture->height > 0 &&
+        texture->pixels.size() == static_cast<std::size_t>(texture->width) * texture->height * 4;
+    if (!usable) texture = uiWhite_.get();  // one colour: any uv reads the same
+    UISource s;
+    if (UIAtlas::Fits(*texture) && (uvInside || !usable)) {
+        const UIAtlas::Placement p = uiAtlas_->Place(*texture, frame_, &stats_.textureUploads);
+        s.texture = p.texture;
+        s.offset = p.offset;
+        s.scale = p.scale;
+    } else {
+        s.texture = TextureId(texture);
+    }
+    return s;
+}
+
 void Renderer::DrawUI(const UIDrawList& list) {
     if (list.commands.empty() || list.indices.empty() || list.vertices.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+
+    // Pass 1: copy the commands' vertices into batches of one clip state and
+    // <= kUIUnits GPU textures. A vertex shared by a command's triangles is
+    // copied once; triangles with an index past the vertices are dropped.
+    struct Batch {
+        std::size_t first = 0;  // in uiIndices_
+        std::size_t count = 0;
+        bool clip = false;
+        glm::ivec4 scissor{0};
+        unsigned units[kUIUnits] = {};
+        int unitCount = 0;
+        bool materials = false;
+    };
+    std::vector<Batch> batches;
+    uiVertices_.clear();
+    uiIndices_.clear();
+    const std::size_t indexTotal = list.indices.size();
+    const std::size_t vertexTotal = list.vertices.size();
+    uiRemap_.resize(vertexTotal);
+    uiRemapOwner_.assign(vertexTotal, 0);
+    uint32_t owner = 0;
+    glm::vec4 lastColor{1.0f};
+    uint8_t lastBytes[4] = {255, 255, 255, 255};
+    for (const UIDrawCommand& cmd : list.commands) {
+        ++owner;
+        const std::size_t start = cmd.firstIndex;
+        std::size_t end = std::min<std::size_t>(start + cmd.indexCount, indexTotal);
+        if (start >= end) continue;
+        end -= (end - start) % 3;
+        const glm::ivec4 scissor = cmd.clip ? ScissorOf(cmd.clipRect) : glm::ivec4(0);
+        if (cmd.clip && (scissor.z == 0 || scissor.w == 0)) continue;
+        bool uvInside = true;
+        for (std::size_t i = start; i < end && uvInside; ++i) {
+            const uint32_t index = list.indices[i];
+            if (index >= vertexTotal) continue;
+            const glm::vec2 uv = list.vertices[index].uv;
+            uvInside = uv.x >= 0.0f && uv.x <= 1.0f && uv.y >= 0.0f && uv.y <= 1.0f;
+        }
+        const UISource source = UITextureSource(cmd.texture, uvInside);
+        Batch* b = batches.empty() ? nullptr : &batches.back();
+        if (b && (b->clip != cmd.clip || b->scissor != scissor)) b = nullptr;
+        int unit = -1;
+        if (b) {
+            for (int u = 0; u < b->unitCount; ++u)
+                if (b->units[u] == source.texture) unit = u;
+            if (unit < 0 && b->unitCount == kUIUnits) b = nullptr;
+        }
+        if (!b) {
+            batches.push_back({});
+            b = &batches.back();
+            b->first = uiIndices_.size();
+            b->clip = cmd.clip;
+            b->scissor = scissor;
+        }
+        if (unit < 0) {
+            unit = b->unitCount++;
+            b->units[unit] = source.texture;
+        }
+        const UIMaterialMode mode = UIMaterialModeOf(cmd.material);
+        b->materials = b->materials || mode != UIMaterialMode::Default;
+        for (std::size_t i = start; i < end; i += 3) {
+            const uint32_t* tri = &list.indices[i];
+            if (tri[0] >= vertexTotal || tri[1] >= vertexTotal || tri[2] >= vertexTotal) continue;
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t index = tri[k];
+                if (uiRemapOwner_[index] != owner) {
+                    const UIVertex& v = list.vertices[index];
+                    uiRemapOwner_[index] = owner;
+                    uiRemap_[index] = static_cast<uint32_t>(uiVertices_.size());
+                    // Runs of vertices mostly share one colour.
+                    if (v.color != lastColor) {
+                        lastColor = v.color;
+                        for (int c = 0; c < 4; ++c) lastBytes[c] = ToByte(v.color[c]);
+                    }
+                    uiVertices_.push_back({v.position,
+                                           source.offset + v.uv * source.scale,
+                                           {lastBytes[0], lastBytes[1], lastBytes[2], lastBytes[3]},
+                                           static_cast<uint8_t>(unit),
+                                           static_cast<uint8_t>(mode),
+                                           {0, 0}});
+                }
+                uiIndices_.push_back(uiRemap_[index]);
+            }
+        }
+        b->count = uiIndices_.size() - b->first;
+    }
+    if (uiIndices_.empty()) return;
+
+    // Pass 2: one upload into buffers that only ever grow, one draw per batch.
+    glBindFramebuffer(GL_FRAMEBUFFER, colorFbo_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(uiProgram_.id());
-    glUniform2f(uiProgram_.Uniform("uScreen"), static_cast<float>(width_),
-                static_cast<float>(height_));
-
-    // Pass 1: expand the commands into batches of one clip state and <= kUIUnits textures.
-    struct Batch {
-        std::size_t first = 0;
-        std::size_t count = 0;
-        bool clip = false;
-        glm::ivec4 scissor{0};
-        const Texture* units[kUIUnits] = {};
-        int unitCount = 0;
-    };
-    std::vector<Batch> batches;
-    uiVertices_.clear();
-    const std::size_t indexTotal = list.indices.size();
-    const std::size_t vertexTotal = list.vertices.size();
-    for (const UIDrawCommand& cmd : list.commands) {
-        const std::size_t start = cmd.firstIndex;
-        const std::size_t end = std::min<std::size_t>(start + cmd.indexCount, indexTotal);
-        if (start >= end) continue;
-        const glm::ivec4 scissor = cmd.clip ? ScissorOf(cmd.clipRect) : glm::ivec4(0);
-        if (cmd.clip && (scissor.z == 0 || scissor.w == 0)) continue;
-        Batch* b = batches.empty() ? nullptr : &batches.back();
-        if (b && (b->clip != cmd.clip || b->scissor != scissor)) b = nullptr;
-        int unit = -1;
-        if (b) {
-            for (int u = 0; u < b->unitCount; ++u)
-                if (b->units[u] == cmd.texture) unit = u;
-            if (unit < 0 && b->unitCount == kUIUnits) b = nullptr;
-        }
-        if (!b) {
-            batches.push_back({});
-            b = &batches.back();
-            b->first = uiVertices_.size();
-            b->clip = cmd.clip;
-            b->scissor = scissor;
-        }
-        if (unit < 0) {
-            unit = b->unitCount++;
-            b->units[unit] = cmd.texture;
-        }
-        const uint8_t mode = static_cast<uint8_t>(UIMaterialModeOf(cmd.material));
-        for (std::size_t i = start; i < end; ++i) {
-            const uint32_t index = list.indices[i];
-            if (index >= vertexTotal) continue;
-            const UIVertex& v = list.vertices[index];
-            uiVertices_.push_back(
-                {v.position,
-                 v.uv,
-                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                 static_cast<uint8_t>(unit),
-                 mode,
-                 {0, 0}});
-        }
-        b->count = uiVertices_.size() - b->first;
-    }
-    if (uiVertices_.empty()) return;
-
-    // Pass 2: one upload, one draw per batch.
     glBindVertexArray(uiVao_);
+    const std::size_t vertexBytes = uiVertices_.size() * sizeof(GpuUIVertex);
+    const std::size_t indexBytes = uiIndices_.size() * sizeof(uint32_t);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, uiVertices_.size() * sizeof(GpuUIVertex), uiVertices_.data(),
-                 GL_STREAM_DRAW);
-    const Texture* bound[kUIUnits] = {};
+    if (vertexBytes > uiVboBytes_) {
+        uiVboBytes_ = std::max(vertexBytes, uiVboBytes_ * 3 / 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVboBytes_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), uiVertices_.data());
+    if (indexBytes > uiIboBytes_) {
+        uiIboBytes_ = std::max(indexBytes, uiIboBytes_ * 3 / 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIboBytes_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                    uiIndices_.data());
+    unsigned bound[kUIUnits] = {};
     bool boundAny[kUIUnits] = {};
     bool scissorOn = false;
     glm::ivec4 scissorNow{-1};
+    const GlProgram* programNow = nullptr;
     for (const Batch& b : batches) {
         if (b.count < 3) continue;
+        GlProgram* program = UIProgram(b.unitCount, b.materials);
+        if (!program) program = UIProgram(kUIUnits, true);
+        if (program != programNow) {
+            glUseProgram(program->id());
+            glUniform2f(program->Uniform("uScreen"), static_cast<float>(width_),
+                        static_cast<float>(height_));
+            programNow = program;
+        }
         for (int u = 0; u < b.unitCount; ++u) {
             if (boundAny[u] && bound[u] == b.units[u]) continue;
             glActiveTexture(GL_TEXTURE0 + u);
-            glBindTexture(GL_TEXTURE_2D, TextureId(b.units[u]));
+            glBindTexture(GL_TEXTURE_2D, b.units[u]);
             bound[u] = b.units[u];
             boundAny[u] = true;
         }
@@ -311,7 +421,8 @@ void Renderer::DrawUI(const UIDrawList& list) {
             glScissor(b.scissor.x, b.scissor.y, b.scissor.z, b.scissor.w);
             scissorNow = b.scissor;
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(b.first * sizeof(uint32_t)));
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(b.count / 3);
     }
@@ -321,6 +432,7 @@ void Renderer::DrawUI(const UIDrawList& list) {
 }
 
 void Renderer::EvictUnused() {
+    if (frame_ > kEvictAfterFrames) uiAtlas_->EvictOlderThan(frame_ - kEvictAfterFrames);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
             glDeleteTextures(1, &it->second.id);

@@ -24,6 +24,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UIAtlas.h"
 
 namespace platform {
 
@@ -58,6 +59,7 @@ public:
     // ---- a frame ----
     // Binds the frame (resized to width x height pixels) and clears it to black.
     void BeginFrame(int width, int height);
+    // Clears colour, depth and stencil.
     void Clear(const glm::vec4& color);
     // Screen-space UI triangles in list order; alpha-blended over what is there.
     void DrawUI(const UIDrawList& list);
@@ -84,7 +86,7 @@ public:
     // One UI vertex as the GPU reads it: the command's texture unit and material ride along.
     struct GpuUIVertex {
         glm::vec2 position;
-        glm::vec2 uv;
+        glm::vec2 uv;  // in the unit's texture (an atlas page or the texture itself)
         uint8_t color[4];
         uint8_t unit;
         uint8_t mode;
@@ -125,15 +127,41 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    unsigned fbo_ = 0;
+    // Binds the frame with its depth buffer, clearing depth and stencil when a
+    // Clear since their last clear has made them stale.
+    void BindDepthFrame();
+
+    unsigned fbo_ = 0;       // colour + depth/stencil, for cameras
+    unsigned colorFbo_ = 0;  // the same colour alone, for clears and UI
+    bool depthStale_ = true;
     unsigned colorBuffer_ = 0;
     unsigned depthBuffer_ = 0;
     unsigned whiteTexture_ = 0;
 
-    GlProgram uiProgram_;
+    // UI shaders by the number of texture units a batch samples and whether
+    // any of its commands shades other than by default; built when first needed.
+    static constexpr int kUIUnits = 4;
+    GlProgram* UIProgram(int units, bool materials);
+    struct UISource {
+        unsigned texture = 0;
+        glm::vec2 offset{0.0f};  // uv in the GL texture = offset + uv * scale
+        glm::vec2 scale{1.0f};
+    };
+    // An atlas page when the texture is small and the command's uv stay within 0..1.
+    UISource UITextureSource(const Texture* texture, bool uvInside);
+
+    GlProgram uiPrograms_[kUIUnits][2];
     unsigned uiVao_ = 0;
     unsigned uiVbo_ = 0;
+    unsigned uiIbo_ = 0;
+    std::size_t uiVboBytes_ = 0;
+    std::size_t uiIboBytes_ = 0;
     std::vector<GpuUIVertex> uiVertices_;
+    std::vector<uint32_t> uiIndices_;
+    std::vector<uint32_t> uiRemap_;  // list vertex -> GPU vertex, for the command in uiRemapOwner_
+    std::vector<uint32_t> uiRemapOwner_;
+    std::unique_ptr<UIAtlas> uiAtlas_;
+    std::shared_ptr<Texture> uiWhite_;  // plain colour samples this, from the atlas
 
     GlProgram sceneProgram_;
     unsigned spriteVao_ = 0;

@@ -277,20 +277,17 @@ void Renderer::DrawCamera(const Camera& camera) {
         SetupSceneAttributes();
         glBindVertexArray(0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_SCISSOR_TEST);
     switch (camera.clearFlags) {
         case Camera::ClearFlags::SolidColor:
             Clear(camera.backgroundColor);
             break;
         case Camera::ClearFlags::DepthOnly:
-            glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            depthStale_ = true;
             break;
         case Camera::ClearFlags::Nothing:
             break;
     }
+    BindDepthFrame();
 
     glUseProgram(sceneProgram_.id());
     glUniform1i(sceneProgram_.Uniform("uTexture"), 0);

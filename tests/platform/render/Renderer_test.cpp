@@ -86,6 +86,12 @@ TEST_F(RendererUI, BatchesCommandsUntilTheClipChangesOrTexturesRunOut) {
     std::vector<std::shared_ptr<Texture>> six;
     for (int i = 0; i < 6; ++i) six.push_back(MakeChecker());
     auto& a = six[0];
+    // Too wide for an atlas page: each keeps a texture unit of its own.
+    std::vector<std::shared_ptr<Texture>> wide;
+    for (int i = 0; i < 6; ++i) {
+        wide.push_back(Texture::Make("wide", UIAtlas::kMaxSide + 1, 1));
+        std::fill(wide.back()->pixels.begin(), wide.back()->pixels.end(), 255);
+    }
     const glm::vec4 clip{0, 0, 32, 32};
     struct Case {
         const char* what;
@@ -101,15 +107,30 @@ TEST_F(RendererUI, BatchesCommandsUntilTheClipChangesOrTexturesRunOut) {
         {"four textures share a call",
          [&](UIDrawList& l) {
              for (int i = 0; i < 12; ++i)
-                 AddQuad(l, {i * 5.0f, 0, 4, 4}, {1, 1, 1, 1}, six[i % 4].get());
+                 AddQuad(l, {i * 5.0f, 0, 4, 4}, {1, 1, 1, 1}, wide[i % 4].get());
          },
          1},
         {"a fifth texture splits: six round robin twice",
          [&](UIDrawList& l) {
              for (int i = 0; i < 12; ++i)
-                 AddQuad(l, {i * 5.0f, 0, 4, 4}, {1, 1, 1, 1}, six[i % 6].get());
+                 AddQuad(l, {i * 5.0f, 0, 4, 4}, {1, 1, 1, 1}, wide[i % 6].get());
          },
          3},
+        {"small textures share an atlas page: six round robin in one call",
+         [&](UIDrawList& l) {
+             for (int i = 0; i < 12; ++i)
+                 AddQuad(l, {i * 5.0f, 0, 4, 4}, {1, 1, 1, 1}, six[i % 6].get());
+         },
+         1},
+        {"small textures with uv past the edge keep their own units",
+         [&](UIDrawList& l) {
+             for (int i = 0; i < 12; ++i) {
+                 AddQuad(l, {i * 5.0f, 0, 4, 4}, {1, 1, 1, 1}, six[i % 6].get());
+                 l.vertices.back().uv = {-0.5f, 1.5f};
+             }
+         },
+         3},
+
         {"materials do not split",
          [&](UIDrawList& l) {
              AddQuad(l, {0, 0, 5, 5}, {1, 1, 1, 1}, a.get());
@@ -160,6 +181,67 @@ TEST_F(RendererUI, EachCommandSamplesItsOwnTextureInsideABatch) {
     const Texture frame = renderer_->ReadPixels();
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(Near(PixelAt(frame, i * 10 + 5, 5), colors[i % 6])) << "quad " << i;
+}
+
+// Small textures share atlas pages with other textures right next to them;
+// lookups must still read only their own texels, clamped at their edges.
+TEST_F(RendererUI, TexturesSampleAsIfEdgeClampedAlone) {
+    const glm::ivec4 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+        white{255, 255, 255, 255};
+    struct Probe {
+        int x, y;
+        glm::ivec4 color;
+    };
+    struct Case {
+        const char* what;
+        bool linear;
+        glm::vec4 uv;  // u0, v0 (top), u1, v1 (bottom)
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"magnified, filtered: corners keep the corner texels",
+         true,
+         {0, 0, 1, 1},
+         {{1, 1, blue}, {62, 1, white}, {1, 62, red}, {62, 62, green}}},
+        {"magnified, nearest",
+         false,
+         {0, 0, 1, 1},
+         {{1, 1, blue}, {62, 1, white}, {1, 62, red}, {62, 62, green}, {31, 33, red}}},
+        {"uv past the edges repeat the edge texels",
+         true,
+         {-1, -1, 2, 2},
+         {{1, 1, blue}, {62, 1, white}, {1, 62, red}, {62, 62, green}, {10, 40, red}}},
+        {"flipped",
+         false,
+         {1, 1, 0, 0},
+         {{1, 1, green}, {62, 1, red}, {1, 62, white}, {62, 62, blue}}},
+    };
+    for (const Case& c : cases) {
+        auto checker = MakeChecker();
+        checker->filterLinear = c.linear;
+        // Dark neighbours of the same kind, placed just before and after it.
+        auto before = Texture::Make("dark", 2, 2), after = Texture::Make("dark", 2, 2);
+        for (auto* t : {before.get(), after.get()}) {
+            t->filterLinear = c.linear;
+            for (std::size_t i = 3; i < t->pixels.size(); i += 4) t->pixels[i] = 255;
+        }
+        UIDrawList list;
+        AddQuad(list, {100, 100, 8, 8}, {1, 1, 1, 1}, before.get());
+        AddQuad(list, {0, 0, 64, 64}, {1, 1, 1, 1}, checker.get());
+        AddQuad(list, {110, 100, 8, 8}, {1, 1, 1, 1}, after.get());
+        const std::size_t first = list.vertices.size() - 8;  // the checker's corners
+        list.vertices[first + 0].uv = {c.uv.x, c.uv.w};
+        list.vertices[first + 1].uv = {c.uv.z, c.uv.w};
+        list.vertices[first + 2].uv = {c.uv.z, c.uv.y};
+        list.vertices[first + 3].uv = {c.uv.x, c.uv.y};
+        renderer_->BeginFrame(128, 128);
+        renderer_->DrawUI(list);
+        renderer_->EndFrame();
+        const Texture frame = renderer_->ReadPixels();
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(Near(PixelAt(frame, p.x, p.y), p.color))
+                << c.what << " at " << p.x << "," << p.y;
+    }
 }
 
 TEST_F(RendererUI, ReuploadsATextureOnlyWhenItsVersionChanges) {

@@ -216,6 +216,39 @@ TEST_F(Scene3D, CamerasDrawByDepthAndCullByLayer) {
     EXPECT_TRUE(Near(PixelAt(Render(), kW / 2, kH / 2), {0, 0, 255, 255}));
 }
 
+// Depth is cleared with each frame even for a camera that clears nothing and
+// even when only UI was drawn since: last frame's nearer cube must not hide this one's.
+TEST_F(Scene3D, EachFrameStartsWithAClearedDepthBuffer) {
+    struct Case {
+        const char* what;
+        Camera::ClearFlags flags;
+        bool uiBetween;
+    };
+    const Case cases[] = {
+        {"clears nothing", Camera::ClearFlags::Nothing, false},
+        {"clears depth", Camera::ClearFlags::DepthOnly, false},
+        {"clears nothing, UI before", Camera::ClearFlags::Nothing, true},
+    };
+    UIDrawList ui;
+    AddQuad(ui, {0, 0, 10, 10}, {1, 0, 0, 1});
+    for (const Case& c : cases) {
+        Scene::ResetForTests();
+        Camera* camera = AddCamera({0, 0, -6});
+        MeshRenderer* cube = AddCube({0, 0, 0}, {0, 0, 0}, {1, 1, 1, 1});
+        cube->material().SetShader("Unlit/Color");
+        Render();  // leaves the near cube's depth behind
+        camera->clearFlags = c.flags;
+        cube->transform().SetPosition({0, 0, 3});
+        cube->material().color = {0, 1, 0, 1};
+        renderer_->BeginFrame(kW, kH);
+        if (c.uiBetween) renderer_->DrawUI(ui);
+        renderer_->DrawScene();
+        renderer_->EndFrame();
+        EXPECT_TRUE(Near(PixelAt(renderer_->ReadPixels(), kW / 2, kH / 2), {0, 255, 0, 255}))
+            << c.what;
+    }
+}
+
 TEST_F(Scene3D, CullsBackFacesUnlessTheShaderDrawsBoth) {
     AddCamera({0, 0, -6});
     Camera::main()->backgroundColor = {0, 0, 0, 1};
