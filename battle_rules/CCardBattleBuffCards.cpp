@@ -27,21 +27,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The side a summoner buff works on: the caster's for a self-aimed skill, the opponent's
-// for an enemy-aimed one, else the side of its first target.
-CCardBattleMaster* SummonerSide(CCardBattleBuff& buff) {
-    CCardBattleField* field = buff.cardBattleField;
-    if (!field) return nullptr;
-    const auto* row = buff.GetSkillConfig();
-    const std::string range = row ? row->SkillRange : std::string();
-    if (range == "self_master") return field->GetMasterBySide(buff.attachSide);
-    if (range == "enemy_master") {
-        return field->GetMasterBySide(CCardBattlePosDefine::GetOppSie(Lower(buff.attachSide)));
-    }
-    if (buff.targets.empty() || buff.targets.front().empty()) return nullptr;
-    return field->GetMasterBySide(buff.targets.front()[0]);
-}
-
 int CountParam(const std::string& text) {
     return CBattleText::TryParseInt(text).value_or(0);
 }
@@ -77,7 +62,7 @@ std::optional<int> FirstDealtId(const CCardBattleMaster& master) {
 // --- Draws ---
 
 void CCardBattleBuff::DoAddHandCard(const std::string& param1, const std::string& param2) {
-    CCardBattleMaster* master = SummonerSide(*this);
+    CCardBattleMaster* master = GetEffectTargetMaster();
     if (!master) return;
     const int count = CountParam(param1);
     const int limit = CCardBattleDefine::GetMaxHandCardCount(cardBattleField->battleType);
@@ -96,7 +81,7 @@ void CCardBattleBuff::DoAddHandCard(const std::string& param1, const std::string
 }
 
 void CCardBattleBuff::DoDrawCard(const std::string& param1, const std::string& param2) {
-    CCardBattleMaster* master = SummonerSide(*this);
+    CCardBattleMaster* master = GetEffectTargetMaster();
     if (!master) return;
     const int count = CountParam(param1);
     const int limit = CCardBattleDefine::GetMaxHandCardCount(cardBattleField->battleType);
@@ -117,14 +102,14 @@ void CCardBattleBuff::DoDrawCard(const std::string& param1, const std::string& p
 }
 
 void CCardBattleBuff::DoReDrawCard() {
-    CCardBattleMaster* master = SummonerSide(*this);
+    CCardBattleMaster* master = GetEffectTargetMaster();
     if (!master) return;
     master->ReDrawCard(attachCardId);
     cardBattleField->AddDrawCardOper(master->side, 0);
 }
 
 void CCardBattleBuff::DoRemoveAndDrawCard() {
-    CCardBattleMaster* master = SummonerSide(*this);
+    CCardBattleMaster* master = GetEffectTargetMaster();
     if (!master) return;
     // The buff's targets and then its own source card; only cards that really leave the
     // side's hand are drawn again.
@@ -140,7 +125,7 @@ void CCardBattleBuff::DoRemoveAndDrawCard() {
 }
 
 void CCardBattleBuff::DoReviveCard(const std::string& param1) {
-    CCardBattleMaster* master = SummonerSide(*this);
+    CCardBattleMaster* master = GetEffectTargetMaster();
     if (!master) return;
     master->ReviveCard(param1.empty() ? 1 : CountParam(param1));
 }
@@ -158,7 +143,7 @@ void CCardBattleBuff::DoRotateWoodHorse() {
 
 void CCardBattleBuff::DoSwitchHeroAndHero() {
     if (targets.empty()) return;
-    CCardBattleMaster* master = SummonerSide(*this);
+    CCardBattleMaster* master = GetEffectTargetMaster();
     if (!master) return;
     const int type = cardBattleField->battleType;
     if (!CCardBattlePosDefine::IsExistPosId(type, 1) ||
@@ -171,7 +156,7 @@ void CCardBattleBuff::DoSwitchHeroAndHero() {
 }
 
 void CCardBattleBuff::DoSwitchHandCardAndHero() {
-    CCardBattleMaster* master = SummonerSide(*this);
+    CCardBattleMaster* master = GetEffectTargetMaster();
     if (!master) return;
     // The side's first two cards dealt: one on the grid, the other in the hand.
     const auto first = FirstDealtId(*master);

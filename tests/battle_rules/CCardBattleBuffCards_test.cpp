@@ -45,6 +45,29 @@ public:
         tables.Skill(CardSkill("敌令", "enemy_master", "master_removecard_to_top"));
         tables.Skill(CardSkill("换位", "melee", "master_c_hero_hero"));
         tables.Skill(CardSkill("退场", "melee", "master_readyhero_to_bottom"));
+        tables.Skill(SkillRow({{"SkillName", "抽令"},
+                               {"SkillLevel", "1"},
+                               {"SkillType", "magic"},
+                               {"SkillDamageType", "support"},
+                               {"SkillRange", "self_master"},
+                               {"BehaverType", "master_draw_card"},
+                               {"BehaverParam1", "4"},
+                               {"Finish", "1"}}));
+        tables.Skill(CardSkill("弃令", "self_master", "master_remove_and_draw_card"));
+        tables.Card(battle_test::CardRow({{"CardId", "3201"},
+                                          {"Type", "3"},
+                                          {"Quality", "1"},
+                                          {"MaxLevel", "1"},
+                                          {"AttrLv1", "0,1"},
+                                          {"SkillConf1", "抽令"},
+                                          {"Finish", "1"}}));
+        tables.Card(battle_test::CardRow({{"CardId", "3202"},
+                                          {"Type", "3"},
+                                          {"Quality", "1"},
+                                          {"MaxLevel", "1"},
+                                          {"AttrLv1", "0,1"},
+                                          {"SkillConf1", "弃令"},
+                                          {"Finish", "1"}}));
         Start(1);
     }
 
@@ -416,6 +439,41 @@ TEST_F(BuffCardsTest, TakeBackOfAMissingHeroOnlyReportsIt) {
     EXPECT_TRUE(capture.Contains("fieldcard not exist, heroId:99")) << capture.Text();
     EXPECT_EQ(capture.Count(), 2);
     EXPECT_EQ(Side("blue").GetLeftCardCount(), 1);
+}
+
+// --- Through the summoner cards ---
+
+TEST_F(BuffCardsTest, TheComputersSummonerCardsDrawIntoItsOwnHand) {
+    const auto blueHand = Hand("blue", {"1003"});
+    Deal("blue", {"1003", "1003"});
+    const auto redHand = Hand("red", {"3201", "1003", "3202"});
+    Deal("red", {"2003", "2003", "2003", "2003"});
+    CCardBattleMaster& red = Side("red");
+    red.StartAction();
+    const auto cast = [&](const std::string& id) {
+        return field.CardDoAttack(CCardBattleAction::CreateCardDoAttackOper("red", id, {}));
+    };
+
+    // Filled up to 4 without the played card: 2 drawn, then the card leaves.
+    ASSERT_TRUE(cast(redHand[0]));
+    EXPECT_EQ(red.GetHandCardCount(), 4);
+    EXPECT_EQ(red.GetLeftCardCount(), 2);
+    EXPECT_EQ(Records(),
+              "CardDoAttack red side=red card=" + redHand[0] + " dmgs=[]\nDrawCard red oper=0\n");
+
+    // The card removes itself and one card comes in its place.
+    ASSERT_TRUE(cast(redHand[2]));
+    EXPECT_EQ(red.GetHandCardCount(), 4);
+    EXPECT_EQ(red.GetLeftCardCount(), 1);
+    EXPECT_EQ(std::count_if(red.removeCardList.begin(), red.removeCardList.end(),
+                            [&](const CardPtr& c) { return c->cardId == redHand[2]; }),
+              1);
+    EXPECT_FALSE(Holds(red.handCardList, redHand[2]));
+
+    CCardBattleMaster& blue = Side("blue");
+    EXPECT_EQ(blue.GetHandCardCount(), 1);
+    EXPECT_EQ(blue.GetLeftCardCount(), 2);
+    EXPECT_TRUE(blue.removeCardList.empty());
 }
 
 }  // namespace
