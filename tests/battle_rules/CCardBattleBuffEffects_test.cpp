@@ -1082,4 +1082,72 @@ TEST(CCardBattleBuffEffects, LaterEventTypesDoNothingWhenMade) {
     }
 }
 
+// --- Summoner card operations act on the buff's own side and cards ---
+
+TEST(CCardBattleBuffEffects, ComputerSideCardBuffsMoveTheComputersCards) {
+    // Hero-swap made by a skill hit on a red hero: red's cells 1 and 2 swap.
+    {
+        BuffWorld w;
+        w.Skill("换阵", {"master_c_hero_hero", "", "", "", "", "", "any_self_hero"});
+        HeroPtr blueFront = w.Place("b1");
+        w.Place("b2");
+        HeroPtr front = w.Place("r1");
+        HeroPtr back = w.Place("r2");
+        w.Hit("换阵", front, front, 0, false);
+        EXPECT_EQ(front->posId, 2);
+        EXPECT_EQ(back->posId, 1);
+        EXPECT_EQ(blueFront->posId, 1);
+        EXPECT_EQ(w.Records(), "SwitchHero red from=r1 to=r2\n");
+    }
+    // Remove-and-draw from a red magic card: its own source card goes, one is drawn.
+    {
+        BuffWorld w;
+        w.Skill("换牌", {"master_remove_and_draw_card", "", "", "", "", "", "self_master"});
+        w.Blue().InitCardList({std::make_shared<CCardHeroData>("", "1003")});
+        w.Blue().DrawCard(1);
+        w.Red().InitCardList({std::make_shared<CCardHeroData>("", "1003"),
+                              std::make_shared<CCardHeroData>("", "3001"),
+                              std::make_shared<CCardHeroData>("", "2003")});
+        w.Red().DrawCard(2);
+        const std::string source = w.Red().handCardList.back()->cardId;
+        CCardBattleBuff buff(&w.field, "red", source, "换牌", 1, 5);
+        buff.BuffTriggerAfterInit();
+        EXPECT_EQ(w.Red().GetCardFromHandCardList(source), nullptr);
+        EXPECT_EQ(w.Red().GetHandCardCount(), 2);
+        EXPECT_EQ(w.Red().removeCardList.size(), 1u);
+        EXPECT_EQ(w.Blue().GetHandCardCount(), 1);
+        EXPECT_EQ(w.Records(), "DrawCard red oper=0\n");
+    }
+    // Take-back of a red hero just placed (Ready): to the bottom of red's deck.
+    {
+        BuffWorld w;
+        w.Skill("收回", {"master_readyhero_to_bottom", "", "", "", "", "", "any_self_hero"});
+        HeroPtr ready = w.Place("r1", "1300", CCardBattleDefine::Ready);
+        w.Red().InitCardList({std::make_shared<CCardHeroData>("", "1003")});
+        w.Hit("收回", ready, ready, 0, false);
+        EXPECT_EQ(w.Red().GetHeroFromFieldCardList(ready->cardId), nullptr);
+        ASSERT_EQ(w.Red().cardList.size(), 2u);
+        EXPECT_EQ(w.Red().cardList.front()->cardId, ready->cardId);
+    }
+    // Hand-hero exchange on red's first two cards dealt.
+    {
+        BuffWorld w;
+        w.Skill("换手", {"master_c_handcard_hero", "", "", "", "", "", "self_master"});
+        HeroPtr first = w.Place("r1");
+        w.Red().InitCardList({std::make_shared<CCardHeroData>("", "2003")});
+        w.Red().DrawCard(1);
+        const std::string second = w.Red().handCardList.back()->cardId;
+        ASSERT_EQ(second, std::to_string(std::stoi(first->cardId) + 1));
+        CCardBattleBuff buff(&w.field, "red", "", "换手", 1, 5);
+        buff.BuffTriggerAfterInit();
+        HeroPtr placed = w.Red().GetHeroFromFieldCardList(second);
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->posId, 1);
+        EXPECT_EQ(placed->status, CCardBattleDefine::Finish);
+        EXPECT_TRUE(w.Red().GetCardFromHandCardList(first->cardId));
+        EXPECT_EQ(w.Records(),
+                  "DrawCard red oper=0\nPlaceCard red side=red card=" + second + " pos=r1\n");
+    }
+}
+
 }  // namespace
