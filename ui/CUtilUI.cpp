@@ -1,8 +1,55 @@
 #include "ui/CUtilUI.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/CUI.h"
 
 namespace CUtil {
+
+platform::Object* GetTransformInChildren(platform::Object* root, std::string_view path) {
+    platform::Object* at = root;
+    std::size_t from = 0;
+    while (at) {
+        const std::size_t dot = path.find('.', from);
+        const std::string_view piece =
+            path.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
+        at = at->FindChild(piece);
+        if (dot == std::string_view::npos) break;
+        from = dot + 1;
+    }
+    return at;
+}
+
+platform::Label* GetTextInChildren(platform::Object* root, std::string_view path) {
+    platform::Object* o = GetTransformInChildren(root, path);
+    return o ? o->GetComponent<platform::Label>() : nullptr;
+}
+
+platform::RichText* GetRichTextInChildren(platform::Object* root, std::string_view path) {
+    platform::Object* o = GetTransformInChildren(root, path);
+    return o ? o->GetComponent<platform::RichText>() : nullptr;
+}
+
+platform::Image* GetImageInChildren(platform::Object* root, std::string_view path) {
+    platform::Object* o = GetTransformInChildren(root, path);
+    return o ? o->GetComponent<platform::Image>() : nullptr;
+}
+
+platform::Object* NewSceneObject(const std::string& name, platform::Object* parent) {
+    platform::Object* o = platform::Scene::Current().CreateObject(name, parent);
+    o->transform().SetLocalPosition({0, 0, 0});
+    return o;
+}
+
+platform::Image* CreateImageObject(const std::string& spriteName, platform::Object* parent) {
+    platform::Object* o = NewSceneObject(spriteName, parent);
+    platform::RectTransform::Of(*o);
+    auto* img = o->AddComponent<platform::Image>();
+    img->SetSprite(CUI::GetSprite(spriteName));
+    return img;
+}
 
 void RemoveAllChildren(platform::Object* parent) {
     RemoveAllChildrenWithout(parent, nullptr);

@@ -1,13 +1,39 @@
 #pragma once
-// The UI framework's share of CUtil: removing children, and calling a panel's
-// operation by name.
+// The UI framework's share of CUtil: child lookup by path, bare UI objects, removing
+// children, and calling a panel's operation by name.
 
 #include <any>
+#include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Object.h"
 
+namespace platform {
+class Image;
+class Label;
+class RichText;
+}  // namespace platform
+
 namespace CUtil {
+
+// The portrait design resolution of the UI.
+inline glm::vec2 UIDesignSize() {
+    return {720.0f, 1280.0f};
+}
+
+// The descendant reached by a dot-separated path of direct-child names ("Dialog.IconPanel");
+// null as soon as a piece is missing.
+platform::Object* GetTransformInChildren(platform::Object* root, std::string_view path);
+platform::Label* GetTextInChildren(platform::Object* root, std::string_view path);
+platform::RichText* GetRichTextInChildren(platform::Object* root, std::string_view path);
+platform::Image* GetImageInChildren(platform::Object* root, std::string_view path);
+
+// A new empty object of that name under parent (a root for null), at local position 0.
+platform::Object* NewSceneObject(const std::string& name, platform::Object* parent);
+// A new object named after the sprite, with an image showing it (the placeholder when
+// there is no such sprite).
+platform::Image* CreateImageObject(const std::string& spriteName, platform::Object* parent);
 
 // Destroys every child of parent at the end of the frame (last child first).
 void RemoveAllChildren(platform::Object* parent);

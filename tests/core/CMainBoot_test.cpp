@@ -256,4 +256,52 @@ TEST_F(CMainBootTest, HubTemplatesDrawTheirSpritesFromTheAtlas) {
     }
 }
 
+TEST_F(CMainBootTest, StoredSlotDecidesWhichFilesTheBootReadsAndWrites) {
+    struct Case {
+        const char* name;
+        const char* stored;  // null: absent
+        const char* slot;
+    } cases[] = {
+        {"absent", nullptr, "1"},
+        {"empty", "", "1"},
+        {"second slot", "2", "2"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        HeadlessBoot::ResetProcess();
+        platform::DataFolder::SetRoot(dir);
+        if (c.stored) platform::Preferences::SetString("saveslot", c.stored);
+        platform::Preferences::ResetForTests();
+        HeadlessBoot boot(dir);
+        ASSERT_TRUE(HeadlessBoot::RunToMainScreen()) << c.name;
+        EXPECT_EQ(CMain::playerData->GetSaveSlot(), c.slot) << c.name;
+        const std::string prefix = CPlayerData::GetSaveFileNamePrefix(c.slot) + "_";
+        for (const char* f : CMain::kSlotFiles)
+            EXPECT_TRUE(fs::exists(dir / (prefix + f))) << c.name;
+    }
+}
+
+// Deleting the save ends in a clean canvas and a reload of slot "1": the same steps as
+// the first load, with the music already playing left alone.
+TEST_F(CMainBootTest, ReloadingTheSlotRebuildsTheHubAndKeepsTheMusic) {
+    HeadlessBoot boot(dir);
+    ASSERT_TRUE(HeadlessBoot::RunToMainScreen());
+    auto* rec = platform::Audio::Recorder();
+    ASSERT_NE(rec, nullptr);
+    const std::size_t requests = rec->requests().size();
+    CUI::canvas->CleanCanvasImmediate();
+    EXPECT_EQ(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)->childCount(), 0u);
+    CMain::instance->LoadData("1");
+    HeadlessBoot::Frame();
+    std::vector<std::string> hub;
+    platform::Object* layer = CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER);
+    for (std::size_t i = 0; i < layer->childCount(); ++i) hub.push_back(layer->child(i)->name());
+    EXPECT_EQ(hub, (std::vector<std::string>{"CCardMainUI", "CCardBottomBarUI", "CCardRightBarUI",
+                                             "CCardLeftBarUI", "CCardTopBarUI"}));
+    EXPECT_EQ(rec->requests().size(), requests);  // no stop, no restart
+    EXPECT_EQ(CAudioHelper::playMusicName, "music_bg2");
+    EXPECT_EQ(CMain::playerData->GetCardMgr().GetAllCardCount(), 4);
+}
+
 }  // namespace
