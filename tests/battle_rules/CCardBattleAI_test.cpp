@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "core/CDebug.h"
+#include "platform/random/Random.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
 #include "tests/battle_rules/kit/RecordPrinter.h"
@@ -793,6 +796,83 @@ TEST_F(BattleAICardTest, TurnOrderPlacesThenCastsPowerThenAttacksThenCasts) {
     EXPECT_NE(attack.find("HeroDoAttack"), std::string::npos) << attack;
     EXPECT_EQ(CardTarget(Act(), shield), "b1");
     EXPECT_EQ(Act(), "TurnFinish blue\n");
+}
+
+// --- Whole battles ---
+
+// Two computer players on either grid play a battle to its end, the records handed back
+// as the presentation hands them.
+TEST(BattleAIWholeBattle, TwoComputerPlayersFinishTheBattle) {
+    struct Case {
+        int type;
+        std::vector<const char*> deck;
+    };
+    const Case cases[] = {
+        {1, {"1003", "1003", "2003", "2003", "1003", "2003", "3001", "3001"}},
+        {2, {"8101", "1003", "1003", "2003", "2003", "1003", "2003", "3001", "3001", "1003"}},
+    };
+    const auto savedRandom = platform::Random::State();
+    for (const Case& c : cases) {
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << "type " << c.type << " seed " << seed);
+            battle_test::FixtureTables tables;
+            tables.Standard();
+            tables.Card(HeroCard("8101", "4", "1", "40,2", "", "", "召唤师攻击"));
+            platform::Random::Seed(seed);
+            auto deck = [&] {
+                CCardBattleField::CardList cards;
+                for (const char* did : c.deck) {
+                    // Dealt as from a card stack: the statistics of level 1.
+                    auto card = std::make_shared<CCardHeroData>("", did);
+                    card->hp = card->GetConfigHPByLevel(1);
+                    card->atk = card->GetConfigAtkByLevel(1);
+                    cards.push_back(card);
+                }
+                return cards;
+            };
+            CCardBattleField field;
+            field.battleType = c.type;
+            field.CreateBlueMaster(deck(), nullptr, 0);
+            field.CreateRedMaster(deck(), nullptr, 0);
+            if (c.type == 2) {
+                // The summoner values of the pro design.
+                field.SetBlueMaster(10, 0, 10, 3);
+                field.SetRedMaster(10, 0, 10, 3);
+            }
+            field.firstRoundTurn = "blue";
+            field.InitAutoAction("blue", true);
+            field.BattleStart();
+            std::set<std::string> seen;
+            for (int pass = 0; pass < 20000 && !field.isFinish; ++pass) {
+                const auto batch = field.GetCardBattleAction()->GetActionList();
+                if (!batch || batch->empty()) break;
+                for (const auto& record : *batch) {
+                    seen.insert(record->type + " " + record->side);
+                    if (record->type == "TurnFinish") {
+                        field.NextTurn(record->side);
+                    } else if (record->type == "EndAction") {
+                        field.EndAction(record->side);
+                    } else if (record->type == "HeroUpgrade" || record->type == "HeroSummon" ||
+                               record->type == "HeroRevive" || record->type == "HeroBackDamage" ||
+                               record->type == "RoundStepChange") {
+                        field.DoAction(record);
+                    }
+                }
+            }
+            if (const auto rest = field.GetCardBattleAction()->GetActionList()) {
+                for (const auto& record : *rest) seen.insert(record->type + " " + record->side);
+            }
+            EXPECT_TRUE(field.isFinish);
+            EXPECT_EQ(seen.count("BattleResult blue") + seen.count("BattleResult red"), 1u);
+            // A side that won in its first turns may leave the other no attack.
+            for (const char* want :
+                 {"PlaceCard blue", "PlaceCard red", "TurnFinish blue", "TurnFinish red"}) {
+                EXPECT_EQ(seen.count(want), 1u) << want;
+            }
+            EXPECT_GT(seen.count("HeroDoAttack blue") + seen.count("HeroDoAttack red"), 0u);
+        }
+    }
+    platform::Random::SetState(savedRandom);
 }
 
 }  // namespace
