@@ -20,6 +20,7 @@ std::optional<FakeActionList> CCardBattleAction::GetActionList() {
     if (actionList.empty()) return std::nullopt;
     FakeActionList batch;
     batch.swap(actionList);
+    if (batchObserver) batchObserver(batch);
     return batch;
 }
 

@@ -6,6 +6,7 @@
 // Create* builders make a new record without queueing it; Add* builders make the same
 // record and append it. Builders check nothing and copy what they are given.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ public:
     using RewardList = std::vector<std::shared_ptr<CCardRewardData>>;
 
     FakeActionList actionList;
+    // Sees every batch GetActionList hands out, before the caller plays it: the balancing
+    // tools and tests read a headless battle's whole stream through it.
+    std::function<void(const FakeActionList&)> batchObserver;
 
     CCardBattleAction() = default;
 
