@@ -1,0 +1,102 @@
+// Training speed battles played headless by the debug loop, one thread, from fixed seeds:
+// how many whole battles and action records the rules engine and the computer player get
+// through per second.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle_rules/CCardBattle.h"
+#include "battle_rules/CCardBattleAction.h"
+#include "battle_rules/CCardBattleField.h"
+#include "core/CMain.h"
+#include "design_data/CDataTable.h"
+#include "design_data/CDesignData.h"
+#include "platform/random/Random.h"
+
+namespace {
+
+constexpr uint64_t kSeedCount = 64;
+
+void UseSampleData() {
+    static const bool loaded = [] {
+        CMain::logLevel = 0;
+        CDesignData::ClearAllTables();
+        CDataTable::ResetForTests();
+        CDesignData::SetDataRoot(CARDGAME_TEST_DATA);
+        CDesignData::LoadDesignData();
+        CDataTable::Init();
+        return true;
+    }();
+    (void)loaded;
+}
+
+std::vector<CCardElement> ToElements(const std::vector<CCardData>& cards) {
+    std::vector<CCardElement> elements;
+    for (const CCardData& card : cards) elements.emplace_back(card.cardDId, card.quality, 1);
+    return elements;
+}
+
+// Plays one debug-mode battle between the two lists; answers the records it queued.
+int64_t PlayOne(const std::vector<CCardElement>& a, const std::vector<CCardElement>& b) {
+    CCardBattle* battle = CCardBattle::CreateTrainSpeedBattle(a, {}, b, {});
+    int64_t records = 0;
+    battle->battleField->GetCardBattleAction()->batchObserver =
+        [&records](const FakeActionList& batch) { records += static_cast<int64_t>(batch.size()); };
+    battle->bDebugMode = true;
+    CCardBattle::StartCardBattle();
+    benchmark::DoNotOptimize(battle->battleField->isWin);
+    CCardBattle::EndCardBattle();
+    return records;
+}
+
+void Report(benchmark::State& state, int64_t battles, int64_t records) {
+    state.counters["battles/s"] =
+        benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+    state.counters["records/s"] =
+        benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+    state.counters["records/battle"] =
+        battles ? static_cast<double>(records) / static_cast<double>(battles) : 0.0;
+}
+
+// The same two small decks every time; only the seed changes.
+void BM_TrainingSpeedBattle_FixedDecks(benchmark::State& state) {
+    UseSampleData();
+    const std::vector<CCardElement> a = {CCardElement("1003", 0, 2), CCardElement("2003", 0, 2),
+                                         CCardElement("3001", 0, 1)};
+    const std::vector<CCardElement> b = {CCardElement("1903", 0, 2), CCardElement("2903", 0, 2),
+                                         CCardElement("3002", 0, 1)};
+    int64_t battles = 0;
+    int64_t records = 0;
+    for (auto _ : state) {
+        platform::Random::Seed(1 + static_cast<uint64_t>(battles) % kSeedCount);
+        records += PlayOne(a, b);
+        ++battles;
+    }
+    Report(state, battles, records);
+}
+BENCHMARK(BM_TrainingSpeedBattle_FixedDecks);
+
+// Both sides a random training deck of 6 front, 8 back and 6 magic cards, drawn after
+// seeding, as the balancing tools play them.
+void BM_TrainingSpeedBattle_RandomDecks(benchmark::State& state) {
+    UseSampleData();
+    int64_t cards = 0;
+    int64_t battles = 0;
+    int64_t records = 0;
+    for (auto _ : state) {
+        platform::Random::Seed(1 + static_cast<uint64_t>(battles) % kSeedCount);
+        const auto a = ToElements(CCardBattle::CreateTrainBattleEnemyCardList(6, 8, 6, 0));
+        const auto b = ToElements(CCardBattle::CreateTrainBattleEnemyCardList(6, 8, 6, 0));
+        cards += static_cast<int64_t>(a.size() + b.size());
+        records += PlayOne(a, b);
+        ++battles;
+    }
+    Report(state, battles, records);
+    state.counters["cards/battle"] =
+        battles ? static_cast<double>(cards) / static_cast<double>(battles) : 0.0;
+}
+BENCHMARK(BM_TrainingSpeedBattle_RandomDecks);
+
+}  // namespace
