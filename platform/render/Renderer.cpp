@@ -267,9 +267,8 @@ Renderer::UISource Renderer::UITextureSource(const Texture* texture, bool uvInsi
         s.texture = p.texture;
         s.offset = p.offset;
         s.scale = p.scale;
-    } else {
-        s.texture = TextureId(texture);
     }
+    if (!s.texture) s.texture = TextureId(texture);
     return s;
 }
 

@@ -18,9 +18,20 @@ int UIAtlas::pageCount() const {
 }
 
 // Shelves: rows of textures of about one height, filled left to right. A
-// texture takes the lowest shelf that holds it without wasting more than its
-// own height, else opens a new shelf, else squeezes into any taller one.
-bool UIAtlas::AllocateIn(Page& page, int w, int h, int* x, int* y) {
+// texture takes a freed slot that fits without wasting more than its own
+// size, else the lowest shelf that holds it within twice its height, else a
+// new shelf, else any taller shelf.
+bool UIAtlas::AllocateIn(Page& page, int w, int h, Rect* slot) {
+    auto freed = page.freed.end();
+    for (auto it = page.freed.begin(); it != page.freed.end(); ++it)
+        if (it->w >= w && it->h >= h && it->w <= 2 * w && it->h <= 2 * h &&
+            (freed == page.freed.end() || it->w * it->h < freed->w * freed->h))
+            freed = it;
+    if (freed != page.freed.end()) {
+        *slot = *freed;
+        page.freed.erase(freed);
+        return true;
+    }
     Shelf* best = nullptr;
     for (Shelf& s : page.shelves)
         if (s.height >= h && s.height <= 2 * h && s.x + w <= kPageSize &&
@@ -36,25 +47,25 @@ bool UIAtlas::AllocateIn(Page& page, int w, int h, int* x, int* y) {
             if (s.height >= h && s.x + w <= kPageSize && (!best || s.height < best->height))
                 best = &s;
     if (!best) return false;
-    *x = best->x;
-    *y = best->y;
+    *slot = {best->x, best->y, w, best->height};
     best->x += w;
     return true;
 }
 
-void UIAtlas::Allocate(bool linear, int w, int h, Entry* e) {
+bool UIAtlas::Allocate(bool linear, int w, int h, Entry* e) {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         Page& p = pages_[i];
-        if (p.id && p.linear == linear && AllocateIn(p, w, h, &e->x, &e->y)) {
+        if (p.id && p.linear == linear && AllocateIn(p, w, h, &e->slot)) {
             e->page = static_cast<int>(i);
             ++p.live;
-            return;
+            return true;
         }
     }
-    std::size_t slot = 0;
-    while (slot < pages_.size() && pages_[slot].id) ++slot;
-    if (slot == pages_.size()) pages_.emplace_back();
-    Page& p = pages_[slot];
+    if (pageCount() >= kMaxPages) return false;
+    std::size_t index = 0;
+    while (index < pages_.size() && pages_[index].id) ++index;
+    if (index == pages_.size()) pages_.emplace_back();
+    Page& p = pages_[index];
     p = Page{};
     p.linear = linear;
     glGenTextures(1, &p.id);
@@ -66,16 +77,20 @@ void UIAtlas::Allocate(bool linear, int w, int h, Entry* e) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    AllocateIn(p, w, h, &e->x, &e->y);  // an empty page holds anything that Fits()
-    e->page = static_cast<int>(slot);
+    AllocateIn(p, w, h, &e->slot);  // an empty page holds anything that Fits()
+    e->page = static_cast<int>(index);
     ++p.live;
+    return true;
 }
 
 void UIAtlas::Release(Entry& e) {
     if (e.page < 0) return;
     Page& p = pages_[static_cast<std::size_t>(e.page)];
     e.page = -1;
-    if (--p.live > 0) return;
+    if (--p.live > 0) {
+        p.freed.push_back(e.slot);
+        return;
+    }
     // Its space is only reclaimed as a whole.
     glDeleteTextures(1, &p.id);
     p = Page{};
@@ -95,7 +110,7 @@ void UIAtlas::Upload(const Texture& texture, const Entry& e) {
     }
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<std::size_t>(e.page)].id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, e.x, e.y, pw, h + 2, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, e.slot.x, e.slot.y, pw, h + 2, GL_RGBA, GL_UNSIGNED_BYTE,
                     staging_.data());
 }
 
@@ -107,7 +122,10 @@ UIAtlas::Placement UIAtlas::Place(const Texture& texture, uint64_t frame, int* u
                        pages_[static_cast<std::size_t>(e.page)].linear != texture.filterLinear;
     if (fresh) {
         Release(e);
-        Allocate(texture.filterLinear, texture.width + 2, texture.height + 2, &e);
+        if (!Allocate(texture.filterLinear, texture.width + 2, texture.height + 2, &e)) {
+            entries_.erase(&texture);
+            return {};
+        }
         e.serial = texture.serial.value();
         e.width = texture.width;
         e.height = texture.height;
@@ -120,7 +138,7 @@ UIAtlas::Placement UIAtlas::Place(const Texture& texture, uint64_t frame, int* u
     constexpr float inv = 1.0f / kPageSize;
     Placement out;
     out.texture = pages_[static_cast<std::size_t>(e.page)].id;
-    out.offset = glm::vec2(e.x + 1, e.y + 1) * inv;
+    out.offset = glm::vec2(e.slot.x + 1, e.slot.y + 1) * inv;
     out.scale = glm::vec2(e.width, e.height) * inv;
     return out;
 }

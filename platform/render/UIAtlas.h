@@ -23,6 +23,8 @@ public:
     static constexpr int kPageSize = 2048;
     // Larger textures keep a GPU texture of their own.
     static constexpr int kMaxSide = 1024;
+    // 16 MiB each; past them textures keep GPU textures of their own.
+    static constexpr int kMaxPages = 8;
 
     struct Placement {
         unsigned texture = 0;    // the page's GL texture
@@ -40,7 +42,8 @@ public:
         return texture.width <= kMaxSide && texture.height <= kMaxSide;
     }
     // Where a texture that Fits() lives, uploading it first when it is new,
-    // resized or its version changed (counted in *uploads). Needs a current GL context.
+    // resized or its version changed (counted in *uploads); texture 0 when
+    // every page is full. Needs a current GL context.
     Placement Place(const Texture& texture, uint64_t frame, int* uploads);
     // Drops textures not placed since `oldest`; pages left empty are freed.
     void EvictOlderThan(uint64_t oldest);
@@ -53,10 +56,14 @@ private:
         int height = 0;
         int x = 0;  // next free column
     };
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
     struct Page {
         unsigned id = 0;  // 0: slot free
         bool linear = true;
         std::vector<Shelf> shelves;
+        std::vector<Rect> freed;  // slots of released textures, taken again whole
         int nextY = 0;
         int live = 0;
     };
@@ -64,16 +71,15 @@ private:
         uint64_t serial = 0;
         unsigned version = 0;
         int page = -1;
-        int x = 0;
-        int y = 0;
+        Rect slot;
         int width = 0;  // of the texture; its slot is two texels larger each way
         int height = 0;
         uint64_t lastFrame = 0;
     };
     void Upload(const Texture& texture, const Entry& e);
 
-    bool AllocateIn(Page& page, int w, int h, int* x, int* y);
-    void Allocate(bool linear, int w, int h, Entry* e);
+    static bool AllocateIn(Page& page, int w, int h, Rect* slot);
+    bool Allocate(bool linear, int w, int h, Entry* e);
     void Release(Entry& e);
 
     std::vector<Page> pages_;

@@ -85,6 +85,7 @@ TEST_F(UIAtlasTest, UploadsOnlyWhatChangedAndMovesResizedTextures) {
     auto t = Texture::Make("t", 8, 8);
     int uploads = 0;
     const Slot first = SlotOf(atlas_->Place(*t, 1, &uploads));
+    ASSERT_NE(first.page, 0u);
     EXPECT_EQ(uploads, 1);
 
     struct Step {
@@ -131,6 +132,51 @@ TEST_F(UIAtlasTest, EvictsUnusedTexturesAndFreesEmptyPages) {
     EXPECT_EQ(uploads, 1);  // placed afresh
 
     atlas_->EvictOlderThan(12);
+    EXPECT_EQ(atlas_->pageCount(), 0);
+}
+
+TEST_F(UIAtlasTest, ReusesTheSlotsOfEvictedTextures) {
+    auto kept = Texture::Make("kept", 8, 8);
+    std::vector<std::shared_ptr<Texture>> generations;
+    std::vector<Slot> slots;
+    // Textures made and dropped over and over, as changing labels are, stay in one slot.
+    for (uint64_t frame = 1; frame <= 20; ++frame) {
+        atlas_->Place(*kept, frame, nullptr);
+        atlas_->EvictOlderThan(frame);  // last frame's label
+        generations.push_back(Texture::Make("label", 30, 10));
+        slots.push_back(SlotOf(atlas_->Place(*generations.back(), frame, nullptr)));
+    }
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i].page, slots[0].page) << i;
+        EXPECT_EQ(slots[i].x0, slots[0].x0) << i;
+        EXPECT_EQ(slots[i].y0, slots[0].y0) << i;
+    }
+    // A much smaller texture does not take a large freed slot.
+    atlas_->EvictOlderThan(21);
+    atlas_->Place(*kept, 22, nullptr);
+    auto big = Texture::Make("big", 200, 200);
+    const Slot bigSlot = SlotOf(atlas_->Place(*big, 22, nullptr));
+    atlas_->EvictOlderThan(23);
+    atlas_->Place(*kept, 23, nullptr);
+    auto tiny = Texture::Make("tiny", 4, 4);
+    const Slot tinySlot = SlotOf(atlas_->Place(*tiny, 23, nullptr));
+    EXPECT_FALSE(tinySlot.x0 == bigSlot.x0 && tinySlot.y0 == bigSlot.y0);
+}
+
+TEST_F(UIAtlasTest, RefusesTexturesOnceEveryPageIsFull) {
+    std::vector<std::shared_ptr<Texture>> full;
+    for (int i = 0; i <= UIAtlas::kMaxPages; ++i) {
+        full.push_back(Texture::Make("full", UIAtlas::kMaxSide, UIAtlas::kMaxSide));
+        const UIAtlas::Placement p = atlas_->Place(*full.back(), 1, nullptr);
+        if (i < UIAtlas::kMaxPages)
+            EXPECT_NE(p.texture, 0u) << i;
+        else
+            EXPECT_EQ(p.texture, 0u);
+    }
+    EXPECT_EQ(atlas_->pageCount(), UIAtlas::kMaxPages);
+    full.pop_back();
+    full.erase(full.begin());
+    atlas_->EvictOlderThan(2);
     EXPECT_EQ(atlas_->pageCount(), 0);
 }
 
