@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
+#include "platform/random/Random.h"
 #include "tests/battle_rules/kit/BuffWorld.h"
+#include "tests/battle_rules/kit/SampleBattleData.h"
 
 namespace {
 
@@ -455,6 +458,25 @@ TEST(CCardBattleBuff, StartingSummonerBuffsActOnTheFinalValuesAtTheStart) {
         EXPECT_TRUE(blue.buffList.empty());
         EXPECT_EQ(blue.maxMasterEnergy, blueMax);
         EXPECT_EQ(red.masterHP, redHp);
+    }
+}
+
+// --- Whole battles over the sample tables, whose skills use every buff type ---
+
+class SampleBuffBattleTest : public battle_test::SampleBattleTest {};
+
+TEST_F(SampleBuffBattleTest, RandomTrainingBattlesPlayToTheEnd) {
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        platform::Random::Seed(seed);
+        CCardBattle* battle = CCardBattle::CreateTrainSpeedBattle();
+        ASSERT_NE(battle, nullptr);
+        battle->bDebugMode = true;
+        CCardBattle::StartCardBattle();
+        CCardBattleField* field = Field();
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->isFinish);
+        CCardBattle::DestroyBattle();
     }
 }
 
