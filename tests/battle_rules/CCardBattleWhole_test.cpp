@@ -183,6 +183,25 @@ TEST_F(WholeBattleTest, TrainingBattlesOfManySeedsAllFinish) {
     }
 }
 
+TEST_F(WholeBattleTest, AutomaticSummonsShowInTheStream) {
+    // "1006" reaches its maximum level after two kills and then calls its super card
+    // "5001" from the hand; the enemy offers many weak heroes to kill.
+    int summons = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::Random::Seed(seed);
+        const Played played = Play(CCardBattle::CreateTrainSpeedBattle(
+            {CCardElement("1006", 0, 2), CCardElement("5001", 0, 2), CCardElement("2003", 0, 2)},
+            {}, {CCardElement("1901", 0, 5), CCardElement("2901", 0, 5)}, {}));
+        CheckStream(played, *Field());
+        for (const auto& r : played.records) {
+            if (auto p = r->GetValue<FakeHeroSummonOper>()) summons += !p->isConfirm;
+        }
+        CCardBattle::EndCardBattle();
+    }
+    EXPECT_GT(summons, 0);
+}
+
 TEST_F(WholeBattleTest, SameSeedGivesTheSameStreamAndResult) {
     auto run = [](uint64_t seed) {
         platform::Random::Seed(seed);
