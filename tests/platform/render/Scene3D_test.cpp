@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/render/Camera.h"
@@ -195,6 +196,35 @@ TEST_F(Scene3D, SpriteRendererShowsItsSpriteRectInTheWorld) {
     EXPECT_TRUE(Near(PixelAt(flipped, kW / 2 - 40, kH / 2), {0, 255, 0, 255}));
     // Outside the sprite: the background.
     EXPECT_TRUE(Near(PixelAt(frame, kW / 2, kH / 2 + 150), {26, 26, 26, 255}));
+}
+
+// A fine pattern shrunk in the world reads as its average, not as whichever
+// texels the pixel centres happen to land on.
+TEST_F(Scene3D, SpritesDrawnSmallShowTheirAverageColour) {
+    AddCamera({0, 0, -6});
+    auto stripes = Texture::Make("stripes", 256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            uint8_t* p = &stripes->pixels[(static_cast<std::size_t>(y) * 256 + x) * 4];
+            p[0] = p[1] = p[2] = ((x + y) % 2) ? 255 : 0;
+            p[3] = 255;
+        }
+    Object* o = Scene::Current().CreateObject("sprite");
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = std::make_shared<Sprite>();
+    s->sprite->texture = stripes;
+    s->sprite->rect = {0, 0, 256, 256};
+    s->sprite->pixelsPerUnit = 512;  // half a unit across: some 46 pixels for 256 texels
+    const Texture frame = Render();
+    int lo = 255, hi = 0;
+    for (int dx = -15; dx <= 15; dx += 2)
+        for (int dy = -15; dy <= 15; dy += 5) {
+            const int g = PixelAt(frame, kW / 2 + dx, kH / 2 + dy).g;
+            lo = std::min(lo, g);
+            hi = std::max(hi, g);
+        }
+    EXPECT_GT(lo, 100);
+    EXPECT_LT(hi, 155);
 }
 
 TEST_F(Scene3D, CamerasDrawByDepthAndCullByLayer) {
