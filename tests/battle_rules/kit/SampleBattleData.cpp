@@ -34,13 +34,14 @@ void SampleBattleTest::SetUp() {
     CDesignData::LoadDesignData();
     CDataTable::Init();
     Player()->SimHeroSystem();
-    // The new player's two starting cards of each row, built into the speed deck by hand:
-    // the automatic building leaves out cards of the lowest quality.
+    // The new player's own set-up builds the speed deck from the two starting cards of each
+    // row; the automatic building leaves out the lowest quality, so the sample data must not
+    // give the starting cards that quality.
     CCardGroup* deck = Player()->GetCardGroup("spd_01");
     ASSERT_NE(deck, nullptr);
-    deck->ClearCardGroup();
-    ASSERT_TRUE(deck->AddCard("1003", 0, 2));
-    ASSERT_TRUE(deck->AddCard("2003", 0, 2));
+    ASSERT_EQ(deck->GetAllCardCount(), 4);
+    ASSERT_EQ(deck->GetCardCount("1003", 0), 2);
+    ASSERT_EQ(deck->GetCardCount("2003", 0), 2);
     CMain::logLevel = 3;
 }
 
