@@ -258,7 +258,7 @@ MAGIC = [
                    "重新抽取所有手牌"), "战术魔法", 2),
     ("弃旧图新", skill("弃牌", "magic", "support", "self_master", "master_remove_and_draw_card", ("", "", ""), "", "", 1, 0,
                    "弃掉部分手牌并重新抽取"), "战术魔法", 2),
-    ("回营", skill("回营令", "magic", "support", "self_master", "master_readyhero_to_bottom", ("", "", ""), "", "", 1, 0,
+    ("回营", skill("回营令", "magic", "support", "any_self_hero", "master_readyhero_to_bottom", ("", "", ""), "", "", 1, 0,
                  "将刚放置的英雄放回牌库底"), "战术魔法", 1),
     ("亡魂召回", skill("召回", "magic", "support", "self_master", "master_removecard_to_top", ("1", "", ""), "", "", 1, 0,
                    "将[BehaverParam1]张阵亡的卡牌放回牌库顶"), "战术魔法", 2),
