@@ -39,7 +39,10 @@ public:
 
     // Also whether the border covers every uv lookup: callers check each uv against 0..1.
     static bool Fits(const Texture& texture) {
-        return texture.width <= kMaxSide && texture.height <= kMaxSide;
+        return texture.width > 0 && texture.height > 0 && texture.width <= kMaxSide &&
+               texture.height <= kMaxSide &&
+               texture.pixels.size() ==
+                   static_cast<std::size_t>(texture.width) * texture.height * 4;
     }
     // Where a texture that Fits() lives, uploading it first when it is new,
     // resized or its version changed (counted in *uploads); texture 0 when

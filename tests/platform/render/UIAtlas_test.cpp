@@ -42,6 +42,29 @@ Slot SlotOf(const UIAtlas::Placement& p) {
     return {p.texture, x, y, x + w, y + h};
 }
 
+TEST(UIAtlasFits, TakesOnlySmallWellFormedTextures) {
+    struct Case {
+        int w, h;
+        bool pixelsMatch;
+        bool fits;
+    };
+    const Case cases[] = {
+        {1, 1, true, true},
+        {UIAtlas::kMaxSide, UIAtlas::kMaxSide, true, true},
+        {UIAtlas::kMaxSide + 1, 1, true, false},
+        {1, UIAtlas::kMaxSide + 1, true, false},
+        {0, 4, true, false},
+        {4, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        Texture t;
+        t.width = c.w;
+        t.height = c.h;
+        t.pixels.resize(static_cast<std::size_t>(c.w) * c.h * 4 + (c.pixelsMatch ? 0 : 4));
+        EXPECT_EQ(UIAtlas::Fits(t), c.fits) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(UIAtlasTest, PacksTexturesOfManySizesWithoutOverlapByFilter) {
     const glm::ivec2 sizes[] = {{1, 1},    {2, 2},       {16, 16},   {64, 8},
                                 {8, 64},   {300, 20},    {512, 512}, {1024, 3},
