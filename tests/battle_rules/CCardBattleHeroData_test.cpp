@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "battle_rules/CCardBattleDefine.h"
 #include "core/CDebug.h"
@@ -79,6 +80,12 @@ struct HeroSkillAtkCase {
     int extAtk;
     int expected;
 };
+
+// Names each case in test listings by its values.
+void PrintTo(const HeroSkillAtkCase& c, std::ostream* os) {
+    *os << c.powAtk << "% base'" << c.replace << "' add " << c.addAtk << " ext " << c.extAtk
+        << " round'" << c.round << "' extra " << c.extra << " -> " << c.expected;
+}
 
 class HeroSkillAtk : public ::testing::TestWithParam<HeroSkillAtkCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/CUtil.h"
@@ -33,6 +34,12 @@ struct TargetCase {
     const char* occupied;  // nullptr: the field passes no list
     const char* expected;  // "none" for no list
 };
+
+// Names each case in test listings by its values.
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << "type " << c.battleType << " from " << c.attacker << " " << c.range << " among '"
+        << (c.occupied ? c.occupied : "(no list)") << "'";
+}
 
 class HeroTargets : public ::testing::TestWithParam<TargetCase> {};
 
@@ -214,6 +221,10 @@ struct CardTargetCase {
     const char* expected;
 };
 
+void PrintTo(const CardTargetCase& c, std::ostream* os) {
+    *os << "type " << c.battleType << " " << c.side << " " << c.range;
+}
+
 class CardTargets : public ::testing::TestWithParam<CardTargetCase> {};
 
 TEST_P(CardTargets, ListsTheCellsOfTheRange) {
@@ -264,6 +275,10 @@ struct HitCase {
     const char* range;
     const char* expected;  // "cell:mark ..." or "none"
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "type " << c.battleType << " " << c.attacker << " at " << c.defender << " " << c.range;
+}
 
 class HeroHits : public ::testing::TestWithParam<HitCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardErrorCode.h"
@@ -94,6 +95,12 @@ struct SkillAtkCase {
     int extAtk;
     int expected;
 };
+
+// Names each case in test listings by its values.
+void PrintTo(const SkillAtkCase& c, std::ostream* os) {
+    *os << c.powAtk << "% of " << c.replace << "+" << c.extAtk << " round'" << c.round << "' extra "
+        << c.extra << " -> " << c.expected;
+}
 
 class CardSkillAtk : public ::testing::TestWithParam<SkillAtkCase> {};
 
