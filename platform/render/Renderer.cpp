@@ -19,14 +19,16 @@ namespace {
 // texture than there are units splits. Small textures share atlas pages, so a
 // batch usually needs one unit.
 
+// Screen-space UI has w = 1: screen-linear interpolation gives what perspective
+// interpolation would, without its divide at every pixel.
 const char* kUIVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in uvec2 aUnitMode;
 uniform vec2 uScreen;
-out vec2 vUV;
-out vec4 vColor;
+noperspective out vec2 vUV;
+noperspective out vec4 vColor;
 flat out uint vUnit;
 flat out uint vMode;
 void main() {
@@ -44,8 +46,8 @@ void main() {
 // which a software rasteriser runs much faster, quads as rectangles.
 std::string UIFragmentSource(int units, bool materials) {
     std::string src = R"(#version 330 core
-in vec2 vUV;
-in vec4 vColor;
+noperspective in vec2 vUV;
+noperspective in vec4 vColor;
 flat in uint vUnit;
 flat in uint vMode;
 out vec4 fragColor;
