@@ -265,6 +265,37 @@ TEST_F(RendererUI, ReuploadsATextureOnlyWhenItsVersionChanges) {
     EXPECT_EQ(renderer_->stats().textureUploads, 1);
 }
 
+// A broken triangle is dropped whole: the quads drawn after it keep their shape.
+TEST_F(RendererUI, ABrokenTriangleDoesNotShiftTheOnesAfterIt) {
+    struct Case {
+        const char* what;
+        std::function<void(UIDrawList&)> breakFirst;
+    };
+    const Case cases[] = {
+        {"one index too many",
+         [](UIDrawList& l) {
+             l.indices.insert(l.indices.begin() + 6, 0);
+             l.commands[0].indexCount = 7;
+             l.commands[1].firstIndex = 7;
+         }},
+        {"an index past the vertices", [](UIDrawList& l) { l.indices[4] = 999; }},
+    };
+    for (const Case& c : cases) {
+        UIDrawList list;
+        AddQuad(list, {0, 0, 16, 16}, {1, 0, 0, 1});
+        AddQuad(list, {16, 0, 16, 16}, {0, 1, 0, 1});
+        c.breakFirst(list);
+        renderer_->BeginFrame(32, 16);
+        renderer_->DrawUI(list);
+        renderer_->EndFrame();
+        const Texture frame = renderer_->ReadPixels();
+        EXPECT_TRUE(Near(PixelAt(frame, 12, 3), {255, 0, 0, 255})) << c.what;  // first triangle
+        for (glm::ivec2 p : {glm::ivec2{18, 2}, {30, 2}, {18, 13}, {30, 13}})
+            EXPECT_TRUE(Near(PixelAt(frame, p.x, p.y), {0, 255, 0, 255}))
+                << c.what << " at " << p.x << "," << p.y;
+    }
+}
+
 TEST_F(RendererUI, IgnoresCommandsPastTheIndexListAndBrokenTextures) {
     Texture broken;  // no pixels: drawn as plain colour
     broken.width = 4;
