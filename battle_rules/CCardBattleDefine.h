@@ -2,10 +2,35 @@
 // CCardBattleDefine: the battle's fixed numbers: the action-record type names, the round
 // limit, the configuration of the two battle types and the hero and round stages.
 
+#include <string_view>
+
 class CCardBattleMaster;
 
 class CCardBattleDefine {
 public:
+    // Side names compare without regard to ASCII case; no copies, as this runs in every
+    // query of a battle.
+    static constexpr bool SideIs(std::string_view side, std::string_view lowerName) {
+        if (side.size() != lowerName.size()) return false;
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            char c = side[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != lowerName[i]) return false;
+        }
+        return true;
+    }
+    static constexpr bool SameSide(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            char x = a[i];
+            char y = b[i];
+            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+            if (x != y) return false;
+        }
+        return true;
+    }
+
     // The round at which the player loses.
     static constexpr int ExpireRoundCount = 50;
 

@@ -5,6 +5,7 @@
 
 #include "battle_rules/CCardBattleAI.h"
 #include "battle_rules/CCardBattleAction.h"
+#include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardHeroData.h"
@@ -26,11 +27,8 @@ CCardBattleAI* CCardBattleField::GetCardBattleAI() {
 }
 
 CCardBattleMaster* CCardBattleField::GetMasterBySide(const std::string& side) {
-    std::string lower = side;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "blue") return blueBattleMaster.get();
-    if (lower == "red") return redBattleMaster.get();
+    if (CCardBattleDefine::SideIs(side, "blue")) return blueBattleMaster.get();
+    if (CCardBattleDefine::SideIs(side, "red")) return redBattleMaster.get();
     return nullptr;
 }
 

@@ -14,12 +14,6 @@
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The side a payload names, or none for a payload that names none.
 std::optional<std::string> PayloadSide(const FakeActionData& record) {
     if (auto p = record.GetValue<FakePlaceCardOper>()) return p->side;
@@ -47,7 +41,7 @@ bool CCardBattleField::DoAction(const FakeActionDataPtr& fakeActionData) {
     // A request may act only for its own side: the turn check reads the envelope, the
     // handlers read the payload, so the two must agree.
     const auto payloadSide = PayloadSide(record);
-    if (payloadSide && Lower(*payloadSide) != Lower(record.side)) {
+    if (payloadSide && !CCardBattleDefine::SameSide(*payloadSide, record.side)) {
         CDebug::LogErrorFormat("action side mismatch, type:{0}, side:{1}, payload side:{2}",
                                record.type, record.side, *payloadSide);
         return false;

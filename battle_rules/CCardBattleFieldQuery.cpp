@@ -70,7 +70,7 @@ bool IsPlaceableType(const std::string& type) {
 }
 
 bool SameCell(const FakeGridPosition& a, const FakeGridPosition& b) {
-    return a.index == b.index && Lower(a.side) == Lower(b.side);
+    return a.index == b.index && CCardBattleDefine::SameSide(a.side, b.side);
 }
 
 void AddOnce(CellList& into, const CellList& from) {
@@ -294,7 +294,7 @@ bool CCardBattleField::IsForbidUseSkill(const HeroPtr& battleHeroData, const std
     if (row->SkillType == "normal") return false;
     const FakeGridPosition own(battleHeroData->side, battleHeroData->posId);
     const FakeGridPositionPtr front = CCardBattlePosDefine::GetFrontPos(battleType, &own);
-    if (!front || Lower(front->side) == Lower(battleHeroData->side)) return false;
+    if (!front || CCardBattleDefine::SameSide(front->side, battleHeroData->side)) return false;
     HeroPtr blocker = GetHero(front.get());
     return blocker && IsUp(*blocker) && blocker->IsExistForbidFrontSkillBuff();
 }
@@ -322,7 +322,8 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
     for (const auto& cell : *candidates) {
         HeroPtr target = GetHero(cell.get());
         if (!target) continue;
-        if (attack && (!target->IsAllowUnderAttack() || Lower(target->side) == Lower(hero->side))) {
+        if (attack && (!target->IsAllowUnderAttack() ||
+                       CCardBattleDefine::SameSide(target->side, hero->side))) {
             continue;
         }
         if (support && !CanBeSupported(*target, row->BehaverType)) continue;
@@ -342,7 +343,8 @@ bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int at
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
     }
-    if (IsRowAttackSkill(*row) && Lower(defendSide) == Lower(attacker->side)) return false;
+    if (IsRowAttackSkill(*row) && CCardBattleDefine::SameSide(defendSide, attacker->side))
+        return false;
     const std::string range = attacker->GetSkillRange(row->SkillRange);
     CellList occupied;
     if (NeedsOccupied(range)) occupied = GetCardOccupyPosList();
@@ -535,8 +537,8 @@ std::vector<std::string> CCardBattleField::GetCanActionHeroList(const std::strin
 // --- Upgrade cost ---
 
 int CCardBattleField::GetHeroUpgradeEnergy(const std::string& side) {
-    const std::string lower = Lower(side);
-    return lower == "blue" || lower == "red" ? 0 : 1;
+    return CCardBattleDefine::SideIs(side, "blue") || CCardBattleDefine::SideIs(side, "red") ? 0
+                                                                                             : 1;
 }
 
 int CCardBattleField::GetHeroUpgradeEnergy(CCardBattleMaster*) {
