@@ -5,7 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#ifdef __linux__
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleAction.h"
@@ -38,6 +46,53 @@ std::vector<CCardElement> ToElements(const std::vector<CCardData>& cards) {
     return elements;
 }
 
+// Counts the user-space instructions this thread retires while it runs, where the kernel
+// lets a process read its own counters; otherwise it reports nothing.
+class InstructionCounter {
+public:
+    InstructionCounter() {
+#ifdef __linux__
+        perf_event_attr attr;
+        std::memset(&attr, 0, sizeof attr);
+        attr.size = sizeof attr;
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+        if (fd_ >= 0) {
+            ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+            ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+        }
+#endif
+    }
+    ~InstructionCounter() {
+#ifdef __linux__
+        if (fd_ >= 0) close(fd_);
+#endif
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+
+    // Adds "instructions/battle" to the state's counters when the count could be read.
+    void Report(benchmark::State& state, int64_t battles) const {
+#ifdef __linux__
+        uint64_t count = 0;
+        if (fd_ < 0 || battles == 0) return;
+        if (read(fd_, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) return;
+        state.counters["instructions/battle"] =
+            static_cast<double>(count) / static_cast<double>(battles);
+#else
+        (void)state;
+        (void)battles;
+#endif
+    }
+
+private:
+    int fd_ = -1;
+};
+
 // Plays one debug-mode battle between the two lists; answers the records it queued.
 int64_t PlayOne(const std::vector<CCardElement>& a, const std::vector<CCardElement>& b) {
     CCardBattle* battle = CCardBattle::CreateTrainSpeedBattle(a, {}, b, {});
@@ -69,12 +124,14 @@ void BM_TrainingSpeedBattle_FixedDecks(benchmark::State& state) {
                                          CCardElement("3002", 0, 1)};
     int64_t battles = 0;
     int64_t records = 0;
+    const InstructionCounter instructions;
     for (auto _ : state) {
         platform::Random::Seed(1 + static_cast<uint64_t>(battles) % kSeedCount);
         records += PlayOne(a, b);
         ++battles;
     }
     Report(state, battles, records);
+    instructions.Report(state, battles);
 }
 BENCHMARK(BM_TrainingSpeedBattle_FixedDecks);
 
@@ -85,6 +142,7 @@ void BM_TrainingSpeedBattle_RandomDecks(benchmark::State& state) {
     int64_t cards = 0;
     int64_t battles = 0;
     int64_t records = 0;
+    const InstructionCounter instructions;
     for (auto _ : state) {
         platform::Random::Seed(1 + static_cast<uint64_t>(battles) % kSeedCount);
         const auto a = ToElements(CCardBattle::CreateTrainBattleEnemyCardList(6, 8, 6, 0));
@@ -94,6 +152,7 @@ void BM_TrainingSpeedBattle_RandomDecks(benchmark::State& state) {
         ++battles;
     }
     Report(state, battles, records);
+    instructions.Report(state, battles);
     state.counters["cards/battle"] =
         battles ? static_cast<double>(cards) / static_cast<double>(battles) : 0.0;
 }
