@@ -16,4 +16,10 @@ public:
                                                                   int skillLevel);
     // The card's quality 1 to 3, or 0 when the id is unknown.
     static int GetCardQualityIndex(const std::string& cardDId);
+
+    // While a battle field lives the skill sheet stays as it is, so skill rows found then
+    // are remembered; the last field to go drops them (tests and tools reload sheets
+    // between battles). Fields call these from their constructor and destructor.
+    static void HoldSkillRows();
+    static void ReleaseSkillRows();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CCardBattleAI.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
@@ -13,8 +14,13 @@
 std::function<void()> CCardBattleField::updateTopBarHook;
 std::function<void()> CCardBattleField::updateMainStoryTitleHook;
 
-CCardBattleField::CCardBattleField() = default;
-CCardBattleField::~CCardBattleField() = default;
+CCardBattleField::CCardBattleField() {
+    CBattleDesign::HoldSkillRows();
+}
+
+CCardBattleField::~CCardBattleField() {
+    CBattleDesign::ReleaseSkillRows();
+}
 
 CCardBattleAction* CCardBattleField::GetCardBattleAction() {
     if (!cardBattleAction) cardBattleAction = std::make_unique<CCardBattleAction>();
