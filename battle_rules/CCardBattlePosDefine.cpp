@@ -19,6 +19,12 @@ constexpr std::array<const char*, CCardBattlePosDefine::kRangeCount> kRangeNames
     "any_enemy_hero", "any_self", "any_self_hero", "any_self_not", "enemy_master", "self_master",
     "all_enemy",      "all_self", "all_self_not",  "all",          "self",
 };
+// The same names with their lengths, so a lookup compares lengths before bytes.
+constexpr auto kRangeNameViews = [] {
+    std::array<std::string_view, CCardBattlePosDefine::kRangeCount> views{};
+    for (std::size_t i = 0; i < views.size(); ++i) views[i] = kRangeNames[i];
+    return views;
+}();
 
 constexpr int kOwn = 1;
 constexpr int kOther = 2;
@@ -73,7 +79,7 @@ const std::vector<int> CCardBattlePosDefine::ProBattlePosIdList = {1, 5, 3, 4, 2
 std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::RangeFromName(
     const std::string& name) {
     for (int i = 0; i < kRangeCount; ++i) {
-        if (name == kRangeNames[i]) return static_cast<CardBattleRange>(i);
+        if (name == kRangeNameViews[i]) return static_cast<CardBattleRange>(i);
     }
     return std::nullopt;
 }

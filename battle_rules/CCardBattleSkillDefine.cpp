@@ -19,6 +19,13 @@ constexpr std::array<const char*, CCardBattleSkillDefine::kBuffTypeCount> kBuffT
     CARD_BATTLE_BUFF_TYPES(CARD_BATTLE_BUFF_NAME_ENTRY)};
 #undef CARD_BATTLE_BUFF_NAME_ENTRY
 
+// The same names with their lengths, so a lookup compares lengths before bytes.
+constexpr auto kBuffTypeNameViews = [] {
+    std::array<std::string_view, CCardBattleSkillDefine::kBuffTypeCount> views{};
+    for (std::size_t i = 0; i < views.size(); ++i) views[i] = kBuffTypeNames[i];
+    return views;
+}();
+
 constexpr std::array<const char*, 4> kDamageTypeNames = {"normal_dmg", "direct_dmg", "heal",
                                                          "support"};
 
@@ -125,7 +132,7 @@ std::optional<DamageType> CCardBattleSkillDefine::DamageTypeFromName(std::string
 
 std::optional<BuffType> CCardBattleSkillDefine::BuffTypeFromName(std::string_view name) {
     for (size_t i = 0; i < kBuffTypeNames.size(); ++i) {
-        if (name == kBuffTypeNames[i]) return static_cast<BuffType>(i);
+        if (name == kBuffTypeNameViews[i]) return static_cast<BuffType>(i);
     }
     return std::nullopt;
 }
