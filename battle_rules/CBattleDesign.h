@@ -14,6 +14,9 @@ public:
     // The first row of a skill at exactly that level, or null.
     static const CCardHeroSkillDesignDataDetail* GetFirstSkillRow(const std::string& skillName,
                                                                   int skillLevel);
+    // The first row of the highest level of the skill from skillLevel down to 1, or null.
+    static const CCardHeroSkillDesignDataDetail* GetSkillRowAtOrBelow(const std::string& skillName,
+                                                                      int skillLevel);
     // The card's quality 1 to 3, or 0 when the id is unknown.
     static int GetCardQualityIndex(const std::string& cardDId);
 

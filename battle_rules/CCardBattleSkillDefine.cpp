@@ -150,10 +150,7 @@ std::optional<DamageType> CCardBattleSkillDefine::GetDamageType(const SkillRow& 
 
 const CCardBattleSkillDefine::SkillRow* CCardBattleSkillDefine::GetCardSkillConfig(
     const std::string& skillName, int skillLevel) {
-    for (int level = skillLevel; level > 0; --level) {
-        if (const SkillRow* row = CBattleDesign::GetFirstSkillRow(skillName, level)) return row;
-    }
-    return nullptr;
+    return CBattleDesign::GetSkillRowAtOrBelow(skillName, skillLevel);
 }
 
 bool CCardBattleSkillDefine::IsNormalAttack(const std::string& skillName, int skillLevel) {
