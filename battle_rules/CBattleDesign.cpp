@@ -47,7 +47,13 @@ struct SkillRowCache {
     }
     static uint64_t Head(const std::string& text) {
         uint64_t head = 0;
-        std::memcpy(&head, text.data(), std::min<std::size_t>(text.size(), sizeof head));
+        if (text.size() >= sizeof head) {
+            std::memcpy(&head, text.data(), sizeof head);
+        } else {
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                head |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+            }
+        }
         return head;
     }
     // The levels of a name, kMaxLevel long.
@@ -65,9 +71,10 @@ struct SkillRowCache {
     }
 };
 
+SkillRowCache skillRowCache;
+
 SkillRowCache& Cache() {
-    static SkillRowCache cache;
-    return cache;
+    return skillRowCache;
 }
 
 SkillRowPtr LookUpSkillRow(const std::string& skillName, int skillLevel) {
