@@ -94,7 +94,8 @@ FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition*
     const std::string range =
         attacker->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
     const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
-    if (skillAtk != attacker->GetSkillAtk2(skillName)) {
+    // The cross-check only feeds the error log; skip it when nothing would be written.
+    if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {
         CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
     }
     const int totalAtk = skillAtk + attacker->buffAddAtk;
