@@ -35,6 +35,7 @@ struct SkillRowCache {
     std::size_t rowCount = 0;
     std::size_t groupCount = 0;
     std::vector<Name> names;
+    std::size_t last = 0;
 
     void Clear() {
         names.clear();
@@ -60,13 +61,20 @@ struct SkillRowCache {
     std::vector<Level>& LevelsOf(const std::string& text) {
         const std::size_t size = text.size();
         const uint64_t head = Head(text);
-        for (Name& name : names) {
-            if (name.size == size && name.head == head &&
-                (size <= sizeof head || name.text == text)) {
-                return name.levels;
+        auto same = [&](const Name& name) {
+            return name.size == size && name.head == head &&
+                   (size <= sizeof head || name.text == text);
+        };
+        // Queries come in runs over one skill: try the last name found first.
+        if (last < names.size() && same(names[last])) return names[last].levels;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (same(names[i])) {
+                last = i;
+                return names[i].levels;
             }
         }
         names.push_back(Name{size, head, text, std::vector<Level>(kMaxLevel)});
+        last = names.size() - 1;
         return names.back().levels;
     }
 };
