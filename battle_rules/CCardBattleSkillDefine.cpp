@@ -1,6 +1,8 @@
 #include "battle_rules/CCardBattleSkillDefine.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "battle_rules/CBattleText.h"
@@ -131,10 +133,17 @@ std::optional<DamageType> CCardBattleSkillDefine::DamageTypeFromName(std::string
 }
 
 std::optional<BuffType> CCardBattleSkillDefine::BuffTypeFromName(std::string_view name) {
-    for (size_t i = 0; i < kBuffTypeNames.size(); ++i) {
-        if (name == kBuffTypeNameViews[i]) return static_cast<BuffType>(i);
-    }
-    return std::nullopt;
+    // Buffs name their type on every trigger; a table of ninety names is hashed once.
+    static const std::unordered_map<std::string_view, int> byName = [] {
+        std::unordered_map<std::string_view, int> map;
+        for (size_t i = 0; i < kBuffTypeNameViews.size(); ++i) {
+            map.try_emplace(kBuffTypeNameViews[i], static_cast<int>(i));
+        }
+        return map;
+    }();
+    const auto found = byName.find(name);
+    if (found == byName.end()) return std::nullopt;
+    return static_cast<BuffType>(found->second);
 }
 
 const char* CCardBattleSkillDefine::BuffTypeName(CardBattleBuffType type) {
