@@ -2,6 +2,7 @@
 // CCardBattleDefine: the battle's fixed numbers: the action-record type names, the round
 // limit, the configuration of the two battle types and the hero and round stages.
 
+#include <cstddef>
 #include <string_view>
 
 class CCardBattleMaster;

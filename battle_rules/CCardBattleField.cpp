@@ -32,12 +32,6 @@ CCardBattleAI* CCardBattleField::GetCardBattleAI() {
     return cardBattleAI.get();
 }
 
-CCardBattleMaster* CCardBattleField::GetMasterBySide(const std::string& side) {
-    if (CCardBattleDefine::SideIs(side, "blue")) return blueBattleMaster.get();
-    if (CCardBattleDefine::SideIs(side, "red")) return redBattleMaster.get();
-    return nullptr;
-}
-
 std::string CCardBattleField::GetRoundTurnSide() {
     if (blueBattleMaster && blueBattleMaster->IsStartAction()) return blueBattleMaster->side;
     return redBattleMaster ? redBattleMaster->side : std::string("red");

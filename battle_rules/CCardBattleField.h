@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "battle_rules/CCardBattleSkillDefine.h"
 #include "battle_rules/FakeActionData.h"
@@ -70,7 +71,12 @@ public:
     CCardBattleAction* GetCardBattleAction();
     CCardBattleAI* GetCardBattleAI();
     // The side of that name after lower-casing, or null.
-    CCardBattleMaster* GetMasterBySide(const std::string& side);
+    // Inline: nearly every query starts here.
+    CCardBattleMaster* GetMasterBySide(const std::string& side) {
+        if (CCardBattleDefine::SideIs(side, "blue")) return blueBattleMaster.get();
+        if (CCardBattleDefine::SideIs(side, "red")) return redBattleMaster.get();
+        return nullptr;
+    }
 
     // --- Running the battle ---
     void BattleStart();
