@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
 
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
@@ -46,7 +47,7 @@ bool CCardBattleField::DoAction(const FakeActionDataPtr& fakeActionData) {
                                record.type, record.side, *payloadSide);
         return false;
     }
-    const std::string& type = record.type;
+    const std::string_view type = record.type;  // lengths compare first
     bool needsTurn = true;
     bool (CCardBattleField::*handler)(const FakeActionDataPtr&) = nullptr;
     if (type == "PlaceCard") {

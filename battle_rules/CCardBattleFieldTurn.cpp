@@ -3,6 +3,7 @@
 // that plays a whole battle inside one call.
 
 #include <algorithm>
+#include <string_view>
 
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleAI.h"
@@ -296,7 +297,8 @@ void CCardBattleField::Test() {
         if (records) {
             for (const auto& record : *records) {
                 if (!record) continue;
-                const std::string& type = record->type;
+                // A view compares lengths first; most records match none of these.
+                const std::string_view type = record->type;
                 if (type == "TurnFinish") {
                     NextTurn(record->side);
                 } else if (type == "EndAction") {

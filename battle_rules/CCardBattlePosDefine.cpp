@@ -140,7 +140,7 @@ std::optional<std::pair<int, int>> CCardBattlePosDefine::GetPosBySideAndPosId(
     for (int x = 0; x < static_cast<int>(grid->size()); ++x) {
         for (int y = 0; y < static_cast<int>((*grid)[x].size()); ++y) {
             const PosPtr& cell = (*grid)[x][y];
-            if (cell && cell->side == side && cell->index == posId) return std::make_pair(x, y);
+            if (cell && cell->index == posId && cell->side == side) return std::make_pair(x, y);
         }
     }
     return std::nullopt;
@@ -179,7 +179,7 @@ int CCardBattlePosDefine::GetBattlePosIdCountConfig(int battleType) {
 }
 
 std::string CCardBattlePosDefine::GetOppSie(const std::string& side) {
-    return side == "blue" ? "red" : "blue";
+    return std::string_view(side) == "blue" ? "red" : "blue";
 }
 
 bool CCardBattlePosDefine::IsExistPosId(int battleType, int posId) {

@@ -30,6 +30,11 @@ constexpr auto kBuffTypeNameViews = [] {
 
 constexpr std::array<const char*, 4> kDamageTypeNames = {"normal_dmg", "direct_dmg", "heal",
                                                          "support"};
+constexpr auto kDamageTypeNameViews = [] {
+    std::array<std::string_view, kDamageTypeNames.size()> views{};
+    for (std::size_t i = 0; i < views.size(); ++i) views[i] = kDamageTypeNames[i];
+    return views;
+}();
 
 // Name and short description of each range, by range value.
 constexpr std::array<std::pair<const char*, const char*>, CCardBattlePosDefine::kRangeCount>
@@ -127,7 +132,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 std::optional<DamageType> CCardBattleSkillDefine::DamageTypeFromName(std::string_view name) {
     for (size_t i = 0; i < kDamageTypeNames.size(); ++i) {
-        if (name == kDamageTypeNames[i]) return static_cast<DamageType>(i);
+        if (name == kDamageTypeNameViews[i]) return static_cast<DamageType>(i);
     }
     return std::nullopt;
 }
