@@ -13,6 +13,7 @@
 #include "platform/random/Random.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/HandBuiltField.h"
 #include "tests/battle_rules/kit/RecordPrinter.h"
 #include "tests/battle_rules/kit/ScriptedRandom.h"
 
@@ -92,19 +93,8 @@ public:
         field.battleType = type;
         field.cardBattleAI.reset();
         field.GetCardBattleAction()->GetActionList();
-        for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
-            *slot = std::make_unique<CCardBattleMaster>(&field);
-            (*slot)->battleType = type;
-            (*slot)->masterHP = (*slot)->maxMasterHP = 5;
-            (*slot)->maxMasterEnergy = 3;
-            (*slot)->masterEnergy = 3;
-        }
-        field.blueBattleMaster->side = "blue";
-        field.redBattleMaster->side = "red";
-        field.isStart = true;
-        field.isFinish = false;
-        field.roundStage = static_cast<int>(CCardBattleDefine::CardBattleRound::Action);
-        field.blueBattleMaster->StartAction();
+        battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3, .energy = 3});
+        battle_test::StartBlueAction(field);
     }
 
     CCardBattleMaster& Master(const std::string& side) { return *field.GetMasterBySide(side); }
@@ -112,20 +102,14 @@ public:
     CCardBattleAI& AI() { return *field.GetCardBattleAI(); }
 
     CardPtr Hand(const std::string& side, const char* did, int total = 0) {
-        CCardBattleMaster& master = Master(side);
-        auto card = std::make_shared<CCardHeroData>(std::to_string(field.IncrUnqueCardId()), did);
-        card->side = master.side;
+        CardPtr card = battle_test::DealToHand(field, Master(side), did);
         card->hp = total;
-        master.handCardList.push_back(card);
         return card;
     }
 
     HeroPtr Place(const char* cell, const char* did) {
-        const auto pos = Cell(cell);
-        CardPtr card = Hand(pos->side, did);
-        EXPECT_TRUE(
-            Master(pos->side).PlaceHandCard(card->cardId, pos->index, CCardBattleDefine::Idle));
-        HeroPtr hero = Master(pos->side).GetHeroFromFieldCardList(card->cardId);
+        CardPtr card = Hand(Cell(cell)->side, did);
+        HeroPtr hero = battle_test::PlayOnto(field, cell, card->cardId);
         hero->hp = hero->maxHp = 30;
         return hero;
     }

@@ -10,6 +10,7 @@
 #include "core/CDebug.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/HandBuiltField.h"
 
 namespace {
 
@@ -78,38 +79,19 @@ public:
     }
 
     void Start(int type) {
-        field.battleType = type;
-        for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
-            *slot = std::make_unique<CCardBattleMaster>(&field);
-            (*slot)->battleType = type;
-            (*slot)->masterHP = (*slot)->maxMasterHP = 5;
-            (*slot)->maxMasterEnergy = 3;
-            (*slot)->masterEnergy = 3;
-        }
-        field.blueBattleMaster->side = "blue";
-        field.redBattleMaster->side = "red";
-        field.isStart = true;
-        field.isFinish = false;
-        field.roundStage = static_cast<int>(CCardBattleDefine::CardBattleRound::Action);
-        field.blueBattleMaster->StartAction();
+        battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3, .energy = 3});
+        battle_test::StartBlueAction(field);
     }
 
     CCardBattleMaster& Master(const std::string& side) { return *field.GetMasterBySide(side); }
 
     CardPtr Hand(const std::string& side, const char* did) {
-        CCardBattleMaster& master = Master(side);
-        auto card = std::make_shared<CCardHeroData>(std::to_string(field.IncrUnqueCardId()), did);
-        card->side = master.side;
-        master.handCardList.push_back(card);
-        return card;
+        return battle_test::DealToHand(field, Master(side), did);
     }
 
     HeroPtr Place(const char* cell, const char* did) {
-        const auto pos = Cell(cell);
-        CardPtr card = Hand(pos->side, did);
-        EXPECT_TRUE(
-            Master(pos->side).PlaceHandCard(card->cardId, pos->index, CCardBattleDefine::Idle));
-        HeroPtr hero = Master(pos->side).GetHeroFromFieldCardList(card->cardId);
+        CardPtr card = Hand(Cell(cell)->side, did);
+        HeroPtr hero = battle_test::PlayOnto(field, cell, card->cardId);
         hero->hp = hero->maxHp = 30;
         return hero;
     }
