@@ -414,12 +414,12 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
     const std::vector<std::string>* weights = hero->skillWeightRatio();
     const FakeGridPosition from(hero->side, hero->posId);
     std::vector<AIActionPtr> skillCandidates;
+    std::vector<FakeDamageList> top;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        // A skill the engine would refuse (spent, silenced, barred) would waste the
-        // whole try, so only usable skills are weighed.
+        // A skill the engine would refuse (spent, silenced, barred, short of energy)
+        // would waste the whole try, so only usable skills are weighed.
         if (field.IsHeroCanUseSkill(side->side, hero->cardId, name, 0) != 0) continue;
-        if (!field.IsEnoughEneryUseSkill(hero, name, hero->level, 0)) continue;
         const PosList grids =
             field.GetHeroCanAttackGrids(side->side, hero->cardId, name, hero->level, "");
         if (grids.empty()) continue;
@@ -428,24 +428,27 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         if (weights && i < weights->size()) {
             if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;
         }
-        std::vector<AIActionPtr> candidates;
-        for (const auto& cell : grids) {
-            auto action = std::make_shared<AIAction>();
-            action->useSkillName = name;
-            action->useSkillLevel = hero->level;
-            action->listAttackDamage = std::make_shared<FakeDamageList>(
-                field.GetAttackPreDamage(&from, cell.get(), name, hero->level));
-            action->priorityPoint = weight * static_cast<float>(CalcActionPriorityPoint2(
-                                                 hero, name, *action->listAttackDamage));
-            candidates.push_back(action);
+        // Only the cells tied for the best point are kept; an action is built for the one
+        // drawn among them.
+        float best = 0.0f;
+        top.clear();
+        for (size_t c = 0; c < grids.size(); ++c) {
+            FakeDamageList dmgs =
+                field.GetAttackPreDamage(&from, grids[c].get(), name, hero->level);
+            const float point =
+                weight * static_cast<float>(CalcActionPriorityPoint2(hero, name, dmgs));
+            if (c == 0 || best < point) {
+                best = point;
+                top.clear();
+            }
+            if (point == best) top.push_back(std::move(dmgs));
         }
-        float best = candidates.front()->priorityPoint;
-        for (const auto& c : candidates) best = std::max(best, c->priorityPoint);
-        std::vector<AIActionPtr> top;
-        for (const auto& c : candidates) {
-            if (c->priorityPoint == best) top.push_back(c);
-        }
-        skillCandidates.push_back(CUtil::RandomGetItem(top));
+        auto action = std::make_shared<AIAction>();
+        action->useSkillName = name;
+        action->useSkillLevel = hero->level;
+        action->priorityPoint = best;
+        action->listAttackDamage = std::make_shared<FakeDamageList>(CUtil::RandomGetItem(top));
+        skillCandidates.push_back(std::move(action));
     }
     if (skillCandidates.empty()) return nullptr;
     return ChooseAction(hero, skillCandidates);
