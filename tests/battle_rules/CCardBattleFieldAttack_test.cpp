@@ -8,6 +8,7 @@
 #include "battle_rules/CCardErrorCode.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/HandBuiltField.h"
 #include "tests/battle_rules/kit/RecordPrinter.h"
 #include "tests/battle_rules/kit/ScriptedRandom.h"
 
@@ -53,27 +54,12 @@ protected:
         Start(1);
     }
 
-    void Start(int type) {
-        field.battleType = type;
-        for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
-            *slot = std::make_unique<CCardBattleMaster>(&field);
-            (*slot)->battleType = type;
-            (*slot)->masterHP = (*slot)->maxMasterHP = 5;
-            (*slot)->maxMasterEnergy = 3;
-        }
-        field.blueBattleMaster->side = "blue";
-        field.redBattleMaster->side = "red";
-    }
+    void Start(int type) { battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3}); }
 
     HeroPtr Place(const char* cell, const char* did) {
-        const auto pos = Cell(cell);
-        CCardBattleMaster* master = field.GetMasterBySide(pos->side);
-        auto card = std::make_shared<CCardHeroData>("", did);
-        master->InitCardList({card});
-        master->DrawCard(1);
-        const std::string id = master->handCardList.back()->cardId;
-        EXPECT_TRUE(master->PlaceHandCard(id, pos->index, CCardBattleDefine::Idle));
-        HeroPtr hero = master->GetHeroFromFieldCardList(id);
+        CCardBattleMaster& master = *field.GetMasterBySide(Cell(cell)->side);
+        HeroPtr hero =
+            battle_test::PlayOnto(field, cell, battle_test::DrawToHand(master, did)->cardId);
         hero->hp = hero->maxHp = 30;
         return hero;
     }

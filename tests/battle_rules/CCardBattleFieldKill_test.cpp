@@ -11,6 +11,7 @@
 #include "battle_rules/CCardBattleMaster.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/HandBuiltField.h"
 #include "tests/battle_rules/kit/RecordPrinter.h"
 #include "tests/battle_rules/kit/ScriptedRandom.h"
 
@@ -39,15 +40,7 @@ protected:
     }
 
     void Start(int type) {
-        field.battleType = type;
-        for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
-            *slot = std::make_unique<CCardBattleMaster>(&field);
-            (*slot)->battleType = type;
-            (*slot)->masterHP = (*slot)->maxMasterHP = 5;
-            (*slot)->maxMasterEnergy = 3;
-        }
-        field.blueBattleMaster->side = "blue";
-        field.redBattleMaster->side = "red";
+        battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3});
         field.redBattleMaster->isAutoAction = true;
         field.isStart = true;
         field.isFinish = field.isWin = false;
@@ -56,13 +49,7 @@ protected:
     CCardBattleMaster& Side(const std::string& side) { return *field.GetMasterBySide(side); }
 
     HeroPtr Place(const char* cell, const char* did, int hp = 30) {
-        const auto pos = Cell(cell);
-        CCardBattleMaster& master = Side(pos->side);
-        master.InitCardList({std::make_shared<CCardHeroData>("", did)});
-        master.DrawCard(1);
-        const std::string id = master.handCardList.back()->cardId;
-        EXPECT_TRUE(master.PlaceHandCard(id, pos->index, CCardBattleDefine::Idle));
-        HeroPtr hero = master.GetHeroFromFieldCardList(id);
+        HeroPtr hero = battle_test::PlayOnto(field, cell, Hand(Cell(cell)->side, did));
         hero->hp = hp;
         hero->maxHp = std::max(hp, 30);
         return hero;
@@ -70,10 +57,7 @@ protected:
 
     // A card into the side's hand; answers its battle id.
     std::string Hand(const std::string& side, const char* did) {
-        CCardBattleMaster& master = Side(side);
-        master.InitCardList({std::make_shared<CCardHeroData>("", did)});
-        master.DrawCard(1);
-        return master.handCardList.back()->cardId;
+        return battle_test::DrawToHand(Side(side), did)->cardId;
     }
 
     // The internal attack of a buff or a counter, with the plain rolls of a hit: dodge,
