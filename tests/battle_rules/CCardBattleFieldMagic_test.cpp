@@ -14,6 +14,7 @@
 #include "player/CPlayerData.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/HandBuiltField.h"
 #include "tests/battle_rules/kit/RecordPrinter.h"
 #include "tests/battle_rules/kit/ScriptedRandom.h"
 
@@ -93,15 +94,7 @@ public:
     }
 
     void Start(int type) {
-        field.battleType = type;
-        for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
-            *slot = std::make_unique<CCardBattleMaster>(&field);
-            (*slot)->battleType = type;
-            (*slot)->masterHP = (*slot)->maxMasterHP = 5;
-            (*slot)->masterEnergy = (*slot)->maxMasterEnergy = 3;
-        }
-        field.blueBattleMaster->side = "blue";
-        field.redBattleMaster->side = "red";
+        battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3, .energy = 3});
         field.roundStage = static_cast<int>(CCardBattleDefine::CardBattleRound::Action);
         field.turnIndex = 5;
     }
@@ -112,19 +105,12 @@ public:
     CardPtr Hand(const std::string& side, const char* did) {
         CCardData record(did, 0);
         record.pId = side == "blue" ? 0 : -1;
-        CCardBattleMaster& master = Side(side);
-        master.InitCardList({std::make_shared<CCardHeroData>("", record)});
-        master.DrawCard(1);
-        return master.handCardList.back();
+        return battle_test::DrawToHand(Side(side), std::make_shared<CCardHeroData>("", record));
     }
 
     // A hero of 30 HP with no defence, Idle on the cell.
     HeroPtr Place(const char* cell, const char* did = "1200") {
-        const auto pos = Cell(cell);
-        CardPtr card = Hand(pos->side, did);
-        CCardBattleMaster& master = Side(pos->side);
-        EXPECT_TRUE(master.PlaceHandCard(card->cardId, pos->index, CCardBattleDefine::Idle));
-        HeroPtr hero = master.GetHeroFromFieldCardList(card->cardId);
+        HeroPtr hero = battle_test::PlayOnto(field, cell, Hand(Cell(cell)->side, did)->cardId);
         hero->hp = hero->maxHp = 30;
         return hero;
     }

@@ -6,6 +6,7 @@
 
 #include "battle_rules/CCardBattleAction.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
+#include "tests/battle_rules/kit/HandBuiltField.h"
 #include "tests/battle_rules/kit/RecordPrinter.h"
 
 namespace battle_test {
@@ -13,28 +14,13 @@ namespace battle_test {
 BuffWorld::BuffWorld(int battleType, int turn) {
     tables.Standard();
     tables.Card(HeroCard("1300", "1", "3", "50,100", "60,110", "70,120", "斩击"));
-    field.battleType = battleType;
     field.turnIndex = turn;
-    for (auto* slot : {&field.blueBattleMaster, &field.redBattleMaster}) {
-        *slot = std::make_unique<CCardBattleMaster>(&field);
-        (*slot)->battleType = battleType;
-        (*slot)->masterHP = (*slot)->maxMasterHP = 5;
-        (*slot)->masterEnergy = 2;
-        (*slot)->maxMasterEnergy = 5;
-    }
-    field.blueBattleMaster->side = "blue";
-    field.redBattleMaster->side = "red";
+    MakeSides(field, battleType, {.hp = 5, .maxEnergy = 5, .energy = 2});
 }
 
 BuffWorld::HeroPtr BuffWorld::Place(const char* cell, const char* did, int status) {
-    const auto pos = Cell(cell);
-    CCardBattleMaster* master = field.GetMasterBySide(pos->side);
-    auto card = std::make_shared<CCardHeroData>("", did);
-    master->InitCardList({card});
-    master->DrawCard(1);
-    const std::string id = master->handCardList.back()->cardId;
-    EXPECT_TRUE(master->PlaceHandCard(id, pos->index, status));
-    HeroPtr hero = master->GetHeroFromFieldCardList(id);
+    CCardBattleMaster& master = *field.GetMasterBySide(Cell(cell)->side);
+    HeroPtr hero = PlayOnto(field, cell, DrawToHand(master, did)->cardId, status);
     hero->hp = hero->maxHp = 50;
     hero->atk = 100;
     hero->def = 5;
