@@ -43,7 +43,7 @@ bool IsBackCell(int posId) {
 bool CanStepBack(CCardBattleField& field, CCardBattleMaster& side,
                  CCardBattleField::HeroPtr& hero) {
     hero = field.GetHero(side.side, 1);
-    return hero && hero->IsBackHero() && hero->IsAllowMove() && !field.GetHero(side.side, 2);
+    return hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
 }
 
 FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
@@ -457,7 +457,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
 int CCardBattleAI::CalcActionPriorityPoint(const HeroPtr&, const FakeDamageList& dmgs) {
     int point = 0;
     for (const auto& entry : dmgs) {
-        HeroPtr hero = cardBattleField->GetHero(entry->side, entry->heroId);
+        CCardBattleHeroData* hero = cardBattleField->FindHero(entry->side, entry->heroId);
         if (!hero) continue;
         if (IsFrontCell(hero->posId)) point += 1;
         if (entry->dmg >= 0) {
@@ -476,7 +476,7 @@ int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr& hero, const std::stri
     const std::string& type = row->SkillDamageType;
     int point = 0;
     for (const auto& entry : dmgs) {
-        HeroPtr target = cardBattleField->GetHero(entry->side, entry->heroId);
+        CCardBattleHeroData* target = cardBattleField->FindHero(entry->side, entry->heroId);
         if (!target) continue;
         if ((type == "normal_dmg" || type == "direct_dmg") && entry->dmg > 0) {
             point += entry->dmg < target->hp ? entry->dmg : 99999;

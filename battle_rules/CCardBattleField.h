@@ -142,6 +142,10 @@ public:
     HeroPtr GetHero(const FakeGridPosition* cardHeroPosParam);
     HeroPtr GetHero(const std::string& side, const std::string& heroId);
     HeroPtr GetHero(const FakeHeroParam& cardHeroParam);
+    // GetHero without taking a share of the hero, for read-only scans.
+    CCardBattleHeroData* FindHero(const std::string& side, int posId);
+    CCardBattleHeroData* FindHero(const FakeGridPosition* cardHeroPosParam);
+    CCardBattleHeroData* FindHero(const std::string& side, const std::string& heroId);
     std::vector<std::vector<std::string>> GetHeroBuffList(const std::string& side,
                                                           const std::string& heroId);
     CCardBattlePosDefine::PosList GetCardOccupyPosList();

@@ -60,6 +60,25 @@ CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeHeroParam& cardHer
     return GetHero(cardHeroParam.side, cardHeroParam.heroId);
 }
 
+CCardBattleHeroData* CCardBattleField::FindHero(const std::string& side, int posId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return nullptr;
+    CCardBattleHeroData* hero = master->FindFieldHero(posId);
+    return hero && IsStanding(*hero) ? hero : nullptr;
+}
+
+CCardBattleHeroData* CCardBattleField::FindHero(const FakeGridPosition* cardHeroPosParam) {
+    return cardHeroPosParam ? FindHero(cardHeroPosParam->side, cardHeroPosParam->index) : nullptr;
+}
+
+CCardBattleHeroData* CCardBattleField::FindHero(const std::string& side,
+                                                const std::string& heroId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return nullptr;
+    if (CCardBattleHeroData* hero = master->FindFieldHero(heroId)) return hero;
+    return master->FindDeadFieldHero(heroId);
+}
+
 // --- The damage list ---
 
 FakeDamageList CCardBattleField::GetAttackPreDamage(const std::string& side1,
@@ -116,12 +135,11 @@ FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition*
     FakeDamageList list;
     if (!cells) return list;
     for (const auto& cell : *cells) {
-        HeroPtr hero = GetHero(&cell.pos);
+        CCardBattleHeroData* hero = FindHero(&cell.pos);
         if (!hero) continue;
-        auto entry = std::make_shared<FakeDamageData>();
-        entry->side = hero->side;
-        entry->heroId = hero->cardId;
-        entry->pos = std::make_shared<FakeGridPosition>(cell.pos);
+        // The entry is built only for a hero the skill reaches.
+        int dmg = 0;
+        int dmgReduce = 0;
         switch (*damageType) {
             case DamageType::normal_dmg: {
                 if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
@@ -141,23 +159,29 @@ FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition*
                         final = static_cast<int>(std::ceil(static_cast<float>(final) * 0.7f));
                     }
                 }
-                entry->dmg = final;
-                entry->dmgReduce = d - final;
+                dmg = final;
+                dmgReduce = d - final;
                 break;
             }
             case DamageType::direct_dmg:
                 if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
                 // A weakened attacker deals nothing; damage never heals its target.
-                entry->dmg = std::max(0, totalAtk);
+                dmg = std::max(0, totalAtk);
                 break;
             case DamageType::heal:
                 if (!IsHealable(*hero)) continue;
-                entry->dmg = heal;
+                dmg = heal;
                 break;
             case DamageType::support:
                 if (!IsHealable(*hero)) continue;
                 break;
         }
+        auto entry = std::make_shared<FakeDamageData>();
+        entry->side = hero->side;
+        entry->heroId = hero->cardId;
+        *entry->pos = cell.pos;
+        entry->dmg = dmg;
+        entry->dmgReduce = dmgReduce;
         const bool aimed =
             cell.pos.side == defendPosParam->side && cell.pos.index == defendPosParam->index;
         if (aimed) {

@@ -182,7 +182,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
     if (!master || master->masterEnergy < 0) return {};
     CellList list;
     for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
-        if (!GetHero(master->side, posId)) {
+        if (!FindHero(master->side, posId)) {
             list.push_back(std::make_shared<const FakeGridPosition>(master->side, posId));
         }
     }
@@ -227,7 +227,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanSwitchGrids(const std::str
     if (!neighbours) return {};
     CellList list;
     for (const auto& cell : *neighbours) {
-        HeroPtr other = GetHero(cell.get());
+        CCardBattleHeroData* other = FindHero(cell.get());
         if (!other || other->IsAllowMove()) list.push_back(cell);
     }
     return list;
@@ -295,7 +295,7 @@ bool CCardBattleField::IsForbidUseSkill(const HeroPtr& battleHeroData, const std
     const FakeGridPosition own(battleHeroData->side, battleHeroData->posId);
     const FakeGridPositionPtr front = CCardBattlePosDefine::GetFrontPos(battleType, &own);
     if (!front || CCardBattleDefine::SameSide(front->side, battleHeroData->side)) return false;
-    HeroPtr blocker = GetHero(front.get());
+    CCardBattleHeroData* blocker = FindHero(front.get());
     return blocker && IsUp(*blocker) && blocker->IsExistForbidFrontSkillBuff();
 }
 
@@ -320,7 +320,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
     const bool reaps = skillName.find("收割") != std::string::npos;
     CellList list;
     for (const auto& cell : *candidates) {
-        HeroPtr target = GetHero(cell.get());
+        CCardBattleHeroData* target = FindHero(cell.get());
         if (!target) continue;
         if (attack && (!target->IsAllowUnderAttack() ||
                        CCardBattleDefine::SameSide(target->side, hero->side))) {
@@ -455,7 +455,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std:
     const bool support = IsRowSupportSkill(*row);
     CellList list;
     for (const auto& cell : *candidates) {
-        HeroPtr target = GetHero(cell.get());
+        CCardBattleHeroData* target = FindHero(cell.get());
         if (!target) continue;
         if (attack && !target->IsAllowUnderAttack()) continue;
         if (support && !CanBeSupported(*target, row->BehaverType)) continue;

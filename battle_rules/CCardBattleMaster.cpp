@@ -619,6 +619,27 @@ CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromDeadFieldCardList(
     return nullptr;
 }
 
+CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
+    for (const auto& hero : fieldCardList) {
+        if (IsLiving(hero) && hero->posId == posId) return hero.get();
+    }
+    return nullptr;
+}
+
+CCardBattleHeroData* CCardBattleMaster::FindFieldHero(const std::string& cardId) const {
+    for (const auto& hero : fieldCardList) {
+        if (hero->cardId == cardId) return hero.get();
+    }
+    return nullptr;
+}
+
+CCardBattleHeroData* CCardBattleMaster::FindDeadFieldHero(const std::string& cardId) const {
+    for (const auto& hero : deadFieldCardList) {
+        if (hero->cardId == cardId) return hero.get();
+    }
+    return nullptr;
+}
+
 std::vector<int> CCardBattleMaster::GetFieldCardPosList() const {
     std::vector<int> cells;
     for (const auto& hero : fieldCardList) {

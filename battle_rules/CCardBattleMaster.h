@@ -131,6 +131,10 @@ public:
     HeroPtr GetHeroFromFieldCardList(int posId);
     HeroPtr GetHeroFromFieldCardList(const std::string& cardId);
     HeroPtr GetHeroFromDeadFieldCardList(const std::string& cardId);
+    // The same lookups without taking a share of the hero, for read-only scans.
+    CCardBattleHeroData* FindFieldHero(int posId) const;
+    CCardBattleHeroData* FindFieldHero(const std::string& cardId) const;
+    CCardBattleHeroData* FindDeadFieldHero(const std::string& cardId) const;
     std::vector<int> GetFieldCardPosList() const;
     bool IsAllFieldCardMaxHP() const;
     std::string GetMasterCardIdFromHandCard();
