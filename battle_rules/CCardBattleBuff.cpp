@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle_rules/CBattleText.h"
+#include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
@@ -18,12 +19,6 @@
 namespace {
 
 using BuffType = CCardBattleSkillDefine::CardBattleBuffType;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // Turns 1 and 2 are placement: a buff made then counts its rounds from the first
 // action turn.
@@ -129,7 +124,8 @@ CCardBattleMaster* CCardBattleBuff::GetEffectTargetMaster() {
     if (!cardBattleField) return nullptr;
     const auto* row = GetSkillConfig();
     if (row && row->SkillRange == "enemy_master") {
-        return cardBattleField->GetMasterBySide(Lower(attachSide) == "blue" ? "red" : "blue");
+        return cardBattleField->GetMasterBySide(
+            CCardBattleDefine::SameSide(attachSide, "blue") ? "red" : "blue");
     }
     if (row && row->SkillRange == "self_master")
         return cardBattleField->GetMasterBySide(attachSide);

@@ -21,12 +21,6 @@
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 int CountParam(const std::string& text) {
     return CBattleText::TryParseInt(text).value_or(0);
 }
@@ -35,7 +29,7 @@ int CountParam(const std::string& text) {
 // hand while its buff acts, and does not count.
 int CountedHand(CCardBattleBuff& buff, CCardBattleMaster& master) {
     const int size = master.GetHandCardCount();
-    const bool sourceInHand = Lower(buff.attachSide) == Lower(master.side) &&
+    const bool sourceInHand = CCardBattleDefine::SameSide(buff.attachSide, master.side) &&
                               !buff.attachCardId.empty() &&
                               master.GetCardFromHandCardList(buff.attachCardId);
     return sourceInHand ? size - 1 : size;
@@ -117,7 +111,7 @@ void CCardBattleBuff::DoRemoveAndDrawCard() {
     pairs.push_back({attachSide, attachCardId});
     int removed = 0;
     for (const auto& pair : pairs) {
-        if (pair.size() < 2 || Lower(pair[0]) != Lower(master->side)) continue;
+        if (pair.size() < 2 || !CCardBattleDefine::SameSide(pair[0], master->side)) continue;
         if (master->RemoveHandCard(pair[1])) ++removed;
     }
     master->DrawCard(removed);
