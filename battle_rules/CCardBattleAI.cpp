@@ -436,7 +436,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
             FakeDamageList dmgs =
                 field.GetAttackPreDamage(&from, grids[c].get(), name, hero->level);
             const float point =
-                weight * static_cast<float>(CalcActionPriorityPoint2(hero, name, dmgs));
+                weight * static_cast<float>(CalcActionPriorityPoint2(hero, row, dmgs));
             if (c == 0 || best < point) {
                 best = point;
                 top.clear();
@@ -472,7 +472,13 @@ int CCardBattleAI::CalcActionPriorityPoint(const HeroPtr&, const FakeDamageList&
 int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr& hero, const std::string& skillName,
                                             const FakeDamageList& dmgs) {
     const auto* row = hero ? SkillDefine::GetCardSkillConfig(skillName, hero->level) : nullptr;
-    if (!row) return 0;
+    return CalcActionPriorityPoint2(hero, row, dmgs);
+}
+
+int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr& hero,
+                                            const CCardHeroSkillDesignDataDetail* row,
+                                            const FakeDamageList& dmgs) {
+    if (!row || !hero) return 0;
     const std::string& type = row->SkillDamageType;
     int point = 0;
     for (const auto& entry : dmgs) {

@@ -9,6 +9,7 @@
 
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "battle_rules/FakeActionData.h"
+#include "design_data/CDesignTables.h"
 
 class CCardBattleField;
 class CCardBattleMaster;
@@ -66,6 +67,9 @@ public:
     AIActionPtr GetAttackAction2(CCardBattleMaster* side, const HeroPtr& hero);
     int CalcActionPriorityPoint(const HeroPtr& hero, const FakeDamageList& dmgs);
     int CalcActionPriorityPoint2(const HeroPtr& hero, const std::string& skillName,
+                                 const FakeDamageList& dmgs);
+    // The same with the skill's row already looked up.
+    int CalcActionPriorityPoint2(const HeroPtr& hero, const CCardHeroSkillDesignDataDetail* row,
                                  const FakeDamageList& dmgs);
     AIActionPtr ChooseAction(const HeroPtr& hero, std::vector<AIActionPtr> actions);
 };
