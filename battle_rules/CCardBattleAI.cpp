@@ -389,7 +389,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction(CCardBattleMaster* sid
 CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction1(CCardBattleMaster* side,
                                                            const HeroPtr& hero) {
     CCardBattleField& field = *cardBattleField;
-    const std::vector<std::string> names = hero->GetSkillNameList();
+    const std::vector<std::string>& names = hero->GetSkillNameList();
     for (const auto& name : names) {
         if (field.IsHeroCanAttack(side->side, hero->cardId, name) != 0) continue;
         const PosList grids =
@@ -410,7 +410,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction1(CCardBattleMaster* si
 CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* side,
                                                            const HeroPtr& hero) {
     CCardBattleField& field = *cardBattleField;
-    const std::vector<std::string> names = hero->GetSkillNameList();
+    const std::vector<std::string>& names = hero->GetSkillNameList();
     const std::vector<std::string>* weights = hero->skillWeightRatio();
     const FakeGridPosition from(hero->side, hero->posId);
     std::vector<AIActionPtr> skillCandidates;
