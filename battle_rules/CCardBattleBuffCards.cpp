@@ -35,6 +35,14 @@ int CountedHand(CCardBattleBuff& buff, CCardBattleMaster& master) {
     return sourceInHand ? size - 1 : size;
 }
 
+// The counted hand when it is below the side's limit; at the limit it logs and answers none.
+std::optional<int> HandBelowLimit(CCardBattleBuff& buff, CCardBattleMaster& master, int limit) {
+    const int hand = CountedHand(buff, master);
+    if (hand < limit) return hand;
+    CDebug::LogErrorFormat("handCount is overlimit, handCount:{0}, maxHandCount:{1}", hand, limit);
+    return std::nullopt;
+}
+
 // The lowest battle id the side holds anywhere: its first card dealt.
 std::optional<int> FirstDealtId(const CCardBattleMaster& master) {
     int lowest = INT_MAX;
@@ -60,12 +68,9 @@ void CCardBattleBuff::DoAddHandCard(const std::string& param1, const std::string
     if (!master) return;
     const int count = CountParam(param1);
     const int limit = CCardBattleDefine::GetMaxHandCardCount(cardBattleField->battleType);
-    const int hand = CountedHand(*this, *master);
-    if (hand >= limit) {
-        CDebug::LogErrorFormat("handCount is overlimit, handCount:{0}, maxHandCount:{1}", hand,
-                               limit);
-        return;
-    }
+    const std::optional<int> counted = HandBelowLimit(*this, *master, limit);
+    if (!counted) return;
+    const int hand = *counted;
     if (param2.empty()) {
         master->DrawCard(std::min(count, limit - hand));
     } else {
@@ -79,12 +84,9 @@ void CCardBattleBuff::DoDrawCard(const std::string& param1, const std::string& p
     if (!master) return;
     const int count = CountParam(param1);
     const int limit = CCardBattleDefine::GetMaxHandCardCount(cardBattleField->battleType);
-    const int hand = CountedHand(*this, *master);
-    if (hand >= limit) {
-        CDebug::LogErrorFormat("handCount is overlimit, handCount:{0}, maxHandCount:{1}", hand,
-                               limit);
-        return;
-    }
+    const std::optional<int> counted = HandBelowLimit(*this, *master, limit);
+    if (!counted) return;
+    const int hand = *counted;
     // Fills the hand up to the count.
     if (hand >= count) return;
     if (param2.empty()) {
