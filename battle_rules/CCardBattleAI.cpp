@@ -1,8 +1,10 @@
 #include "battle_rules/CCardBattleAI.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CBattleText.h"
@@ -18,9 +20,15 @@ namespace {
 
 using SkillDefine = CCardBattleSkillDefine;
 
-// A design number that is no number counts as absent; the battle goes on.
+// A design number that is no number counts as absent; the battle goes on. The common
+// plain form is read by from_chars (no locale, no copy; rounds as strtof does); any other
+// spelling strtof accepts (blanks, '+', hex) still goes to strtof.
 std::optional<float> ParseDecimal(const std::string& text) {
     if (text.empty()) return std::nullopt;
+    float plain = 0.0f;
+    const char* last = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), last, plain);
+    if (error == std::errc() && stop == last) return plain;
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0') return std::nullopt;
@@ -65,9 +73,11 @@ CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {
 void CCardBattleAI::MakePairCardList() {
     pPlaceCardPairList = {{"2017", "2018"}};
     pPlaceCardArray.clear();
+    // Every skill row is read for each battle: compare lengths before bytes.
+    constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
     for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
         const auto& row = entry.second;
-        if (!row || row->BehaverType != "passive_blade_and_sword") continue;
+        if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
         pPlaceCardPairList.push_back({row->BehaverParam1, row->BehaverParam2});
         // One partner per design id: a later row naming the id again wins.
         pPlaceCardArray[row->BehaverParam1] = row->BehaverParam2;
