@@ -76,14 +76,56 @@ CCardBattleBuff::CCardBattleBuff(CCardBattleField* field, const std::string& sid
 
 // --- Rows and tests ---
 
+const CCardBattleBuff::RowFacts& CCardBattleBuff::Facts() {
+    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
+    const std::size_t groups = CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
+    if (!cardBattleField || !facts_.known || facts_.sheetRows != rows ||
+        facts_.sheetGroups != groups) {
+        RowFacts facts;
+        facts.known = true;
+        facts.sheetRows = rows;
+        facts.sheetGroups = groups;
+        facts.row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+        if (const auto* row = facts.row) {
+            const std::string& type = row->BehaverType;
+            if (!type.empty()) facts.type = CCardBattleSkillDefine::BuffTypeFromName(type);
+            facts.powerType = CCardBattleSkillDefine::IsPowerBuff(type);
+            facts.shieldType = CCardBattleSkillDefine::IsShieldBuff(type);
+            facts.rangeType = CCardBattleSkillDefine::IsRangeBuff(type);
+            facts.forbidFront = type.find("passive_silence_front") != std::string::npos;
+            facts.enemyMaster = row->SkillRange == "enemy_master";
+            facts.selfMaster = row->SkillRange == "self_master";
+        }
+        facts_ = facts;
+    }
+    config = facts_.row;
+    return facts_;
+}
+
 const CCardHeroSkillDesignDataDetail* CCardBattleBuff::GetSkillConfig() {
-    config = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    return config;
+    return Facts().row;
 }
 
 std::string CCardBattleBuff::GetBuffType() {
-    const auto* row = GetSkillConfig();
-    return row ? row->BehaverType : std::string();
+    return GetBuffTypeText();
+}
+
+const std::string& CCardBattleBuff::GetBuffTypeText() {
+    static const std::string none;
+    const auto* row = Facts().row;
+    return row ? row->BehaverType : none;
+}
+
+std::optional<CCardBattleBuff::BuffType> CCardBattleBuff::GetBuffTypeValue() {
+    return Facts().type;
+}
+
+bool CCardBattleBuff::IsPowerBuff() {
+    return Facts().powerType;
+}
+
+bool CCardBattleBuff::IsShieldBuff() {
+    return Facts().shieldType;
 }
 
 bool CCardBattleBuff::IsBuffValid(int currTurnIndex) {
@@ -108,27 +150,24 @@ bool CCardBattleBuff::IsCanDispelBuff() {
 }
 
 bool CCardBattleBuff::IsForbidFrontSkillBuff() {
-    return GetBuffType().find("passive_silence_front") != std::string::npos;
+    return Facts().forbidFront;
 }
 
 CCardBattleBuff::HeroPtr CCardBattleBuff::GetEffectTargetHeroData() {
-    const auto* row = GetSkillConfig();
-    if (row && (row->SkillRange == "enemy_master" || row->SkillRange == "self_master")) {
-        return nullptr;
-    }
+    const RowFacts& facts = Facts();
+    if (facts.enemyMaster || facts.selfMaster) return nullptr;
     if (!cardBattleField || targets.empty() || targets.front().size() < 2) return nullptr;
     return cardBattleField->GetHero(targets.front()[0], targets.front()[1]);
 }
 
 CCardBattleMaster* CCardBattleBuff::GetEffectTargetMaster() {
     if (!cardBattleField) return nullptr;
-    const auto* row = GetSkillConfig();
-    if (row && row->SkillRange == "enemy_master") {
+    const RowFacts& facts = Facts();
+    if (facts.enemyMaster) {
         return cardBattleField->GetMasterBySide(
             CCardBattleDefine::SameSide(attachSide, "blue") ? "red" : "blue");
     }
-    if (row && row->SkillRange == "self_master")
-        return cardBattleField->GetMasterBySide(attachSide);
+    if (facts.selfMaster) return cardBattleField->GetMasterBySide(attachSide);
     if (targets.empty() || targets.front().empty()) return nullptr;
     return cardBattleField->GetMasterBySide(targets.front()[0]);
 }
@@ -147,31 +186,46 @@ std::shared_ptr<CardExtBehaverList> CCardBattleBuff::GetBehaverList() {
     return std::make_shared<CardExtBehaverList>();
 }
 
+const std::array<int, 3>* CCardBattleBuff::BehaverBonus(const std::string& type,
+                                                        const HeroPtr& source) {
+    // GetBehaverList's choice, read in place.
+    const CardExtBehaverList* list = nullptr;
+    if (cardBattleField) {
+        if (CCardBattleMaster* master = cardBattleField->GetMasterBySide(attachSide)) {
+            for (const auto& card : master->handCardList) {
+                if (card->cardId != attachCardId) continue;
+                list = card->extBehaverList.get();
+                break;
+            }
+        }
+        if (!list && source) list = source->extBehaverList.get();
+    }
+    if (!list) return nullptr;
+    const auto it = list->find(type);
+    return it == list->end() ? nullptr : &it->second;
+}
+
 // --- Use counting ---
 
-namespace {
-
-void CountUse(CCardBattleBuff& buff, bool (*inGroup)(const std::string&)) {
-    const auto* row = buff.GetSkillConfig();
+void CCardBattleBuff::CountUse(bool inGroup) {
+    const auto* row = GetSkillConfig();
     if (!row || row->BehaverTimes.empty()) return;
-    if (inGroup(row->BehaverType)) ++buff.useTimes;
-    if (auto hero = buff.GetEffectTargetHeroData()) {
-        hero->CheckBuffValid(buff.cardBattleField ? buff.cardBattleField->turnIndex : 0);
+    if (inGroup) ++useTimes;
+    if (auto hero = GetEffectTargetHeroData()) {
+        hero->CheckBuffValid(cardBattleField ? cardBattleField->turnIndex : 0);
     }
 }
 
-}  // namespace
-
 void CCardBattleBuff::CheckPowerBuff() {
-    CountUse(*this, &CCardBattleSkillDefine::IsPowerBuff);
+    CountUse(Facts().powerType);
 }
 
 void CCardBattleBuff::CheckShieldBuff() {
-    CountUse(*this, &CCardBattleSkillDefine::IsShieldBuff);
+    CountUse(Facts().shieldType);
 }
 
 void CCardBattleBuff::CheckRangeBuff() {
-    CountUse(*this, &CCardBattleSkillDefine::IsRangeBuff);
+    CountUse(Facts().rangeType);
 }
 
 // --- Triggers ---
@@ -180,9 +234,7 @@ namespace {
 
 // The type of the buff's row, or none without a row or with an unreadable type.
 std::optional<BuffType> TypeOf(CCardBattleBuff& buff) {
-    const auto* row = buff.GetSkillConfig();
-    if (!row || row->BehaverType.empty()) return std::nullopt;
-    return CCardBattleSkillDefine::BuffTypeFromName(row->BehaverType);
+    return buff.GetBuffTypeValue();
 }
 
 // Keeps the attacker of a defend, damage, be-healed or dead hook for the call.

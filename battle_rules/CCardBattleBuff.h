@@ -5,11 +5,15 @@
 // passive skills and star gems; acts through its triggers; undone when it expires, is
 // dispelled or its sleep ends.
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle_rules/CBattleDesign.h"
+#include "battle_rules/CCardBattleSkillDefine.h"
 #include "battle_rules/CCardHeroData.h"
 
 class CCardBattleField;
@@ -20,6 +24,7 @@ class CCardBattleBuff {
 public:
     using HeroPtr = std::shared_ptr<CCardBattleHeroData>;
     using CardPtr = std::shared_ptr<CCardHeroData>;
+    using BuffType = CCardBattleSkillDefine::CardBattleBuffType;
 
     CCardBattleField* cardBattleField = nullptr;             // back link, not owned
     const CCardHeroSkillDesignDataDetail* config = nullptr;  // the row last looked up
@@ -51,6 +56,13 @@ public:
     const CCardHeroSkillDesignDataDetail* GetSkillConfig();
     // The row's BehaverType; "" without a row.
     std::string GetBuffType();
+    // The same text without a copy.
+    const std::string& GetBuffTypeText();
+    // The type of the row's BehaverType; none without a row or for an unknown text.
+    std::optional<BuffType> GetBuffTypeValue();
+    // The type's group, as CCardBattleSkillDefine::IsPowerBuff and IsShieldBuff tell it.
+    bool IsPowerBuff();
+    bool IsShieldBuff();
     bool IsBuffValid(int currTurnIndex);
     bool IsBuffEffective();
     bool IsCanDispelBuff();
@@ -99,5 +111,34 @@ public:
     void DoRemoveAndDrawCard();
     void DoReviveCard(const std::string& param1);
     void DoTakeBackFieldCard();
+
+private:
+    // What the triggers read from the row on every event, taken once per lookup.
+    struct RowFacts {
+        bool known = false;
+        std::size_t sheetRows = 0;
+        std::size_t sheetGroups = 0;
+        const CCardHeroSkillDesignDataDetail* row = nullptr;
+        std::optional<BuffType> type;
+        bool powerType = false;
+        bool shieldType = false;
+        bool rangeType = false;
+        bool forbidFront = false;
+        bool enemyMaster = false;
+        bool selfMaster = false;
+    };
+    // The facts of skillName at skillLevel. A buff on a field looks its row up once, and
+    // again only when the skill sheet changed size (fixtures add rows during a battle):
+    // the field holds the sheet's rows while it lives. A buff without a field looks up
+    // every time.
+    const RowFacts& Facts();
+    // The star-gem parameters of the row's type from the source's table, or null; `source`
+    // is the hero the buff comes from, as GetHero finds it.
+    const std::array<int, 3>* BehaverBonus(const std::string& type, const HeroPtr& source);
+    // One use of a buff that counts its uses (BehaverTimes) when inGroup; the target then
+    // drops its spent buffs.
+    void CountUse(bool inGroup);
+
+    RowFacts facts_;
 };
 using CCardBattleBuffPtr = std::shared_ptr<CCardBattleBuff>;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
@@ -35,8 +36,8 @@ std::string WithAmount(const std::string& text, int amount) {
     return out;
 }
 
-std::string WithoutPercent(const std::string& text) {
-    if (!text.empty() && text.back() == '%') return text.substr(0, text.size() - 1);
+std::string_view WithoutPercent(std::string_view text) {
+    if (!text.empty() && text.back() == '%') text.remove_suffix(1);
     return text;
 }
 
@@ -44,9 +45,12 @@ bool HasPercent(const std::string& text) {
     return text.find('%') != std::string::npos;
 }
 
-// The parameters of one act: P1..P3 as written, N1 and N2 with the star-gem bonus.
+// The parameters of one act: P1..P3 as written (the row's own texts), N1 and N2 with the
+// star-gem bonus.
 struct Params {
-    std::string p1, p2, p3;
+    const std::string& p1;
+    const std::string& p2;
+    const std::string& p3;
     int b1 = 0, b2 = 0;
 
     int N1() const { return b1 + CBattleText::ParseInt(p1); }
@@ -121,23 +125,19 @@ void CCardBattleBuff::PopAttachSkillName() {
 void CCardBattleBuff::DoBuffEffect() {
     const auto* row = GetSkillConfig();
     if (!row) return;
-    const auto parsed = CCardBattleSkillDefine::BuffTypeFromName(row->BehaverType);
+    const auto parsed = GetBuffTypeValue();
     if (!parsed) return;
     const BuffType type = *parsed;
     Params p{row->BehaverParam1, row->BehaverParam2, row->BehaverParam3};
-    const auto bonus = GetBehaverList();
-    if (bonus) {
-        const auto it = bonus->find(row->BehaverType);
-        if (it != bonus->end()) {
-            p.b1 = it->second[0];
-            p.b2 = it->second[1];
-        }
-    }
 
     CCardBattleField* field = cardBattleField;
     HeroPtr t = GetEffectTargetHeroData();
     HeroPtr s = field ? field->GetHero(attachSide, attachCardId) : nullptr;
     CCardBattleMaster* m = GetEffectTargetMaster();
+    if (const auto* bonus = BehaverBonus(row->BehaverType, s)) {
+        p.b1 = (*bonus)[0];
+        p.b2 = (*bonus)[1];
+    }
     const bool tActive = t && t->IsActive();
 
     switch (type) {
@@ -658,7 +658,7 @@ void CCardBattleBuff::UndoBuffEffect() {
     isActive = false;
     const auto* row = GetSkillConfig();
     if (!row) return;
-    const auto parsed = CCardBattleSkillDefine::BuffTypeFromName(row->BehaverType);
+    const auto parsed = GetBuffTypeValue();
     if (!parsed) return;
     const BuffType type = *parsed;
     HeroPtr t = GetEffectTargetHeroData();

@@ -477,17 +477,13 @@ void CCardBattleHeroData::RemoveBuff(const BuffPtr& buff) {
 }
 
 bool CCardBattleHeroData::IsExistConflictBuff(const std::string& buffType) {
+    if (buffList.empty()) return false;
+    const bool shield = CCardBattleSkillDefine::IsShieldBuff(buffType);
+    const bool power = CCardBattleSkillDefine::IsPowerBuff(buffType);
     for (const auto& buff : buffList) {
-        const std::string held = buff->GetBuffType();
-        if (held == buffType) return true;
-        if (CCardBattleSkillDefine::IsShieldBuff(held) &&
-            CCardBattleSkillDefine::IsShieldBuff(buffType)) {
-            return true;
-        }
-        if (CCardBattleSkillDefine::IsPowerBuff(held) &&
-            CCardBattleSkillDefine::IsPowerBuff(buffType)) {
-            return true;
-        }
+        if (buff->GetBuffTypeText() == buffType) return true;
+        if (shield && buff->IsShieldBuff()) return true;
+        if (power && buff->IsPowerBuff()) return true;
     }
     return false;
 }

@@ -358,6 +358,24 @@ TEST(CCardBattleBuff, MissingRowMakesAnEmptyTypeAndNoEffect) {
     EXPECT_TRUE(buff.IsBuffValid(100));
 }
 
+TEST(CCardBattleBuff, RowAddedAfterTheFirstLookIsSeen) {
+    // A buff on a field remembers its row; a row added to the sheet later still counts.
+    BuffWorld w;
+    HeroPtr hero = w.Place("b1");
+    CCardBattleBuff buff(&w.field, "blue", hero->cardId, "后来", 1, 5);
+    buff.targets = {{"blue", hero->cardId}};
+    EXPECT_EQ(buff.GetSkillConfig(), nullptr);
+    EXPECT_FALSE(buff.GetBuffTypeValue());
+    w.Skill("后来", {"hero_add_dmg_reduce", "4", "", "", "2", "", "enemy_master"});
+    ASSERT_NE(buff.GetSkillConfig(), nullptr);
+    EXPECT_EQ(buff.GetBuffType(), "hero_add_dmg_reduce");
+    EXPECT_EQ(buff.GetBuffTypeValue(), CCardBattleBuff::BuffType::hero_add_dmg_reduce);
+    EXPECT_TRUE(buff.IsShieldBuff());
+    EXPECT_FALSE(buff.IsPowerBuff());
+    EXPECT_EQ(buff.GetEffectTargetHeroData(), nullptr);  // aimed at a summoner now
+    EXPECT_EQ(buff.GetEffectTargetMaster(), &w.Red());
+}
+
 TEST(CCardBattleBuff, TargetsAndStarGemTableOfTheSource) {
     BuffWorld w;
     w.Skill("加攻", {"hero_add_atk", "5", "", "", "1"});
