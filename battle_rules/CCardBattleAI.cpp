@@ -15,6 +15,7 @@
 #include "battle_rules/CCardBattleSkillDefine.h"
 #include "battle_rules/CCardHeroData.h"
 #include "core/CUtil.h"
+#include "platform/random/Random.h"
 
 namespace {
 
@@ -371,21 +372,26 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
 
 bool CCardBattleAI::DoHeroAttackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    std::vector<HeroPtr> heroes = side->fieldCardList;
-    auto group = [](const HeroPtr& hero) {
-        if (hero->IsMasterHero()) return 0;
-        if (hero->IsFrontHero()) return 1;
+    auto group = [](CCardBattleHeroData& hero) {
+        if (hero.IsMasterHero()) return 0;
+        if (hero.IsFrontHero()) return 1;
         return 2;
     };
-    std::stable_sort(heroes.begin(), heroes.end(),
-                     [&](const HeroPtr& a, const HeroPtr& b) { return group(a) < group(b); });
-    for (const auto& hero : heroes) {
-        if (!hero->IsAllowAttack()) continue;
-        AIActionPtr action = GetAttackAction(side, hero);
-        if (!action || !action->listAttackDamage || action->listAttackDamage->empty()) continue;
-        return cardBattleField->DoAction(CCardBattleAction::CreateHeroDoAttackOper(
-            side->side, hero->cardId, action->useSkillName, *action->listAttackDamage, true, "",
-            nullptr));
+    // The summoner first, then front and back heroes, each group in field order. Weighing
+    // a hero only queries the field, so the side's list is walked in place, not copied.
+    const std::vector<HeroPtr>& heroes = side->fieldCardList;
+    for (int wanted = 0; wanted < 3; ++wanted) {
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+            const HeroPtr& hero = heroes[i];
+            if (group(*hero) != wanted || !hero->IsAllowAttack()) continue;
+            AIActionPtr action = GetAttackAction(side, hero);
+            if (!action || !action->listAttackDamage || action->listAttackDamage->empty()) {
+                continue;
+            }
+            return cardBattleField->DoAction(CCardBattleAction::CreateHeroDoAttackOper(
+                side->side, hero->cardId, action->useSkillName, *action->listAttackDamage, true,
+                "", nullptr));
+        }
     }
     return false;
 }
@@ -457,11 +463,14 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         action->useSkillName = name;
         action->useSkillLevel = hero->level;
         action->priorityPoint = best;
-        action->listAttackDamage = std::make_shared<FakeDamageList>(CUtil::RandomGetItem(top));
+        // The same single draw as CUtil::RandomGetItem, taking the drawn list out of top.
+        const auto drawn =
+            static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(top.size())));
+        action->listAttackDamage = std::make_shared<FakeDamageList>(std::move(top[drawn]));
         skillCandidates.push_back(std::move(action));
     }
     if (skillCandidates.empty()) return nullptr;
-    return ChooseAction(hero, skillCandidates);
+    return ChooseAction(hero, std::move(skillCandidates));
 }
 
 int CCardBattleAI::CalcActionPriorityPoint(const HeroPtr&, const FakeDamageList& dmgs) {
