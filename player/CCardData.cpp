@@ -22,18 +22,23 @@ CCardData::Config CCardData::GetConfig() const {
     return config;
 }
 
+const CCardDesignDataDetail* CCardData::ConfigRow() const {
+    if (!config) GetConfig();
+    return config.get();
+}
+
 std::string CCardData::name() const {
-    auto row = GetConfig();
+    const auto* row = ConfigRow();
     return row ? row->Name : "";
 }
 
 std::string CCardData::type() const {
-    auto row = GetConfig();
+    const auto* row = ConfigRow();
     return row ? row->Type : "";
 }
 
 int CCardData::maxLevel() const {
-    auto row = GetConfig();
+    const auto* row = ConfigRow();
     return row ? CTextNumber::ToInt(row->MaxLevel) : 0;
 }
 
@@ -48,7 +53,7 @@ int CCardData::configQuality() const {
 // ---- base values ----
 
 const std::vector<std::string>* CCardData::AttrList(int level) const {
-    auto row = GetConfig();
+    const auto* row = ConfigRow();
     if (!row) return nullptr;
     switch (level) {
         case 1:
@@ -73,7 +78,8 @@ int CCardData::GetConfigAtkByLevel(int level) const {
 }
 
 int CCardData::QLevelValue(int q, bool hp) const {
-    auto row = CCardQLevelDesignData::GetData(cardDId);
+    const auto* found = CCardQLevelDesignData::arrayDesignData.get(cardDId);
+    const CCardQLevelDesignDataDetail* row = found ? found->get() : nullptr;
     if (!row || q < 0 || q > CCardDefine::CARD_UPGRADE_MAX_LEVEL) return 0;
     const std::string* cells[6][2] = {
         {&row->Level0_Hp, &row->Level0_Atk}, {&row->Level1_Hp, &row->Level1_Atk},
@@ -117,10 +123,10 @@ int CCardData::extAtk() const {
 }
 
 int CCardData::hp() const {
-    return GetConfig() ? GetConfigHPByLevel(1) + extHP() : 0;
+    return ConfigRow() ? GetConfigHPByLevel(1) + extHP() : 0;
 }
 int CCardData::atk() const {
-    return GetConfig() ? GetConfigAtkByLevel(1) + extAtk() : 0;
+    return ConfigRow() ? GetConfigAtkByLevel(1) + extAtk() : 0;
 }
 int CCardData::GetHPByLevel(int level) const {
     return GetConfigHPByLevel(level) + extHP();
@@ -150,7 +156,7 @@ CCardStarMgr::BehaverList CCardData::extBehaverList() const {
 // ---- skills ----
 
 std::vector<std::string> CCardData::GetSkillNameList(int level) const {
-    auto row = GetConfig();
+    const auto* row = ConfigRow();
     if (!row) return {};
     switch (level) {
         case 1:
@@ -279,7 +285,7 @@ bool CCardData::IsSupportSkillCard() const {
 }
 
 bool CCardData::IsFobbidenUse(const std::string& cardGroupType) const {
-    auto row = GetConfig();
+    const auto* row = ConfigRow();
     return row && row->RuleFobid.count(cardGroupType) > 0;
 }
 

@@ -40,6 +40,8 @@ public:
     // ---- row and identity ----
     // The card-sheet row, looked up again while empty; logs and answers null without one.
     Config GetConfig() const;
+    // The same row without taking a share of it (null when the sheet has none).
+    const CCardDesignDataDetail* ConfigRow() const;
     std::string name() const;
     std::string type() const;
     int maxLevel() const;
