@@ -15,19 +15,24 @@
 
 namespace {
 
-// The side a payload names, or none for a payload that names none.
-std::optional<std::string> PayloadSide(const FakeActionData& record) {
-    if (auto p = record.GetValue<FakePlaceCardOper>()) return p->side;
-    if (auto p = record.GetValue<FakeSwitchHeroOper>()) {
-        return p->pos1 ? std::optional<std::string>(p->pos1->side) : std::nullopt;
-    }
-    if (auto p = record.GetValue<FakeHeroDoAttackOper>()) return p->side;
-    if (auto p = record.GetValue<FakeCardDoAttackOper>()) return p->side;
-    if (auto p = record.GetValue<FakeHeroUpgradeOper>()) return p->side;
-    if (auto p = record.GetValue<FakeHeroSummonOper>()) return p->side;
-    if (auto p = record.GetValue<FakeHeroReviveOper>()) return p->side;
-    if (auto p = record.GetValue<FakeRoundStepData>()) return p->side;
-    return std::nullopt;
+// The side a payload names, or null for a payload that names none. Read in place: this
+// runs for every request.
+template <typename T>
+const T* Payload(const FakeActionData& record) {
+    const auto* held = std::get_if<std::shared_ptr<T>>(&record.value);
+    return held ? held->get() : nullptr;
+}
+
+const std::string* PayloadSide(const FakeActionData& record) {
+    if (auto p = Payload<FakePlaceCardOper>(record)) return &p->side;
+    if (auto p = Payload<FakeSwitchHeroOper>(record)) return p->pos1 ? &p->pos1->side : nullptr;
+    if (auto p = Payload<FakeHeroDoAttackOper>(record)) return &p->side;
+    if (auto p = Payload<FakeCardDoAttackOper>(record)) return &p->side;
+    if (auto p = Payload<FakeHeroUpgradeOper>(record)) return &p->side;
+    if (auto p = Payload<FakeHeroSummonOper>(record)) return &p->side;
+    if (auto p = Payload<FakeHeroReviveOper>(record)) return &p->side;
+    if (auto p = Payload<FakeRoundStepData>(record)) return &p->side;
+    return nullptr;
 }
 
 bool IsUp(const CCardBattleHeroData& hero) {
@@ -41,7 +46,7 @@ bool CCardBattleField::DoAction(const FakeActionDataPtr& fakeActionData) {
     const FakeActionData& record = *fakeActionData;
     // A request may act only for its own side: the turn check reads the envelope, the
     // handlers read the payload, so the two must agree.
-    const auto payloadSide = PayloadSide(record);
+    const std::string* payloadSide = PayloadSide(record);
     if (payloadSide && !CCardBattleDefine::SameSide(*payloadSide, record.side)) {
         CDebug::LogErrorFormat("action side mismatch, type:{0}, side:{1}, payload side:{2}",
                                record.type, record.side, *payloadSide);
