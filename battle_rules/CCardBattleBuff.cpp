@@ -76,30 +76,42 @@ CCardBattleBuff::CCardBattleBuff(CCardBattleField* field, const std::string& sid
 
 // --- Rows and tests ---
 
-const CCardBattleBuff::RowFacts& CCardBattleBuff::Facts() {
-    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
-    const std::size_t groups = CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
-    if (!cardBattleField || !facts_.known || facts_.sheetRows != rows ||
-        facts_.sheetGroups != groups) {
-        RowFacts facts;
-        facts.known = true;
-        facts.sheetRows = rows;
-        facts.sheetGroups = groups;
-        facts.row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-        if (const auto* row = facts.row) {
-            const std::string& type = row->BehaverType;
-            if (!type.empty()) facts.type = CCardBattleSkillDefine::BuffTypeFromName(type);
-            facts.powerType = CCardBattleSkillDefine::IsPowerBuff(type);
-            facts.shieldType = CCardBattleSkillDefine::IsShieldBuff(type);
-            facts.rangeType = CCardBattleSkillDefine::IsRangeBuff(type);
-            facts.forbidFront = type.find("passive_silence_front") != std::string::npos;
-            facts.enemyMaster = row->SkillRange == "enemy_master";
-            facts.selfMaster = row->SkillRange == "self_master";
-        }
-        facts_ = facts;
+void CCardBattleBuff::LookUpFacts() {
+    RowFacts facts;
+    facts.known = true;
+    facts.sheetRows = CCardHeroSkillDesignData::arrayDesignData.size();
+    facts.sheetGroups = CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
+    facts.row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (const auto* row = facts.row) {
+        const std::string& type = row->BehaverType;
+        if (!type.empty()) facts.type = CCardBattleSkillDefine::BuffTypeFromName(type);
+        facts.forbidFront = type.find("passive_silence_front") != std::string::npos;
+        facts.enemyMaster = row->SkillRange == "enemy_master";
+        facts.selfMaster = row->SkillRange == "self_master";
     }
-    config = facts_.row;
-    return facts_;
+    facts_ = facts;
+}
+
+bool CCardBattleBuff::InGroup(Group group) {
+    const RowFacts& facts = Facts();
+    if (!facts.groupsKnown) {
+        // Most buffs never ask: the groups are sorted out on the first question.
+        static const std::string none;
+        const std::string& type = facts.row ? facts.row->BehaverType : none;
+        facts_.powerType = CCardBattleSkillDefine::IsPowerBuff(type);
+        facts_.shieldType = CCardBattleSkillDefine::IsShieldBuff(type);
+        facts_.rangeType = CCardBattleSkillDefine::IsRangeBuff(type);
+        facts_.groupsKnown = true;
+    }
+    switch (group) {
+        case Group::power:
+            return facts_.powerType;
+        case Group::shield:
+            return facts_.shieldType;
+        case Group::range:
+            return facts_.rangeType;
+    }
+    return false;
 }
 
 const CCardHeroSkillDesignDataDetail* CCardBattleBuff::GetSkillConfig() {
@@ -121,11 +133,11 @@ std::optional<CCardBattleBuff::BuffType> CCardBattleBuff::GetBuffTypeValue() {
 }
 
 bool CCardBattleBuff::IsPowerBuff() {
-    return Facts().powerType;
+    return InGroup(Group::power);
 }
 
 bool CCardBattleBuff::IsShieldBuff() {
-    return Facts().shieldType;
+    return InGroup(Group::shield);
 }
 
 bool CCardBattleBuff::IsBuffValid(int currTurnIndex) {
@@ -207,25 +219,25 @@ const std::array<int, 3>* CCardBattleBuff::BehaverBonus(const std::string& type,
 
 // --- Use counting ---
 
-void CCardBattleBuff::CountUse(bool inGroup) {
+void CCardBattleBuff::CountUse(Group group) {
     const auto* row = GetSkillConfig();
     if (!row || row->BehaverTimes.empty()) return;
-    if (inGroup) ++useTimes;
+    if (InGroup(group)) ++useTimes;
     if (auto hero = GetEffectTargetHeroData()) {
         hero->CheckBuffValid(cardBattleField ? cardBattleField->turnIndex : 0);
     }
 }
 
 void CCardBattleBuff::CheckPowerBuff() {
-    CountUse(Facts().powerType);
+    CountUse(Group::power);
 }
 
 void CCardBattleBuff::CheckShieldBuff() {
-    CountUse(Facts().shieldType);
+    CountUse(Group::shield);
 }
 
 void CCardBattleBuff::CheckRangeBuff() {
-    CountUse(Facts().rangeType);
+    CountUse(Group::range);
 }
 
 // --- Triggers ---

@@ -116,6 +116,7 @@ private:
     // What the triggers read from the row on every event, taken once per lookup.
     struct RowFacts {
         bool known = false;
+        bool groupsKnown = false;  // the three group flags below
         std::size_t sheetRows = 0;
         std::size_t sheetGroups = 0;
         const CCardHeroSkillDesignDataDetail* row = nullptr;
@@ -127,17 +128,29 @@ private:
         bool enemyMaster = false;
         bool selfMaster = false;
     };
+    enum class Group { power, shield, range };
+
     // The facts of skillName at skillLevel. A buff on a field looks its row up once, and
     // again only when the skill sheet changed size (fixtures add rows during a battle):
     // the field holds the sheet's rows while it lives. A buff without a field looks up
     // every time.
-    const RowFacts& Facts();
+    const RowFacts& Facts() {
+        if (!cardBattleField || !facts_.known ||
+            facts_.sheetRows != CCardHeroSkillDesignData::arrayDesignData.size() ||
+            facts_.sheetGroups != CCardHeroSkillDesignData::arrayDesignDataGroupBy.size()) {
+            LookUpFacts();
+        }
+        config = facts_.row;
+        return facts_;
+    }
+    void LookUpFacts();
+    bool InGroup(Group group);
     // The star-gem parameters of the row's type from the source's table, or null; `source`
     // is the hero the buff comes from, as GetHero finds it.
     const std::array<int, 3>* BehaverBonus(const std::string& type, const HeroPtr& source);
-    // One use of a buff that counts its uses (BehaverTimes) when inGroup; the target then
-    // drops its spent buffs.
-    void CountUse(bool inGroup);
+    // One use of a buff that counts its uses (BehaverTimes), when its type is of the
+    // group; the target then drops its spent buffs.
+    void CountUse(Group group);
 
     RowFacts facts_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
+using SkillRow = CCardHeroSkillDesignDataDetail;
 
 bool IsStanding(const CCardBattleHeroData& hero) {
     return hero.status != CCardBattleDefine::Dead;
@@ -33,6 +35,122 @@ int PercentOf(int product) {
     return static_cast<int>(std::floor(static_cast<float>(product) * 0.01f));
 }
 
+// GetHeroAttackDamageList on the skill's row, looked up by the caller.
+FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* attackPosParam,
+                               const FakeGridPosition* defendPosParam, const SkillRow* row,
+                               const std::string& skillName, int skillLevel,
+                               const std::string& assginSkillRange) {
+    CCardBattleHeroData* attacker = field.FindHero(attackPosParam);
+    if (!attacker || !row || !defendPosParam) return {};
+
+    const std::string range =
+        attacker->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
+    const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
+    // The cross-check only feeds the error log; skip it when nothing would be written.
+    if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {
+        CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
+    }
+    const int totalAtk = skillAtk + attacker->buffAddAtk;
+    const int heal = totalAtk > 0 ? -totalAtk : 0;
+    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
+    if (!damageType) {
+        CDebug::LogErrorFormat("skill damage type wrong, skillName:{0}", skillName);
+        return {};
+    }
+    const bool levelDamage = row->BehaverType == "hero_level_damage";
+    const bool dispel = row->BehaverType == "hero_dispel_buff";
+    const bool softenedAll =
+        (attacker->cardDId == "2017" || attacker->cardDId == "2018") && range == "all_enemy";
+
+    // The hero was found at the asked cell; a copy is made only if its own names differ.
+    std::optional<FakeGridPosition> ownPos;
+    const FakeGridPosition* attackPos = attackPosParam;
+    if (attackPos->side != attacker->side || attackPos->index != attacker->posId) {
+        attackPos = &ownPos.emplace(attacker->side, attacker->posId);
+    }
+    const auto cells = CCardBattlePosDefine::GetHeroAttackPosList(field.battleType, attackPos,
+                                                                  defendPosParam, range);
+    FakeDamageList list;
+    if (!cells) return list;
+    for (const auto& cell : *cells) {
+        CCardBattleHeroData* hero = field.FindHero(&cell.pos);
+        if (!hero) continue;
+        // The entry is built only for a hero the skill reaches.
+        int dmg = 0;
+        int dmgReduce = 0;
+        switch (*damageType) {
+            case DamageType::normal_dmg: {
+                if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
+                int d = totalAtk - hero->def;
+                if (cell.deltaDamage < 0) {
+                    d = static_cast<int>(std::floor(static_cast<float>(d) * 0.5f));
+                }
+                const int l = levelDamage ? d * hero->level : d;
+                const int cut = PercentOf(l * hero->GetDmgReducePer());
+                int final = std::max(0, l - cut - hero->dmgReduce);
+                // Defence still counts against a dispel, the reductions do not; it never heals.
+                if (dispel) final = std::max(0, l);
+                if (softenedAll) {
+                    CCardBattleMaster* master = field.GetMasterBySide(hero->side);
+                    if (master && master->GetFieldCardCount() >= 3) {
+                        d = static_cast<int>(std::ceil(static_cast<float>(d) * 0.7f));
+                        final = static_cast<int>(std::ceil(static_cast<float>(final) * 0.7f));
+                    }
+                }
+                dmg = final;
+                dmgReduce = d - final;
+                break;
+            }
+            case DamageType::direct_dmg:
+                if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
+                // A weakened attacker deals nothing; damage never heals its target.
+                dmg = std::max(0, totalAtk);
+                break;
+            case DamageType::heal:
+                if (!IsHealable(*hero)) continue;
+                dmg = heal;
+                break;
+            case DamageType::support:
+                if (!IsHealable(*hero)) continue;
+                break;
+        }
+        auto entry = std::make_shared<FakeDamageData>();
+        entry->side = hero->side;
+        entry->heroId = hero->cardId;
+        *entry->pos = cell.pos;
+        entry->dmg = dmg;
+        entry->dmgReduce = dmgReduce;
+        const bool aimed =
+            cell.pos.side == defendPosParam->side && cell.pos.index == defendPosParam->index;
+        if (list.empty()) list.reserve(cells->size());
+        if (aimed) {
+            list.insert(list.begin(), std::move(entry));
+        } else {
+            list.push_back(std::move(entry));
+        }
+    }
+    return list;
+}
+
+// AddSkillBuff on the skill's row, looked up by the caller.
+bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::string& attackSide,
+                  const std::string& attackCardId, const std::string& skillName, int skillLevel,
+                  const CCardBattleField::HeroPtr& defendBattleHeroData, int skillDamage,
+                  int effectiveTurn) {
+    if (!row || row->BehaverType.empty() || !defendBattleHeroData) return false;
+    if (defendBattleHeroData->IsExistConflictBuff(row->BehaverType)) return false;
+    auto buff = std::make_shared<CCardBattleBuff>(&field, attackSide, attackCardId, skillName,
+                                                  skillLevel, std::max(field.turnIndex, 3));
+    buff->effectTurnIndex = effectiveTurn;
+    buff->targets = {{defendBattleHeroData->side, defendBattleHeroData->cardId}};
+    buff->skillDamage = skillDamage;
+    buff->BuffTriggerAfterInit();
+    if (!row->BehaverRound.empty() || !row->BehaverTimes.empty()) {
+        defendBattleHeroData->AddBuff(buff);
+    }
+    return true;
+}
+
 }  // namespace
 
 // --- Hero lookups ---
@@ -41,7 +159,8 @@ CCardBattleField::HeroPtr CCardBattleField::GetHero(const std::string& side, int
     CCardBattleMaster* master = GetMasterBySide(side);
     if (!master) return nullptr;
     HeroPtr hero = master->GetHeroFromFieldCardList(posId);
-    return hero && IsStanding(*hero) ? hero : nullptr;
+    if (!hero || !IsStanding(*hero)) return nullptr;
+    return hero;
 }
 
 CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeGridPosition* cardHeroPosParam) {
@@ -106,91 +225,9 @@ FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition*
                                                          const std::string& skillName,
                                                          int skillLevel,
                                                          const std::string& assginSkillRange) {
-    HeroPtr attacker = GetHero(attackPosParam);
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!attacker || !row || !defendPosParam) return {};
-
-    const std::string range =
-        attacker->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
-    const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
-    // The cross-check only feeds the error log; skip it when nothing would be written.
-    if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {
-        CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
-    }
-    const int totalAtk = skillAtk + attacker->buffAddAtk;
-    const int heal = totalAtk > 0 ? -totalAtk : 0;
-    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
-    if (!damageType) {
-        CDebug::LogErrorFormat("skill damage type wrong, skillName:{0}", skillName);
-        return {};
-    }
-    const bool levelDamage = row->BehaverType == "hero_level_damage";
-    const bool dispel = row->BehaverType == "hero_dispel_buff";
-    const bool softenedAll =
-        (attacker->cardDId == "2017" || attacker->cardDId == "2018") && range == "all_enemy";
-
-    const FakeGridPosition attackPos(attacker->side, attacker->posId);
-    const auto cells =
-        CCardBattlePosDefine::GetHeroAttackPosList(battleType, &attackPos, defendPosParam, range);
-    FakeDamageList list;
-    if (!cells) return list;
-    for (const auto& cell : *cells) {
-        CCardBattleHeroData* hero = FindHero(&cell.pos);
-        if (!hero) continue;
-        // The entry is built only for a hero the skill reaches.
-        int dmg = 0;
-        int dmgReduce = 0;
-        switch (*damageType) {
-            case DamageType::normal_dmg: {
-                if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
-                int d = totalAtk - hero->def;
-                if (cell.deltaDamage < 0) {
-                    d = static_cast<int>(std::floor(static_cast<float>(d) * 0.5f));
-                }
-                const int l = levelDamage ? d * hero->level : d;
-                const int cut = PercentOf(l * hero->GetDmgReducePer());
-                int final = std::max(0, l - cut - hero->dmgReduce);
-                // Defence still counts against a dispel, the reductions do not; it never heals.
-                if (dispel) final = std::max(0, l);
-                if (softenedAll) {
-                    CCardBattleMaster* master = GetMasterBySide(hero->side);
-                    if (master && master->GetFieldCardCount() >= 3) {
-                        d = static_cast<int>(std::ceil(static_cast<float>(d) * 0.7f));
-                        final = static_cast<int>(std::ceil(static_cast<float>(final) * 0.7f));
-                    }
-                }
-                dmg = final;
-                dmgReduce = d - final;
-                break;
-            }
-            case DamageType::direct_dmg:
-                if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
-                // A weakened attacker deals nothing; damage never heals its target.
-                dmg = std::max(0, totalAtk);
-                break;
-            case DamageType::heal:
-                if (!IsHealable(*hero)) continue;
-                dmg = heal;
-                break;
-            case DamageType::support:
-                if (!IsHealable(*hero)) continue;
-                break;
-        }
-        auto entry = std::make_shared<FakeDamageData>();
-        entry->side = hero->side;
-        entry->heroId = hero->cardId;
-        *entry->pos = cell.pos;
-        entry->dmg = dmg;
-        entry->dmgReduce = dmgReduce;
-        const bool aimed =
-            cell.pos.side == defendPosParam->side && cell.pos.index == defendPosParam->index;
-        if (aimed) {
-            list.insert(list.begin(), entry);
-        } else {
-            list.push_back(entry);
-        }
-    }
-    return list;
+    return DamageListOfRow(*this, attackPosParam, defendPosParam,
+                           CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
+                           skillName, skillLevel, assginSkillRange);
 }
 
 // --- The application ---
@@ -214,8 +251,8 @@ bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
                                  assginSkillRange);
     }
     attacker->fakeActionData = nullptr;
-    FakeDamageList list = GetHeroAttackDamageList(attackPosParam, defendPosParam, skillName,
-                                                  skillLevel, assginSkillRange);
+    FakeDamageList list = DamageListOfRow(*this, attackPosParam, defendPosParam, row, skillName,
+                                          skillLevel, assginSkillRange);
     if (fakeActionData) {
         if (auto oper = fakeActionData->GetValue<FakeHeroDoAttackOper>()) {
             oper->isHit = isHit;
@@ -236,6 +273,7 @@ bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
         const int previewDmg = entry->dmg;
         const int previewReduce = entry->dmgReduce;
         entry->hits.clear();
+        entry->hits.reserve(hitCount);
         for (int i = 0; i < hitCount; ++i) {
             auto hit = std::make_shared<FakeHitData>();
             if (damages) {
@@ -255,7 +293,7 @@ bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
             } else {
                 break;  // support: no hit
             }
-            entry->hits.push_back(hit);
+            entry->hits.push_back(std::move(hit));
         }
         entry->isDodge = dodged;
         int sumDmg = 0;
@@ -281,8 +319,8 @@ bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
         }
         attacker->hp = std::clamp(attacker->hp + leechSum, 0, std::max(0, attacker->maxHp));
         if (!dodged) {
-            AddSkillBuff(attacker->side, attacker->cardId, skillName, skillLevel, hero, previewDmg,
-                         0);
+            AddBuffOfRow(*this, row, attacker->side, attacker->cardId, skillName, skillLevel, hero,
+                         previewDmg, 0);
         }
         AfterHeroUnderAttack(defendMaster, hero, entry->dmg, static_cast<int>(*damageType),
                              isFromBackDamage, attacker);
@@ -316,19 +354,9 @@ bool CCardBattleField::AddSkillBuff(const std::string& attackSide, const std::st
                                     const std::string& skillName, int skillLevel,
                                     const HeroPtr& defendBattleHeroData, int skillDamage,
                                     int effectiveTurn) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row || row->BehaverType.empty() || !defendBattleHeroData) return false;
-    if (defendBattleHeroData->IsExistConflictBuff(row->BehaverType)) return false;
-    auto buff = std::make_shared<CCardBattleBuff>(this, attackSide, attackCardId, skillName,
-                                                  skillLevel, std::max(turnIndex, 3));
-    buff->effectTurnIndex = effectiveTurn;
-    buff->targets = {{defendBattleHeroData->side, defendBattleHeroData->cardId}};
-    buff->skillDamage = skillDamage;
-    buff->BuffTriggerAfterInit();
-    if (!row->BehaverRound.empty() || !row->BehaverTimes.empty()) {
-        defendBattleHeroData->AddBuff(buff);
-    }
-    return true;
+    return AddBuffOfRow(*this, CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
+                        attackSide, attackCardId, skillName, skillLevel, defendBattleHeroData,
+                        skillDamage, effectiveTurn);
 }
 
 void CCardBattleField::HeroSpecailStatusCheck(const HeroPtr& defendBattleHeroData, int) {
