@@ -1,88 +1,162 @@
 #include "battle_rules/CBattleDesign.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "design_data/CDataTableHelper.h"
 
 namespace {
 
-using SkillRow = CCardHeroSkillDesignDataDetail;
+using SkillRow = CBattleDesign::SkillRow;
+using SkillRecord = CBattleDesign::SkillRecord;
 using SkillRowPtr = std::shared_ptr<const SkillRow>;
 
-// The skill rows of each name and level, looked up once per battle. Rows are held shared
-// so a remembered row outlives a sheet dropped under it; the sheet's sizes are checked on
-// each lookup so rows added during a battle (fixtures do) are seen. A battle knows a few
-// dozen skill names, so a scan over their lengths and first bytes beats hashing them.
-struct SkillRowCache {
-    static constexpr int kMaxLevel = 64;
-    struct Level {
-        bool firstKnown = false;
-        bool atOrBelowKnown = false;
-        SkillRowPtr first;                    // the first row at exactly this level
-        const SkillRow* atOrBelow = nullptr;  // the first row of the highest level up to it
-    };
-    struct Name {
-        std::size_t size = 0;
-        uint64_t head = 0;
-        std::string text;
-        std::vector<Level> levels;
-    };
-    int holders = 0;
-    std::size_t rowCount = 0;
-    std::size_t groupCount = 0;
-    std::vector<Name> names;
-    std::size_t last = 0;
+// A name's length and up to sixteen of its bytes: names up to sixteen bytes long (skill
+// names are a few Chinese characters) are told apart by these alone.
+struct NameKey {
+    std::size_t size = 0;
+    uint64_t a = 0;
+    uint64_t b = 0;
 
-    void Clear() {
-        names.clear();
-        rowCount = CCardHeroSkillDesignData::arrayDesignData.size();
-        groupCount = CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
+    static uint64_t Load(const char* p, std::size_t n) {
+        uint64_t v = 0;
+        std::memcpy(&v, p, n);
+        return v;
     }
-    bool Stale() const {
-        return rowCount != CCardHeroSkillDesignData::arrayDesignData.size() ||
-               groupCount != CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
-    }
-    static uint64_t Head(const std::string& text) {
-        uint64_t head = 0;
-        if (text.size() >= sizeof head) {
-            std::memcpy(&head, text.data(), sizeof head);
-        } else {
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                head |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
-            }
+    explicit NameKey(const std::string& text) : size(text.size()) {
+        const char* p = text.data();
+        if (size >= 8) {
+            a = Load(p, 8);
+            b = Load(p + size - 8, 8);
+        } else if (size >= 4) {
+            a = Load(p, 4);
+            b = Load(p + size - 4, 4);
+        } else if (size > 0) {
+            a = static_cast<unsigned char>(p[0]) |
+                static_cast<uint64_t>(static_cast<unsigned char>(p[size / 2])) << 8 |
+                static_cast<uint64_t>(static_cast<unsigned char>(p[size - 1])) << 16;
         }
-        return head;
     }
-    // The levels of a name, kMaxLevel long.
-    std::vector<Level>& LevelsOf(const std::string& text) {
-        const std::size_t size = text.size();
-        const uint64_t head = Head(text);
-        auto same = [&](const Name& name) {
-            return name.size == size && name.head == head &&
-                   (size <= sizeof head || name.text == text);
-        };
-        // Queries come in runs over one skill: try the last name found first.
-        if (last < names.size() && same(names[last])) return names[last].levels;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (same(names[i])) {
-                last = i;
-                return names[i].levels;
-            }
-        }
-        names.push_back(Name{size, head, text, std::vector<Level>(kMaxLevel)});
-        last = names.size() - 1;
-        return names.back().levels;
+    bool operator==(const NameKey& o) const { return size == o.size && a == o.a && b == o.b; }
+    uint64_t Hash() const {
+        return (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ size;
     }
 };
 
-SkillRowCache skillRowCache;
+// The skill rows of each name and level as the engine has asked for them, kept while the
+// skill sheet stays as it is. Any change is seen on the next lookup: rows added change the
+// sizes, and a sheet dropped and filled again has other first and last rows (the ones
+// remembered are held until the change is seen, so no new row can take their address).
+class SkillRowCache {
+public:
+    static constexpr int kMaxLevel = 64;
+
+    struct Level {
+        bool firstKnown = false;
+        bool atOrBelowKnown = false;
+        const SkillRecord* first = nullptr;      // the first row at exactly this level
+        const SkillRecord* atOrBelow = nullptr;  // the first row of the highest level up to it
+    };
+
+    // The levels of a name, kMaxLevel long. The hit is kept short: engines ask about a
+    // skill several times for every action.
+    [[gnu::always_inline]] Level* LevelsOf(const std::string& text) {
+        if (Stale()) [[unlikely]]
+            Reset();
+        const NameKey key(text);
+        const int at = slots[Slot(key)];
+        if (at >= 0) [[likely]] {
+            Name& name = names[at];
+            if (name.key == key && (key.size <= 16 || name.text == text)) return name.levels.get();
+        }
+        return FindOrAdd(key, text);
+    }
+
+    const SkillRecord* RecordOf(SkillRowPtr row) {
+        if (!row) return nullptr;
+        auto [it, added] = records.try_emplace(row.get());
+        if (added) {
+            it->second.record = std::make_unique<SkillRecord>(*row);
+            it->second.row = std::move(row);
+        }
+        return it->second.record.get();
+    }
+
+private:
+    struct Name {
+        NameKey key;
+        std::string text;
+        std::unique_ptr<Level[]> levels;
+    };
+    struct Held {
+        SkillRowPtr row;
+        std::unique_ptr<SkillRecord> record;
+    };
+
+    std::size_t rowCount = 0;
+    std::size_t groupCount = 0;
+    SkillRowPtr frontRow;
+    SkillRowPtr backRow;
+    std::vector<Name> names;
+    std::vector<int> slots = std::vector<int>(64, -1);  // open addressing into names
+    std::unordered_map<const SkillRow*, Held> records;
+
+    bool Stale() const {
+        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
+        if (rows.size() != rowCount ||
+            CCardHeroSkillDesignData::arrayDesignDataGroupBy.size() != groupCount) {
+            return true;
+        }
+        return rowCount != 0 && (rows.front().second != frontRow || rows.back().second != backRow);
+    }
+    [[gnu::noinline]] void Reset() {
+        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
+        rowCount = rows.size();
+        groupCount = CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
+        frontRow = rowCount ? rows.front().second : nullptr;
+        backRow = rowCount ? rows.back().second : nullptr;
+        names.clear();
+        slots.assign(64, -1);
+        records.clear();
+    }
+    std::size_t Slot(const NameKey& key) const {
+        const uint64_t h = key.Hash();
+        return static_cast<std::size_t>(h ^ (h >> 32)) & (slots.size() - 1);
+    }
+    [[gnu::noinline]] Level* FindOrAdd(const NameKey& key, const std::string& text) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = Slot(key);; i = (i + 1) & mask) {
+            const int at = slots[i];
+            if (at < 0) return Add(i, key, text);
+            Name& name = names[at];
+            if (name.key == key && (key.size <= 16 || name.text == text)) return name.levels.get();
+        }
+    }
+    Level* Add(std::size_t slot, const NameKey& key, const std::string& text) {
+        names.push_back(Name{key, text, std::make_unique<Level[]>(kMaxLevel)});
+        const int at = static_cast<int>(names.size() - 1);
+        if (names.size() * 2 > slots.size()) {
+            // Keep the table at most half full: rehash every name.
+            slots.assign(slots.size() * 2, -1);
+            for (std::size_t n = 0; n < names.size(); ++n) {
+                std::size_t i = Slot(names[n].key);
+                while (slots[i] >= 0) i = (i + 1) & (slots.size() - 1);
+                slots[i] = static_cast<int>(n);
+            }
+        } else {
+            slots[slot] = at;
+        }
+        return names.back().levels.get();
+    }
+};
+
+SkillRowCache cache;
 
 SkillRowCache& Cache() {
-    return skillRowCache;
+    return cache;
 }
 
 SkillRowPtr LookUpSkillRow(const std::string& skillName, int skillLevel) {
@@ -92,67 +166,85 @@ SkillRowPtr LookUpSkillRow(const std::string& skillName, int skillLevel) {
     return rows->front();
 }
 
-// The cache's levels of a name when lookups of this level may be remembered, else null.
-std::vector<SkillRowCache::Level>* CachedLevels(const std::string& skillName, int skillLevel) {
-    SkillRowCache& cache = Cache();
-    if (cache.holders <= 0 || skillLevel < 0 || skillLevel >= SkillRowCache::kMaxLevel) {
-        return nullptr;
-    }
-    if (cache.Stale()) cache.Clear();
-    return &cache.LevelsOf(skillName);
+bool Cacheable(int skillLevel) {
+    return skillLevel >= 0 && skillLevel < SkillRowCache::kMaxLevel;
 }
 
-const SkillRow* FirstRow(std::vector<SkillRowCache::Level>& levels, const std::string& skillName,
-                         int skillLevel) {
+const SkillRecord* FirstRecord(SkillRowCache::Level* levels, const std::string& skillName,
+                               int skillLevel) {
     SkillRowCache::Level& level = levels[skillLevel];
     if (!level.firstKnown) {
-        level.first = LookUpSkillRow(skillName, skillLevel);
+        level.first = Cache().RecordOf(LookUpSkillRow(skillName, skillLevel));
         level.firstKnown = true;
     }
-    return level.first.get();
+    return level.first;
+}
+
+[[gnu::noinline]] const SkillRecord* FindAtOrBelow(SkillRowCache::Level* levels,
+                                                   const std::string& skillName, int skillLevel) {
+    SkillRowCache::Level& entry = levels[skillLevel];
+    entry.atOrBelow = nullptr;
+    for (int level = skillLevel; level > 0 && !entry.atOrBelow; --level) {
+        entry.atOrBelow = FirstRecord(levels, skillName, level);
+    }
+    entry.atOrBelowKnown = true;
+    return entry.atOrBelow;
+}
+
+[[gnu::noinline]] const SkillRecord* AtOrBelowUncached(const std::string& skillName,
+                                                       int skillLevel) {
+    if (skillLevel <= 0) return nullptr;
+    // Levels beyond the cache's are looked up one by one down to it.
+    for (int level = skillLevel; level >= SkillRowCache::kMaxLevel; --level) {
+        if (SkillRowPtr row = LookUpSkillRow(skillName, level)) {
+            return Cache().RecordOf(std::move(row));
+        }
+    }
+    SkillRowCache::Level* levels = Cache().LevelsOf(skillName);
+    return FindAtOrBelow(levels, skillName, SkillRowCache::kMaxLevel - 1);
 }
 
 }  // namespace
+
+CBattleDesign::SkillRecord::SkillRecord(const SkillRow& row_) : row(row_) {
+    auto read = [](const std::string& text, Number& number) {
+        if (text.empty()) return;
+        const auto value = CBattleText::TryParseInt(text);
+        number.ok = value.has_value();
+        if (value) number.value = *value;
+    };
+    read(row.SkillPowAtk, powAtk);
+    read(row.SkillExtraAtk, extraAtk);
+    read(row.SkillAddAtk, addAtk);
+    read(row.SkillReplaceAtk, replaceAtk);
+    read(row.SkillCost, cost);
+    powAtkPercent = static_cast<float>(powAtk.value) * 0.01f;
+    roundsUp = row.SkillPowAtkRound == "ceil";
+    hasReplaceAtk = !row.SkillReplaceAtk.empty();
+    hasCost = !row.SkillCost.empty();
+}
 
 const CCardDesignDataDetail* CBattleDesign::GetCardRow(const std::string& cardDId) {
     return CCardDesignData::GetData(cardDId).get();
 }
 
-const CCardHeroSkillDesignDataDetail* CBattleDesign::GetFirstSkillRow(const std::string& skillName,
-                                                                      int skillLevel) {
-    auto* levels = CachedLevels(skillName, skillLevel);
-    if (!levels) return LookUpSkillRow(skillName, skillLevel).get();
-    return FirstRow(*levels, skillName, skillLevel);
+const CBattleDesign::SkillRow* CBattleDesign::GetFirstSkillRow(const std::string& skillName,
+                                                               int skillLevel) {
+    if (!Cacheable(skillLevel)) return LookUpSkillRow(skillName, skillLevel).get();
+    const SkillRecord* record = FirstRecord(Cache().LevelsOf(skillName), skillName, skillLevel);
+    return record ? &record->row : nullptr;
 }
 
-const CCardHeroSkillDesignDataDetail* CBattleDesign::GetSkillRowAtOrBelow(
+const CBattleDesign::SkillRecord* CBattleDesign::GetSkillRecordAtOrBelow(
     const std::string& skillName, int skillLevel) {
-    auto* levels = CachedLevels(skillName, skillLevel);
-    if (!levels) {
-        for (int level = skillLevel; level > 0; --level) {
-            if (const SkillRow* row = LookUpSkillRow(skillName, level).get()) return row;
-        }
-        return nullptr;
+    if (skillLevel <= 0 || skillLevel >= SkillRowCache::kMaxLevel) [[unlikely]] {
+        return AtOrBelowUncached(skillName, skillLevel);
     }
-    SkillRowCache::Level& entry = (*levels)[skillLevel];
-    if (!entry.atOrBelowKnown) {
-        entry.atOrBelow = nullptr;
-        for (int level = skillLevel; level > 0 && !entry.atOrBelow; --level) {
-            entry.atOrBelow = FirstRow(*levels, skillName, level);
-        }
-        entry.atOrBelowKnown = true;
-    }
-    return entry.atOrBelow;
-}
-
-void CBattleDesign::HoldSkillRows() {
-    SkillRowCache& cache = Cache();
-    if (cache.holders++ == 0) cache.Clear();
-}
-
-void CBattleDesign::ReleaseSkillRows() {
-    SkillRowCache& cache = Cache();
-    if (cache.holders > 0 && --cache.holders == 0) cache.Clear();
+    SkillRowCache::Level* levels = Cache().LevelsOf(skillName);
+    const SkillRowCache::Level& entry = levels[skillLevel];
+    if (entry.atOrBelowKnown) [[likely]]
+        return entry.atOrBelow;
+    return FindAtOrBelow(levels, skillName, skillLevel);
 }
 
 int CBattleDesign::GetCardQualityIndex(const std::string& cardDId) {

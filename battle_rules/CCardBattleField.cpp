@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CCardBattleAI.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
@@ -14,13 +13,9 @@
 std::function<void()> CCardBattleField::updateTopBarHook;
 std::function<void()> CCardBattleField::updateMainStoryTitleHook;
 
-CCardBattleField::CCardBattleField() {
-    CBattleDesign::HoldSkillRows();
-}
+CCardBattleField::CCardBattleField() = default;
 
-CCardBattleField::~CCardBattleField() {
-    CBattleDesign::ReleaseSkillRows();
-}
+CCardBattleField::~CCardBattleField() = default;
 
 CCardBattleAction* CCardBattleField::GetCardBattleAction() {
     if (!cardBattleAction) cardBattleAction = std::make_unique<CCardBattleAction>();

@@ -162,11 +162,6 @@ std::optional<DamageType> CCardBattleSkillDefine::GetDamageType(const SkillRow& 
 
 // --- Skill rows ---
 
-const CCardBattleSkillDefine::SkillRow* CCardBattleSkillDefine::GetCardSkillConfig(
-    const std::string& skillName, int skillLevel) {
-    return CBattleDesign::GetSkillRowAtOrBelow(skillName, skillLevel);
-}
-
 bool CCardBattleSkillDefine::IsNormalAttack(const std::string& skillName, int skillLevel) {
     const SkillRow* row = RowForTest(skillName, skillLevel);
     return row && row->SkillType == "normal";

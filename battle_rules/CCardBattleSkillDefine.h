@@ -137,7 +137,9 @@ public:
     // --- Skill rows ---
     // The row at that level, else at the highest defined level below it; null at or
     // below level 0 and for a skill without any such row.
-    static const SkillRow* GetCardSkillConfig(const std::string& skillName, int skillLevel);
+    static const SkillRow* GetCardSkillConfig(const std::string& skillName, int skillLevel) {
+        return CBattleDesign::GetSkillRowAtOrBelow(skillName, skillLevel);
+    }
 
     // The eight skill tests; a missing row is logged and answers false.
     static bool IsNormalAttack(const std::string& skillName, int skillLevel);
