@@ -389,8 +389,8 @@ bool CCardBattleAI::DoHeroAttackAction(CCardBattleMaster* side) {
                 continue;
             }
             return cardBattleField->DoAction(CCardBattleAction::CreateHeroDoAttackOper(
-                side->side, hero->cardId, action->useSkillName, *action->listAttackDamage, true,
-                "", nullptr));
+                side->side, hero->cardId, action->useSkillName,
+                std::move(*action->listAttackDamage), true, "", nullptr));
         }
     }
     return false;
@@ -430,6 +430,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
     const std::vector<std::string>* weights = hero->skillWeightRatio();
     const FakeGridPosition from(hero->side, hero->posId);
     std::vector<AIActionPtr> skillCandidates;
+    skillCandidates.reserve(names.size());
     std::vector<FakeDamageList> top;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];

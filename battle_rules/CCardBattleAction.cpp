@@ -17,11 +17,17 @@ FakeActionDataPtr Envelope(const std::string& side, const char* type, FakeAction
 // --- The queue ---
 
 std::optional<FakeActionList> CCardBattleAction::GetActionList() {
-    if (actionList.empty()) return std::nullopt;
     FakeActionList batch;
+    if (!TakeActionList(batch)) return std::nullopt;
+    return batch;
+}
+
+bool CCardBattleAction::TakeActionList(FakeActionList& batch) {
+    batch.clear();
+    if (actionList.empty()) return false;
     batch.swap(actionList);
     if (batchObserver) batchObserver(batch);
-    return batch;
+    return true;
 }
 
 void CCardBattleAction::ClearActionList() {
@@ -58,13 +64,13 @@ FakeActionDataPtr CCardBattleAction::CreateSwitchHeroOper(const std::string& sid
 
 FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
     const std::string& attackSide, const std::string& heroId, const std::string& skillName,
-    const FakeDamageList& dmgs, bool isHit, const std::string& popSkillName,
+    FakeDamageList dmgs, bool isHit, const std::string& popSkillName,
     const std::shared_ptr<FakeSkillTipsList>& tips) {
     auto payload = std::make_shared<FakeHeroDoAttackOper>();
     payload->side = attackSide;
     payload->heroId = heroId;
     payload->skillName = skillName;
-    payload->dmgs = dmgs;
+    payload->dmgs = std::move(dmgs);
     payload->isHit = isHit;
     payload->popSkillName = popSkillName;
     payload->tips = tips;

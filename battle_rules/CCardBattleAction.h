@@ -28,6 +28,10 @@ public:
     // --- The queue ---
     // Every queued record in append order, emptying the queue; none when it is empty.
     std::optional<FakeActionList> GetActionList();
+    // The same into the caller's list (cleared first); false when the queue is empty. The
+    // queue takes the list's old storage in exchange, so a loop that plays batch after
+    // batch through one list allocates for neither.
+    bool TakeActionList(FakeActionList& batch);
     void ClearActionList();
     // Appends the record; a null record is ignored.
     void AddActionData(const FakeActionDataPtr& actionData);
@@ -37,10 +41,11 @@ public:
                                                  int posId);
     static FakeActionDataPtr CreateSwitchHeroOper(const std::string& side1, int posId1,
                                                   const std::string& side2, int posId2);
+    // dmgs is taken by value: a caller done with its list moves it in.
     static FakeActionDataPtr CreateHeroDoAttackOper(const std::string& attackSide,
                                                     const std::string& heroId,
                                                     const std::string& skillName,
-                                                    const FakeDamageList& dmgs, bool isHit,
+                                                    FakeDamageList dmgs, bool isHit,
                                                     const std::string& popSkillName,
                                                     const std::shared_ptr<FakeSkillTipsList>& tips);
     static FakeActionDataPtr CreateHeroBackDamageOper(const std::string& attackSide,

@@ -292,10 +292,10 @@ void CCardBattleField::SetAutoAction(const std::string& side, bool flag) {
 
 void CCardBattleField::Test() {
     if (!IsDebugBattle() || isFinish) return;
+    FakeActionList records;
     for (int pass = 0; pass < kDebugPassLimit; ++pass) {
-        const auto records = GetCardBattleAction()->GetActionList();
-        if (records) {
-            for (const auto& record : *records) {
+        if (GetCardBattleAction()->TakeActionList(records)) {
+            for (const auto& record : records) {
                 if (!record) continue;
                 // A view compares lengths first; most records match none of these.
                 const std::string_view type = record->type;
@@ -308,6 +308,7 @@ void CCardBattleField::Test() {
                     DoAction(record);
                 }
             }
+            records.clear();  // played records go now, as a batch of their own would
         }
         if (isFinish) return;
     }
