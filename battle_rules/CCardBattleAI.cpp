@@ -441,7 +441,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
             field.GetHeroCanAttackGrids(side->side, hero->cardId, name, hero->level, "");
         if (grids.empty()) continue;
         const auto* row = SkillDefine::GetCardSkillConfig(name, hero->level);
-        float weight = row && row->SkillDamageType == "support" ? 0.5f : 1.0f;
+        float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;
         if (weights && i < weights->size()) {
             if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;
         }
@@ -499,7 +499,7 @@ int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr& hero,
                                             const CCardHeroSkillDesignDataDetail* row,
                                             const FakeDamageList& dmgs) {
     if (!row || !hero) return 0;
-    const std::string& type = row->SkillDamageType;
+    const std::string_view type = row->SkillDamageType;  // lengths compare first
     int point = 0;
     for (const auto& entry : dmgs) {
         CCardBattleHeroData* target = cardBattleField->FindHero(entry->side, entry->heroId);

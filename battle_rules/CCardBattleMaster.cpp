@@ -419,6 +419,10 @@ void CCardBattleMaster::StopAction() {
 }
 
 void CCardBattleMaster::CardStatusReadyToIdle() {
+    const auto ready = [](const HeroPtr& hero) {
+        return hero->status == CCardBattleDefine::Ready;
+    };
+    if (std::none_of(fieldCardList.begin(), fieldCardList.end(), ready)) return;
     // A copy: the passive skills a hero starts may change the grid list.
     const HeroList heroes = fieldCardList;
     for (const auto& hero : heroes) {
