@@ -1,13 +1,17 @@
 #include "battle_rules/CCardBattleAction.h"
 
+#include <string_view>
+
 #include "battle_rules/CCardBattleDefine.h"
 
 namespace {
 
-FakeActionDataPtr Envelope(const std::string& side, const char* type, FakeActionValue value) {
+// The type's length is known where the name is a constant: no strlen per record.
+FakeActionDataPtr Envelope(const std::string& side, std::string_view type,
+                           FakeActionValue value) {
     auto record = std::make_shared<FakeActionData>();
     record->side = side;
-    record->type = type;
+    record->type.assign(type.data(), type.size());
     record->value = std::move(value);
     return record;
 }
