@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleDefine.h"
@@ -24,6 +25,11 @@ using BuffType = CCardBattleSkillDefine::CardBattleBuffType;
 // action turn.
 int FirstCountedTurn(const CCardBattleField* field) {
     return std::max(field ? field->turnIndex : 0, 3);
+}
+
+// Design texts against names: the lengths are compared before the bytes.
+bool IsText(const std::string& text, std::string_view name) {
+    return std::string_view(text) == name;
 }
 
 bool HasLifetime(const CCardHeroSkillDesignDataDetail& row) {
@@ -158,7 +164,7 @@ bool CCardBattleBuff::IsBuffEffective() {
 
 bool CCardBattleBuff::IsCanDispelBuff() {
     const auto* row = GetSkillConfig();
-    return row && row->IsDispel == "0";
+    return row && IsText(row->IsDispel, "0");
 }
 
 bool CCardBattleBuff::IsForbidFrontSkillBuff() {
@@ -298,13 +304,13 @@ void CCardBattleBuff::BuffTriggerAfterUseSkill() {
     const auto* row = GetSkillConfig();
     const auto type = TypeOf(*this);
     if (row && type) {
-        if (row->SkillType == "skill") {
+        if (IsText(row->SkillType, "skill")) {
             if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse,
                                 BuffType::passive_use_skill_escape,
                                 BuffType::passive_use_skill_move_back})) {
                 DoBuffEffect();
             }
-        } else if (row->SkillType == "normal") {
+        } else if (IsText(row->SkillType, "normal")) {
             if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse})) DoBuffEffect();
         }
     }

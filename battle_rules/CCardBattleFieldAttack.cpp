@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
@@ -28,6 +29,11 @@ bool IsStanding(const CCardBattleHeroData& hero) {
 bool IsHealable(const CCardBattleHeroData& hero) {
     return !hero.reviveFlag &&
            (hero.status == CCardBattleDefine::Idle || hero.status == CCardBattleDefine::Finish);
+}
+
+// Design texts against names: the lengths are compared before the bytes.
+bool IsText(const std::string& text, std::string_view name) {
+    return std::string_view(text) == name;
 }
 
 // An integer times a percentage, the percentage applied in single precision, floored.
@@ -57,10 +63,11 @@ FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* 
         CDebug::LogErrorFormat("skill damage type wrong, skillName:{0}", skillName);
         return {};
     }
-    const bool levelDamage = row->BehaverType == "hero_level_damage";
-    const bool dispel = row->BehaverType == "hero_dispel_buff";
+    const bool levelDamage = IsText(row->BehaverType, "hero_level_damage");
+    const bool dispel = IsText(row->BehaverType, "hero_dispel_buff");
     const bool softenedAll =
-        (attacker->cardDId == "2017" || attacker->cardDId == "2018") && range == "all_enemy";
+        (IsText(attacker->cardDId, "2017") || IsText(attacker->cardDId, "2018")) &&
+        IsText(range, "all_enemy");
 
     // The hero was found at the asked cell; a copy is made only if its own names differ.
     std::optional<FakeGridPosition> ownPos;
@@ -151,6 +158,105 @@ bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::strin
     return true;
 }
 
+// DoHeroDamage on the skill's row, looked up by the caller.
+bool DoDamageOfRow(CCardBattleField& field, const SkillRow* row,
+                   const FakeGridPosition* attackPosParam, const FakeGridPosition* defendPosParam,
+                   const std::string& skillName, int skillLevel,
+                   const FakeActionDataPtr& fakeActionData, int& totalDamage,
+                   const std::string& assginSkillRange, bool isFromBackDamage) {
+    using HeroPtr = CCardBattleField::HeroPtr;
+    totalDamage = 0;
+    HeroPtr attacker = field.GetHero(attackPosParam);
+    if (!row || !attacker) return true;
+    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
+    if (!damageType) return true;
+    CCardBattleMaster* attackMaster = field.GetMasterBySide(attacker->side);
+
+    const bool isHit = IsText(row->SkillType, "skill") ? attacker->IsHit() : true;
+    if (IsText(row->BehaverType, "hero_dispel_buff")) {
+        field.AddSkillBuffBeforeDamage(attackPosParam, defendPosParam, skillName, skillLevel,
+                                       assginSkillRange);
+    }
+    attacker->fakeActionData = nullptr;
+    FakeDamageList list = DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName,
+                                          skillLevel, assginSkillRange);
+    if (fakeActionData) {
+        if (auto oper = fakeActionData->GetValue<FakeHeroDoAttackOper>()) {
+            oper->isHit = isHit;
+            oper->dmgs = list;  // the same entries, completed below
+            field.GetCardBattleAction()->AddActionData(fakeActionData);
+            attacker->fakeActionData = fakeActionData;
+        }
+    }
+    if (!isHit) return true;
+
+    const bool damages =
+        *damageType == DamageType::normal_dmg || *damageType == DamageType::direct_dmg;
+    for (const auto& entry : list) {
+        HeroPtr hero = field.GetHero(entry->side, entry->heroId);
+        if (!hero) continue;
+        const bool dodged = hero->IsDodge();
+        const int hitCount = attacker->IsDoubleAttack() ? 2 : 1;
+        const int previewDmg = entry->dmg;
+        const int previewReduce = entry->dmgReduce;
+        entry->hits.clear();
+        entry->hits.reserve(hitCount);
+        for (int i = 0; i < hitCount; ++i) {
+            auto hit = std::make_shared<FakeHitData>();
+            if (damages) {
+                if (dodged) {
+                    hit->isHitDodge = true;
+                } else {
+                    hit->isHitCrit = attacker->IsCrit();
+                    hit->hitDmg = hit->isHitCrit ? previewDmg * 2 : previewDmg;
+                    hit->hitDmgReduce = previewReduce;
+                    hit->hitLeech = PercentOf(hit->hitDmg * attacker->GetLeechHPRate());
+                    field.HeroSpecailStatusCheck(hero, static_cast<int>(*damageType));
+                }
+            } else if (*damageType == DamageType::heal) {
+                hit->isHitCrit = attacker->IsCrit();
+                hit->hitDmg = hit->isHitCrit ? previewDmg * 2 : previewDmg;
+                hit->hitDmgReduce = previewReduce;
+            } else {
+                break;  // support: no hit
+            }
+            entry->hits.push_back(std::move(hit));
+        }
+        entry->isDodge = dodged;
+        int sumDmg = 0;
+        int sumReduce = 0;
+        int leechSum = 0;
+        for (const auto& hit : entry->hits) {
+            sumDmg += hit->hitDmg;
+            sumReduce += hit->hitDmgReduce;
+            leechSum += hit->hitLeech;
+        }
+        entry->dmg = sumDmg;
+        entry->dmgReduce = sumReduce;
+        totalDamage = entry->dmg;
+
+        CCardBattleMaster* defendMaster = field.GetMasterBySide(hero->side);
+        hero->hp = std::clamp(hero->hp - entry->dmg, 0, std::max(0, hero->maxHp));
+        if (hero->hp == 0 && !hero->IsDead()) hero->SetStatus(CCardBattleDefine::Dead);
+        if (hero->IsDead() && defendMaster) {
+            const auto& grid = defendMaster->fieldCardList;
+            if (std::find(grid.begin(), grid.end(), hero) != grid.end()) {
+                defendMaster->RemoveFieldCard(hero);
+            }
+        }
+        attacker->hp = std::clamp(attacker->hp + leechSum, 0, std::max(0, attacker->maxHp));
+        if (!dodged) {
+            AddBuffOfRow(field, row, attacker->side, attacker->cardId, skillName, skillLevel, hero,
+                         previewDmg, 0);
+        }
+        field.AfterHeroUnderAttack(defendMaster, hero, entry->dmg, static_cast<int>(*damageType),
+                                   isFromBackDamage, attacker);
+        field.AfterHeroDead(defendMaster, hero, attacker);
+        field.AfterHeroAttack(attackMaster, attacker, hero, isFromBackDamage);
+    }
+    return true;
+}
+
 }  // namespace
 
 // --- Hero lookups ---
@@ -237,97 +343,9 @@ bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
                                     const std::string& skillName, int skillLevel,
                                     const FakeActionDataPtr& fakeActionData, int& totalDamage,
                                     const std::string& assginSkillRange, bool isFromBackDamage) {
-    totalDamage = 0;
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    HeroPtr attacker = GetHero(attackPosParam);
-    if (!row || !attacker) return true;
-    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
-    if (!damageType) return true;
-    CCardBattleMaster* attackMaster = GetMasterBySide(attacker->side);
-
-    const bool isHit = row->SkillType == "skill" ? attacker->IsHit() : true;
-    if (row->BehaverType == "hero_dispel_buff") {
-        AddSkillBuffBeforeDamage(attackPosParam, defendPosParam, skillName, skillLevel,
-                                 assginSkillRange);
-    }
-    attacker->fakeActionData = nullptr;
-    FakeDamageList list = DamageListOfRow(*this, attackPosParam, defendPosParam, row, skillName,
-                                          skillLevel, assginSkillRange);
-    if (fakeActionData) {
-        if (auto oper = fakeActionData->GetValue<FakeHeroDoAttackOper>()) {
-            oper->isHit = isHit;
-            oper->dmgs = list;  // the same entries, completed below
-            GetCardBattleAction()->AddActionData(fakeActionData);
-            attacker->fakeActionData = fakeActionData;
-        }
-    }
-    if (!isHit) return true;
-
-    const bool damages =
-        *damageType == DamageType::normal_dmg || *damageType == DamageType::direct_dmg;
-    for (const auto& entry : list) {
-        HeroPtr hero = GetHero(entry->side, entry->heroId);
-        if (!hero) continue;
-        const bool dodged = hero->IsDodge();
-        const int hitCount = attacker->IsDoubleAttack() ? 2 : 1;
-        const int previewDmg = entry->dmg;
-        const int previewReduce = entry->dmgReduce;
-        entry->hits.clear();
-        entry->hits.reserve(hitCount);
-        for (int i = 0; i < hitCount; ++i) {
-            auto hit = std::make_shared<FakeHitData>();
-            if (damages) {
-                if (dodged) {
-                    hit->isHitDodge = true;
-                } else {
-                    hit->isHitCrit = attacker->IsCrit();
-                    hit->hitDmg = hit->isHitCrit ? previewDmg * 2 : previewDmg;
-                    hit->hitDmgReduce = previewReduce;
-                    hit->hitLeech = PercentOf(hit->hitDmg * attacker->GetLeechHPRate());
-                    HeroSpecailStatusCheck(hero, static_cast<int>(*damageType));
-                }
-            } else if (*damageType == DamageType::heal) {
-                hit->isHitCrit = attacker->IsCrit();
-                hit->hitDmg = hit->isHitCrit ? previewDmg * 2 : previewDmg;
-                hit->hitDmgReduce = previewReduce;
-            } else {
-                break;  // support: no hit
-            }
-            entry->hits.push_back(std::move(hit));
-        }
-        entry->isDodge = dodged;
-        int sumDmg = 0;
-        int sumReduce = 0;
-        int leechSum = 0;
-        for (const auto& hit : entry->hits) {
-            sumDmg += hit->hitDmg;
-            sumReduce += hit->hitDmgReduce;
-            leechSum += hit->hitLeech;
-        }
-        entry->dmg = sumDmg;
-        entry->dmgReduce = sumReduce;
-        totalDamage = entry->dmg;
-
-        CCardBattleMaster* defendMaster = GetMasterBySide(hero->side);
-        hero->hp = std::clamp(hero->hp - entry->dmg, 0, std::max(0, hero->maxHp));
-        if (hero->hp == 0 && !hero->IsDead()) hero->SetStatus(CCardBattleDefine::Dead);
-        if (hero->IsDead() && defendMaster) {
-            const auto& grid = defendMaster->fieldCardList;
-            if (std::find(grid.begin(), grid.end(), hero) != grid.end()) {
-                defendMaster->RemoveFieldCard(hero);
-            }
-        }
-        attacker->hp = std::clamp(attacker->hp + leechSum, 0, std::max(0, attacker->maxHp));
-        if (!dodged) {
-            AddBuffOfRow(*this, row, attacker->side, attacker->cardId, skillName, skillLevel, hero,
-                         previewDmg, 0);
-        }
-        AfterHeroUnderAttack(defendMaster, hero, entry->dmg, static_cast<int>(*damageType),
-                             isFromBackDamage, attacker);
-        AfterHeroDead(defendMaster, hero, attacker);
-        AfterHeroAttack(attackMaster, attacker, hero, isFromBackDamage);
-    }
-    return true;
+    return DoDamageOfRow(*this, CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
+                         attackPosParam, defendPosParam, skillName, skillLevel, fakeActionData,
+                         totalDamage, assginSkillRange, isFromBackDamage);
 }
 
 void CCardBattleField::AddSkillBuffBeforeDamage(const FakeGridPosition* attackPosParam,
@@ -459,7 +477,7 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
         CDebug::LogErrorFormat("{0}方行动点不够, skillCost:{1}", oper->side, cost);
         return false;
     }
-    const bool isSkill = row->SkillType == "skill";
+    const bool isSkill = IsText(row->SkillType, "skill");
     if (isSkill && attacker->IsOverSkillAttackCount()) {
         CDebug::LogErrorFormat("技能使用次数超过限制, skillName:{0}", skillName);
         return false;
@@ -481,8 +499,8 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     const FakeGridPosition attackPos(attacker->side, attacker->posId);
     const FakeGridPosition defendPos(defender->side, defender->posId);
     int totalDamage = 0;
-    DoHeroDamage(&attackPos, &defendPos, skillName, skillLevel, fakeActionData, totalDamage, "",
-                 false);
+    DoDamageOfRow(*this, row, &attackPos, &defendPos, skillName, skillLevel, fakeActionData,
+                  totalDamage, "", false);
     attacker->IncrActionCount();
     if (isSkill) attacker->IncrSkillAttackCount();
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {

@@ -4,6 +4,7 @@
 // splash around a hit hero.
 
 #include <algorithm>
+#include <string_view>
 
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
@@ -44,10 +45,16 @@ void CCardBattleField::CheckAfterHeroDoAttack(CCardBattleMaster* attackCardBattl
     CCardBattleHeroData& hero = *attackBattleHeroData;
     if (!isFromBackDamage) {
         hero.CheckBuffAfterUseSkill();
-        if (CCardBattleSkillDefine::IsNormalAttack(skillName, skillLevel)) {
-            hero.CheckBuffAfterAttack(totalDamage);
-        } else if (CCardBattleSkillDefine::IsHealSkill(skillName, skillLevel)) {
-            hero.CheckBuffAfterHeal();
+        // One row answers both tests; without one they run as they are, for their logs.
+        if (const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel)) {
+            if (std::string_view(row->SkillType) == "normal") {
+                hero.CheckBuffAfterAttack(totalDamage);
+            } else if (CCardBattleSkillDefine::GetDamageType(*row) == DamageType::heal) {
+                hero.CheckBuffAfterHeal();
+            }
+        } else {
+            CCardBattleSkillDefine::IsNormalAttack(skillName, skillLevel);
+            CCardBattleSkillDefine::IsHealSkill(skillName, skillLevel);
         }
     }
     if (hero.IsDead()) return;

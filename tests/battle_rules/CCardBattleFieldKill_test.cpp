@@ -9,6 +9,7 @@
 #include "battle_rules/CCardBattleField.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
+#include "core/CDebug.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/BattleTestKit.h"
 #include "tests/battle_rules/kit/HandBuiltField.h"
@@ -112,6 +113,20 @@ TEST_F(KillRewardTest, KillBelowMaximumLevelUpgradesAtOnceAndReportsIt) {
     field.blueBattleMaster->StartAction();
     EXPECT_FALSE(field.DoAction(echo));
     EXPECT_EQ(killer->level, 2);
+}
+
+TEST_F(KillRewardTest, AfterAttackHooksOfASkillWithoutARowLogBothSkillTests) {
+    HeroPtr hero = Place("b1", "1003");
+    battle_test::LogLevelScope level(1);
+    CDebug::Capture capture;
+    field.CheckAfterHeroDoAttack(&Side("blue"), hero, "无名", 1, hero->level, 3, false);
+    const std::string miss = "skillConfig is null,skillName:无名,skillLevel:1";
+    const std::string& text = capture.Text();
+    int misses = 0;
+    for (auto at = text.find(miss); at != std::string::npos; at = text.find(miss, at + 1)) {
+        ++misses;
+    }
+    EXPECT_EQ(misses, 2) << text;  // the normal-attack test, then the heal test
 }
 
 TEST_F(KillRewardTest, UpgradeRecordCarriesTheHeroAndNoConfirmation) {
