@@ -19,6 +19,8 @@ namespace {
 
 using CellList = CCardBattlePosDefine::PosList;
 using PosPtr = CCardBattlePosDefine::PosPtr;
+using CellRefs = CCardBattlePosDefine::CellRefs;
+using SkillRow = CCardHeroSkillDesignDataDetail;
 
 // The list handed out for a side that does not exist; emptied on every hand-out so a
 // caller that filled it never leaks its entries into the next answer.
@@ -61,10 +63,6 @@ bool IsRowSupportSkill(const CCardHeroSkillDesignDataDetail& row) {
            CCardBattleSkillDefine::CardBattleDamageType::support;
 }
 
-bool NeedsOccupied(const std::string& range) {
-    return range == "line" || range == "weak_line";
-}
-
 bool IsPlaceableType(const std::string& type) {
     return type == "1" || type == "2" || type == "4" || type == "5";
 }
@@ -83,6 +81,44 @@ void AddOnce(CellList& into, const CellList& from) {
 
 bool IsPlacementRound(int roundStage) {
     return roundStage == static_cast<int>(CCardBattleDefine::CardBattleRound::Ready);
+}
+
+// The grid's own record of a cell, or a new one for a cell the grid lacks.
+PosPtr CellRecord(int battleType, const std::string& side, int posId) {
+    if (const PosPtr* cell = CCardBattlePosDefine::FindPosParam(battleType, side, posId)) {
+        return *cell;
+    }
+    return std::make_shared<const FakeGridPosition>(side, posId);
+}
+
+// The energy and front-cell checks of a skill on its design row; IsHeroCanUseSkill runs
+// both on one row rather than looking it up for each.
+bool HasEnergyFor(CCardBattleField& field, const CCardBattleHeroData& hero, const SkillRow* row,
+                  int usedEnergy) {
+    if (!row) return false;
+    CCardBattleMaster* master = field.GetMasterBySide(hero.side);
+    if (!master) return false;
+    const int cost = hero.GetSkillCost(CBattleText::ParseInt(row->SkillCost));
+    return cost <= master->masterEnergy - usedEnergy;
+}
+
+bool IsBarredFromFront(CCardBattleField& field, const CCardBattleHeroData& hero,
+                       const SkillRow* row) {
+    if (!row) return true;
+    if (row->SkillType == "normal") return false;
+    CCardBattleHeroData* blocker = nullptr;
+    if (const PosPtr* front =
+            CCardBattlePosDefine::FindFrontCell(field.battleType, hero.side, hero.posId)) {
+        if (CCardBattleDefine::SameSide((*front)->side, hero.side)) return false;
+        blocker = field.FindHero(front->get());
+    } else {
+        // No front cell, or one the grid lacks (a side it does not know).
+        const FakeGridPosition own(hero.side, hero.posId);
+        const FakeGridPositionPtr named = CCardBattlePosDefine::GetFrontPos(field.battleType, &own);
+        if (!named || CCardBattleDefine::SameSide(named->side, hero.side)) return false;
+        blocker = field.FindHero(named.get());
+    }
+    return blocker && IsUp(*blocker) && blocker->IsExistForbidFrontSkillBuff();
 }
 
 }  // namespace
@@ -136,12 +172,12 @@ std::vector<std::vector<std::string>> CCardBattleField::GetHeroBuffList(const st
 
 CCardBattlePosDefine::PosList CCardBattleField::GetCardOccupyPosList() {
     CellList list;
-    for (const char* side : {"blue", "red"}) {
+    for (const std::string side : {"blue", "red"}) {
         CCardBattleMaster* master = GetMasterBySide(side);
         if (!master) continue;
-        for (int posId : master->GetFieldCardPosList()) {
-            list.push_back(std::make_shared<const FakeGridPosition>(side, posId));
-        }
+        const std::vector<int> cells = master->GetFieldCardPosList();
+        list.reserve(list.size() + cells.size());
+        for (int posId : cells) list.push_back(CellRecord(battleType, side, posId));
     }
     return list;
 }
@@ -180,11 +216,12 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
     }
     CCardBattleMaster* master = GetMasterBySide(side);
     if (!master || master->masterEnergy < 0) return {};
+    const std::vector<int>& ids = CCardBattlePosDefine::GetBattlePosIdListConfig(battleType);
     CellList list;
-    for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
-        if (!FindHero(master->side, posId)) {
-            list.push_back(std::make_shared<const FakeGridPosition>(master->side, posId));
-        }
+    list.reserve(ids.size());
+    for (int posId : ids) {
+        if (!FindHero(master->side, posId))
+            list.push_back(CellRecord(battleType, master->side, posId));
     }
     return list;
 }
@@ -251,16 +288,14 @@ bool CCardBattleField::IsAnyHeroCanMove(const std::string& side) {
 int CCardBattleField::IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
                                         const std::string& skillName, int usedEnergy) {
     if (!IsAllowAction(side)) return -1;
-    HeroPtr hero = GetHero(side, heroId);
+    CCardBattleHeroData* hero = FindHero(side, heroId);
     if (!hero || hero->isNotAllowAttack || hero->sleepFlag || hero->reviveFlag ||
         hero->status != CCardBattleDefine::Idle) {
         return -1;
     }
-    if (!IsEnoughEneryUseSkill(hero, skillName, hero->level, usedEnergy)) {
-        return CCardErrorCode::NOT_ENOUGH_ENERGY;
-    }
-    if (IsForbidUseSkill(hero, skillName, hero->level)) return -3;
     const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, hero->level);
+    if (!HasEnergyFor(*this, *hero, row, usedEnergy)) return CCardErrorCode::NOT_ENOUGH_ENERGY;
+    if (IsBarredFromFront(*this, *hero, row)) return -3;
     if (row->SkillType == "skill") {
         if (hero->IsOverSkillAttackCount()) return -4;
         if (hero->isNotAllowUseSkill) return -5;
@@ -273,12 +308,9 @@ bool CCardBattleField::IsEnoughEneryUseSkill(const HeroPtr& battleHeroData,
                                              const std::string& skillName, int skillLevel,
                                              int usedEnergy) {
     if (!battleHeroData) return false;
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) return false;
-    CCardBattleMaster* master = GetMasterBySide(battleHeroData->side);
-    if (!master) return false;
-    const int cost = battleHeroData->GetSkillCost(CBattleText::ParseInt(row->SkillCost));
-    return cost <= master->masterEnergy - usedEnergy;
+    return HasEnergyFor(*this, *battleHeroData,
+                        CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
+                        usedEnergy);
 }
 
 bool CCardBattleField::IsEnoughEneryUseSkill(const std::string& side, const std::string& heroId,
@@ -289,37 +321,39 @@ bool CCardBattleField::IsEnoughEneryUseSkill(const std::string& side, const std:
 
 bool CCardBattleField::IsForbidUseSkill(const HeroPtr& battleHeroData, const std::string& skillName,
                                         int skillLevel) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row || !battleHeroData) return true;
-    if (row->SkillType == "normal") return false;
-    const FakeGridPosition own(battleHeroData->side, battleHeroData->posId);
-    const FakeGridPositionPtr front = CCardBattlePosDefine::GetFrontPos(battleType, &own);
-    if (!front || CCardBattleDefine::SameSide(front->side, battleHeroData->side)) return false;
-    CCardBattleHeroData* blocker = FindHero(front.get());
-    return blocker && IsUp(*blocker) && blocker->IsExistForbidFrontSkillBuff();
+    if (!battleHeroData) return true;
+    return IsBarredFromFront(*this, *battleHeroData,
+                             CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel));
 }
 
 CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
     const std::string& side, const std::string& heroId, const std::string& skillName,
     int skillLevel, const std::string& assginSkillRange) {
     const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    HeroPtr hero = GetHero(side, heroId);
+    CCardBattleHeroData* hero = FindHero(side, heroId);
     if (!row || !hero) return {};
     const std::string range =
         hero->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
-    CellList occupied;
-    if (NeedsOccupied(range)) occupied = GetCardOccupyPosList();
-    const PosPtr from = CCardBattlePosDefine::GetPosParam(battleType, hero->side, hero->posId);
+    const auto parsed = CCardBattlePosDefine::RangeFromName(range);
+    if (!parsed) return {};
+    const PosPtr* from = CCardBattlePosDefine::FindPosParam(battleType, hero->side, hero->posId);
     if (!from) return {};
-    const auto candidates =
-        CCardBattlePosDefine::GetHeroCanAttackPosList(battleType, from, range, &occupied);
-    if (!candidates) return {};
+    CellList occupied;
+    if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
+        occupied = GetCardOccupyPosList();
+    }
+    CellRefs candidates;
+    if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &occupied,
+                                                         candidates)) {
+        return {};
+    }
 
     const bool attack = IsRowAttackSkill(*row);
     const bool support = IsRowSupportSkill(*row);
     const bool reaps = skillName.find("收割") != std::string::npos;
-    CellList list;
-    for (const auto& cell : *candidates) {
+    CellRefs kept;
+    for (int i = 0; i < candidates.size(); ++i) {
+        const PosPtr& cell = candidates[i];
         CCardBattleHeroData* target = FindHero(cell.get());
         if (!target) continue;
         if (attack && (!target->IsAllowUnderAttack() ||
@@ -328,15 +362,15 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
         }
         if (support && !CanBeSupported(*target, row->BehaverType)) continue;
         if (reaps && target->IsMasterHero()) continue;
-        list.push_back(cell);
+        kept.Add(cell);
     }
-    return list;
+    return kept.ToList();
 }
 
 bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
                                            const std::string& defendSide, int defendPos,
                                            const std::string& skillName, int skillLevel) {
-    HeroPtr attacker = GetHero(attackSide, attackPos);
+    CCardBattleHeroData* attacker = FindHero(attackSide, attackPos);
     if (!attacker) return false;
     const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     if (!row) {
@@ -346,13 +380,27 @@ bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int at
     if (IsRowAttackSkill(*row) && CCardBattleDefine::SameSide(defendSide, attacker->side))
         return false;
     const std::string range = attacker->GetSkillRange(row->SkillRange);
-    CellList occupied;
-    if (NeedsOccupied(range)) occupied = GetCardOccupyPosList();
-    const PosPtr from =
-        CCardBattlePosDefine::GetPosParam(battleType, attacker->side, attacker->posId);
+    const auto parsed = CCardBattlePosDefine::RangeFromName(range);
+    if (!parsed) return false;
+    const PosPtr* from =
+        CCardBattlePosDefine::FindPosParam(battleType, attacker->side, attacker->posId);
     if (!from) return false;
-    const FakeGridPosition to(Lower(defendSide), defendPos);
-    return CCardBattlePosDefine::IsHeroCanAttackPosId(battleType, from, &to, range, &occupied);
+    CellList occupied;
+    if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
+        occupied = GetCardOccupyPosList();
+    }
+    CellRefs reach;
+    if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &occupied,
+                                                         reach)) {
+        return false;
+    }
+    // The target's side is matched as if lower-cased, without making the copy.
+    for (int i = 0; i < reach.size(); ++i) {
+        const FakeGridPosition& cell = *reach[i];
+        if (cell.index == defendPos && CCardBattleDefine::SideIs(defendSide, cell.side))
+            return true;
+    }
+    return false;
 }
 
 int CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId,
@@ -390,7 +438,7 @@ bool CCardBattleField::IsAnyHeroCanAttack(const std::string& side) {
 bool CCardBattleField::IsHeroCanUnderAttack(const std::string& side, const std::string& heroId) {
     HeroPtr hero = GetHero(side, heroId);
     if (!hero) return false;
-    const std::string other = CCardBattlePosDefine::GetOppSie(Lower(hero->side));
+    const std::string other = CCardBattleDefine::SideIs(hero->side, "blue") ? "red" : "blue";
     const HeroList attackers = GetHeroList(other);
     for (const auto& attacker : attackers) {
         if (!IsLiving(*attacker)) continue;
@@ -448,20 +496,24 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std:
                                                                       int skillLevel) {
     const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     if (!row) return {};
-    const auto candidates =
-        CCardBattlePosDefine::GetCardCanAttackPosList(battleType, Lower(side), row->SkillRange);
-    if (!candidates) return {};
+    const auto range = CCardBattlePosDefine::RangeFromName(row->SkillRange);
+    CellRefs candidates;
+    if (!range || !CCardBattlePosDefine::CollectCardCanAttackCells(battleType, Lower(side), *range,
+                                                                   candidates)) {
+        return {};
+    }
     const bool attack = IsRowAttackSkill(*row);
     const bool support = IsRowSupportSkill(*row);
-    CellList list;
-    for (const auto& cell : *candidates) {
+    CellRefs kept;
+    for (int i = 0; i < candidates.size(); ++i) {
+        const PosPtr& cell = candidates[i];
         CCardBattleHeroData* target = FindHero(cell.get());
         if (!target) continue;
         if (attack && !target->IsAllowUnderAttack()) continue;
         if (support && !CanBeSupported(*target, row->BehaverType)) continue;
-        list.push_back(cell);
+        kept.Add(cell);
     }
-    return list;
+    return kept.ToList();
 }
 
 bool CCardBattleField::IsAnyCardCanUse(const std::string& side) {

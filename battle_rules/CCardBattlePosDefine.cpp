@@ -11,6 +11,9 @@ using Range = CCardBattlePosDefine::CardBattleRange;
 using PosPtr = CCardBattlePosDefine::PosPtr;
 using PosList = CCardBattlePosDefine::PosList;
 using DeltaList = CCardBattlePosDefine::DeltaList;
+using Grid = CCardBattlePosDefine::Grid;
+using CellRefs = CCardBattlePosDefine::CellRefs;
+using XY = std::pair<int, int>;
 
 constexpr std::array<const char*, CCardBattlePosDefine::kRangeCount> kRangeNames = {
     "melee",          "one",      "two",           "line",         "weak_line",    "through",
@@ -19,15 +22,46 @@ constexpr std::array<const char*, CCardBattlePosDefine::kRangeCount> kRangeNames
     "any_enemy_hero", "any_self", "any_self_hero", "any_self_not", "enemy_master", "self_master",
     "all_enemy",      "all_self", "all_self_not",  "all",          "self",
 };
-// The same names with their lengths, so a lookup compares lengths before bytes.
+// The same names with their lengths.
 constexpr auto kRangeNameViews = [] {
     std::array<std::string_view, CCardBattlePosDefine::kRangeCount> views{};
     for (std::size_t i = 0; i < views.size(); ++i) views[i] = kRangeNames[i];
     return views;
 }();
 
+// The ranges by name length, so a lookup compares the text with the few names of its
+// length only (range names are read on every target query).
+constexpr std::size_t kLongestRangeName = 14;
+constexpr int kRangesPerLength = 6;
+struct RangesByLength {
+    std::array<std::array<signed char, kRangesPerLength>, kLongestRangeName + 1> ranges{};
+    bool fits = true;
+};
+constexpr RangesByLength kRangesByLength = [] {
+    RangesByLength table{};
+    for (auto& bucket : table.ranges) bucket.fill(-1);
+    for (int i = 0; i < CCardBattlePosDefine::kRangeCount; ++i) {
+        const std::size_t length = kRangeNameViews[i].size();
+        if (length > kLongestRangeName) {
+            table.fits = false;
+            continue;
+        }
+        auto& bucket = table.ranges[length];
+        int n = 0;
+        while (n < kRangesPerLength && bucket[n] >= 0) ++n;
+        if (n == kRangesPerLength) {
+            table.fits = false;
+            continue;
+        }
+        bucket[n] = static_cast<signed char>(i);
+    }
+    return table;
+}();
+static_assert(kRangesByLength.fits, "a range name does not fit the length table");
+
 constexpr int kOwn = 1;
 constexpr int kOther = 2;
+constexpr int kMaxPosId = CCardBattlePosDefine::ProBattleMasterPosId;
 
 // One (own/other, id) pair of a line list.
 struct LinePair {
@@ -36,8 +70,9 @@ struct LinePair {
 };
 
 // Walks every playable cell in grid order: x = 0, 1, ..., and y = 0, 1, ... within a row.
+// The cell passed is the grid's own share.
 template <typename F>
-void ForEachCell(const CCardBattlePosDefine::Grid& grid, F&& visit) {
+void ForEachCell(const Grid& grid, F&& visit) {
     for (int x = 0; x < static_cast<int>(grid.size()); ++x) {
         for (int y = 0; y < static_cast<int>(grid[x].size()); ++y) {
             if (grid[x][y]) visit(x, y, grid[x][y]);
@@ -53,22 +88,75 @@ int MarkFromDistance(double distance) {
     return 1 - static_cast<int>(std::floor(distance));
 }
 
-bool Contains(const PosList& list, const PosPtr& cell) {
-    for (const auto& p : list) {
-        if (p == cell) return true;
-    }
-    return false;
+std::string_view OppSide(std::string_view side) {
+    return side == "blue" ? "red" : "blue";
 }
 
-// The first list, then each cell of the second that is not already in it.
-std::optional<PosList> Union(std::optional<PosList> first, const std::optional<PosList>& second) {
-    if (!first) return first;
-    if (second) {
-        for (const auto& cell : *second) {
-            if (!Contains(*first, cell)) first->push_back(cell);
-        }
+// Grid cells carry exactly "blue" or "red"; any other text names no cell.
+int SideSlot(std::string_view side) {
+    if (side == "blue") return 0;
+    if (side == "red") return 1;
+    return -1;
+}
+
+// Where each (side, id) sits on a grid, so a cell is found by reading a table instead of
+// scanning the grid and comparing side names.
+struct GridIndex {
+    const Grid* grid = nullptr;
+    // [side slot][id]: the first cell in grid order with that side and id; x < 0 for none.
+    std::array<std::array<XY, kMaxPosId + 1>, 2> xy{};
+};
+
+GridIndex BuildIndex(const Grid* grid) {
+    GridIndex index;
+    index.grid = grid;
+    for (auto& side : index.xy) side.fill({-1, -1});
+    if (!grid) return index;
+    ForEachCell(*grid, [&](int x, int y, const PosPtr& cell) {
+        const int slot = SideSlot(cell->side);
+        if (slot < 0 || cell->index < 0 || cell->index > kMaxPosId) return;
+        XY& at = index.xy[slot][cell->index];
+        if (at.first < 0) at = {x, y};
+    });
+    return index;
+}
+
+const GridIndex* IndexOf(int battleType) {
+    if (battleType == 1) {
+        static const GridIndex speed = BuildIndex(CCardBattlePosDefine::GetBattlePosList(1));
+        return &speed;
     }
-    return first;
+    if (battleType == 2) {
+        static const GridIndex pro = BuildIndex(CCardBattlePosDefine::GetBattlePosList(2));
+        return &pro;
+    }
+    return nullptr;
+}
+
+// [x, y] of (side, posId), or null.
+const XY* FindXY(int battleType, std::string_view side, int posId) {
+    const GridIndex* index = IndexOf(battleType);
+    if (!index || posId < 0 || posId > kMaxPosId) return nullptr;
+    const int slot = SideSlot(side);
+    if (slot < 0) return nullptr;
+    const XY& at = index->xy[slot][posId];
+    return at.first >= 0 ? &at : nullptr;
+}
+
+// The grid's share at [x, y]; null outside the grid and for a hole.
+const PosPtr* CellAt(const Grid* grid, int x, int y) {
+    if (!grid || x < 0 || x >= static_cast<int>(grid->size())) return nullptr;
+    if (y < 0 || y >= static_cast<int>((*grid)[x].size())) return nullptr;
+    const PosPtr& cell = (*grid)[x][y];
+    return cell ? &cell : nullptr;
+}
+
+// A building block's list as a new vector of shares; none when it has none.
+template <typename F>
+std::optional<PosList> ListOf(F&& collect) {
+    CellRefs cells;
+    if (!collect(cells)) return std::nullopt;
+    return cells.ToList();
 }
 
 }  // namespace
@@ -76,10 +164,28 @@ std::optional<PosList> Union(std::optional<PosList> first, const std::optional<P
 const std::vector<int> CCardBattlePosDefine::SpeedBattlePosIdList = {1, 2};
 const std::vector<int> CCardBattlePosDefine::ProBattlePosIdList = {1, 5, 3, 4, 2};
 
+bool CCardBattlePosDefine::CellRefs::HoldsCell(const FakeGridPosition* pos) const {
+    if (!pos) return false;
+    for (int i = 0; i < size_; ++i) {
+        const PosPtr& cell = *refs_[i];
+        if (cell && cell->side == pos->side && cell->index == pos->index) return true;
+    }
+    return false;
+}
+
+CCardBattlePosDefine::PosList CCardBattlePosDefine::CellRefs::ToList() const {
+    PosList list;
+    list.reserve(size_);
+    for (int i = 0; i < size_; ++i) list.push_back(*refs_[i]);
+    return list;
+}
+
 std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::RangeFromName(
-    const std::string& name) {
-    for (int i = 0; i < kRangeCount; ++i) {
-        if (name == kRangeNameViews[i]) return static_cast<CardBattleRange>(i);
+    std::string_view name) {
+    if (name.empty() || name.size() > kLongestRangeName) return std::nullopt;
+    for (const signed char id : kRangesByLength.ranges[name.size()]) {
+        if (id < 0) break;
+        if (name == kRangeNameViews[id]) return static_cast<CardBattleRange>(id);
     }
     return std::nullopt;
 }
@@ -133,30 +239,29 @@ const CCardBattlePosDefine::Grid* CCardBattlePosDefine::GetBattlePosList(int bat
     return nullptr;
 }
 
-std::optional<std::pair<int, int>> CCardBattlePosDefine::GetPosBySideAndPosId(
-    int battleType, const std::string& side, int posId) {
-    const Grid* grid = GetBattlePosList(battleType);
-    if (!grid) return std::nullopt;
-    for (int x = 0; x < static_cast<int>(grid->size()); ++x) {
-        for (int y = 0; y < static_cast<int>((*grid)[x].size()); ++y) {
-            const PosPtr& cell = (*grid)[x][y];
-            if (cell && cell->index == posId && cell->side == side) return std::make_pair(x, y);
-        }
-    }
+std::optional<std::pair<int, int>> CCardBattlePosDefine::GetPosBySideAndPosId(int battleType,
+                                                                              std::string_view side,
+                                                                              int posId) {
+    if (const XY* xy = FindXY(battleType, side, posId)) return *xy;
     return std::nullopt;
 }
 
 CCardBattlePosDefine::PosPtr CCardBattlePosDefine::GetPosParam(int battleType, int x, int y) {
-    const Grid* grid = GetBattlePosList(battleType);
-    if (!grid || x < 0 || x >= static_cast<int>(grid->size())) return nullptr;
-    if (y < 0 || y >= static_cast<int>((*grid)[x].size())) return nullptr;
-    return (*grid)[x][y];
+    const PosPtr* cell = CellAt(GetBattlePosList(battleType), x, y);
+    return cell ? *cell : nullptr;
 }
 
 CCardBattlePosDefine::PosPtr CCardBattlePosDefine::GetPosParam(int battleType,
                                                                const std::string& side, int posId) {
-    const auto xy = GetPosBySideAndPosId(battleType, side, posId);
-    return xy ? GetPosParam(battleType, xy->first, xy->second) : nullptr;
+    const PosPtr* cell = FindPosParam(battleType, side, posId);
+    return cell ? *cell : nullptr;
+}
+
+const CCardBattlePosDefine::PosPtr* CCardBattlePosDefine::FindPosParam(int battleType,
+                                                                       std::string_view side,
+                                                                       int posId) {
+    const XY* xy = FindXY(battleType, side, posId);
+    return xy ? CellAt(GetBattlePosList(battleType), xy->first, xy->second) : nullptr;
 }
 
 double CCardBattlePosDefine::GetDistance(int x1, int y1, int x2, int y2) {
@@ -179,7 +284,7 @@ int CCardBattlePosDefine::GetBattlePosIdCountConfig(int battleType) {
 }
 
 std::string CCardBattlePosDefine::GetOppSie(const std::string& side) {
-    return std::string_view(side) == "blue" ? "red" : "blue";
+    return std::string(OppSide(side));
 }
 
 bool CCardBattlePosDefine::IsExistPosId(int battleType, int posId) {
@@ -191,22 +296,55 @@ bool CCardBattlePosDefine::IsExistPosId(int battleType, int posId) {
 
 namespace {
 
-// The rotation order: the type's id list without the summoner cell.
-std::vector<int> RotationOrder(int battleType) {
-    std::vector<int> order;
-    for (int id : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
-        if (id != CCardBattlePosDefine::ProBattleMasterPosId) order.push_back(id);
-    }
-    return order;
-}
-
+// Steps along the rotation order: the type's id list without the summoner cell,
+// wrapping around.
 int StepPosId(int battleType, int posId, int step) {
-    const std::vector<int> order = RotationOrder(battleType);
-    const int n = static_cast<int>(order.size());
+    std::array<int, 8> order{};
+    int n = 0;
+    for (int id : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
+        if (id != CCardBattlePosDefine::ProBattleMasterPosId &&
+            n < static_cast<int>(order.size())) {
+            order[n++] = id;
+        }
+    }
     for (int i = 0; i < n; ++i) {
         if (order[i] == posId) return order[((i + step) % n + n) % n];
     }
     return 0;
+}
+
+// The cell in front of an id: on the own side or the other, and its id (0 for none).
+struct FrontRule {
+    bool ownSide;
+    int posId;
+};
+
+FrontRule FrontOf(int battleType, int posId) {
+    if (battleType == 2) {
+        switch (posId) {
+            case 1:
+                return {false, 3};
+            case 2:
+                return {true, 1};
+            case 3:
+                return {false, 1};
+            case 4:
+                return {true, 3};
+            default:
+                return {false, 0};
+        }
+    }
+    if (battleType == 1) {
+        switch (posId) {
+            case 1:
+                return {false, 1};
+            case 2:
+                return {true, 1};
+            default:
+                return {false, 0};
+        }
+    }
+    return {false, 0};
 }
 
 }  // namespace
@@ -221,32 +359,19 @@ int CCardBattlePosDefine::GetPrevPosId(int battleType, int posId) {
 
 FakeGridPositionPtr CCardBattlePosDefine::GetFrontPos(int battleType, const FakeGridPosition* pos) {
     if (!pos) return nullptr;
-    const std::string other = GetOppSie(pos->side);
-    if (battleType == 2) {
-        switch (pos->index) {
-            case 1:
-                return std::make_shared<FakeGridPosition>(other, 3);
-            case 2:
-                return std::make_shared<FakeGridPosition>(pos->side, 1);
-            case 3:
-                return std::make_shared<FakeGridPosition>(other, 1);
-            case 4:
-                return std::make_shared<FakeGridPosition>(pos->side, 3);
-            default:
-                return nullptr;
-        }
-    }
-    if (battleType == 1) {
-        switch (pos->index) {
-            case 1:
-                return std::make_shared<FakeGridPosition>(other, 1);
-            case 2:
-                return std::make_shared<FakeGridPosition>(pos->side, 1);
-            default:
-                return nullptr;
-        }
-    }
-    return nullptr;
+    const FrontRule front = FrontOf(battleType, pos->index);
+    if (front.posId == 0) return nullptr;
+    return std::make_shared<FakeGridPosition>(front.ownSide ? pos->side : GetOppSie(pos->side),
+                                              front.posId);
+}
+
+const CCardBattlePosDefine::PosPtr* CCardBattlePosDefine::FindFrontCell(int battleType,
+                                                                        const std::string& side,
+                                                                        int posId) {
+    const FrontRule front = FrontOf(battleType, posId);
+    if (front.posId == 0) return nullptr;
+    return FindPosParam(battleType, front.ownSide ? std::string_view(side) : OppSide(side),
+                        front.posId);
 }
 
 FakeGridPositionPtr CCardBattlePosDefine::GetBackPos(int battleType, const FakeGridPosition* pos) {
@@ -262,102 +387,78 @@ FakeGridPositionPtr CCardBattlePosDefine::GetBackPos(int battleType, const FakeG
     return nullptr;
 }
 
-// --- Neighbourhoods ---
+// --- Target list building blocks ---
+//
+// Each fills a CellRefs with shares that outlive it and returns false for "none"; the
+// public forms copy the list into a new vector.
 
 namespace {
+
+constexpr std::array<XY, 8> kAround = {
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+constexpr std::array<XY, 4> kOrthogonal = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array<XY, 8> kHorse = {
+    {{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}};
 
 // The cells at the given offsets from pos, in offset order, leaving out holes and
 // places outside the grid; none when pos is not on the grid.
 template <size_t N>
-std::optional<PosList> CellsAtOffsets(int battleType, const FakeGridPosition* pos,
-                                      const std::array<std::pair<int, int>, N>& offsets) {
-    if (!pos) return std::nullopt;
-    const auto xy = CCardBattlePosDefine::GetPosBySideAndPosId(battleType, pos->side, pos->index);
-    if (!xy) return std::nullopt;
-    PosList list;
+bool OffsetCells(int battleType, const FakeGridPosition* pos, const std::array<XY, N>& offsets,
+                 CellRefs& out) {
+    if (!pos) return false;
+    const XY* xy = FindXY(battleType, pos->side, pos->index);
+    if (!xy) return false;
+    const Grid* grid = CCardBattlePosDefine::GetBattlePosList(battleType);
     for (const auto& [dx, dy] : offsets) {
-        if (PosPtr cell =
-                CCardBattlePosDefine::GetPosParam(battleType, xy->first + dx, xy->second + dy)) {
-            list.push_back(cell);
+        if (const PosPtr* cell = CellAt(grid, xy->first + dx, xy->second + dy)) out.Add(*cell);
+    }
+    return true;
+}
+
+// The cells whose floored distance from pos is in (minDis, maxDis]; otherRows leaves
+// out pos's own row.
+bool MeleeCells(int battleType, const FakeGridPosition* pos, int minDis, int maxDis, bool otherRows,
+                CellRefs& out) {
+    if (!pos) return false;
+    const XY* xy = FindXY(battleType, pos->side, pos->index);
+    if (!xy) return false;
+    const int ax = xy->first;
+    const int ay = xy->second;
+    ForEachCell(
+        *CCardBattlePosDefine::GetBattlePosList(battleType), [&](int x, int y, const PosPtr& cell) {
+            if (otherRows && x == ax) return;
+            const int cls =
+                static_cast<int>(std::floor(CCardBattlePosDefine::GetDistance(x, y, ax, ay)));
+            if (cls > minDis && cls <= maxDis) out.Add(cell);
+        });
+    return true;
+}
+
+bool OneCells(int battleType, const FakeGridPosition* pos, CellRefs& out) {
+    return MeleeCells(battleType, pos, 1, 2, false, out);
+}
+
+bool TwoCells(int battleType, const FakeGridPosition* pos, CellRefs& out) {
+    return MeleeCells(battleType, pos, 2, 3, false, out);
+}
+
+bool HorseCells(int battleType, const FakeGridPosition* pos, CellRefs& out) {
+    return OffsetCells(battleType, pos, kHorse, out);
+}
+
+// The first list, then each cell of the second that is not already in it; none when the
+// first is none.
+template <typename First, typename Second>
+bool UnionCells(CellRefs& out, First&& first, Second&& second) {
+    if (!first(out)) return false;
+    CellRefs more;
+    if (second(more)) {
+        for (int i = 0; i < more.size(); ++i) {
+            if (!out.Holds(more[i].get())) out.Add(more[i]);
         }
     }
-    return list;
+    return true;
 }
-
-}  // namespace
-
-std::optional<PosList> CCardBattlePosDefine::GetRoundPosList(int battleType,
-                                                             const FakeGridPosition* pos) {
-    static constexpr std::array<std::pair<int, int>, 8> kAround = {
-        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
-    return CellsAtOffsets(battleType, pos, kAround);
-}
-
-std::optional<PosList> CCardBattlePosDefine::GetCanSwitchPosList(int battleType,
-                                                                 const FakeGridPosition* pos) {
-    static constexpr std::array<std::pair<int, int>, 4> kOrthogonal = {
-        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-    auto list = CellsAtOffsets(battleType, pos, kOrthogonal);
-    if (!list) return list;
-    PosList kept;
-    for (const auto& cell : *list) {
-        if (cell->side == pos->side && cell->index != ProBattleMasterPosId) kept.push_back(cell);
-    }
-    return kept;
-}
-
-// --- Target list building blocks ---
-
-std::optional<PosList> CCardBattlePosDefine::GetMeleePosList(int battleType,
-                                                             const FakeGridPosition* pos,
-                                                             int minDis, int maxDis) {
-    if (!pos) return std::nullopt;
-    const auto xy = GetPosBySideAndPosId(battleType, pos->side, pos->index);
-    if (!xy) return std::nullopt;
-    PosList list;
-    ForEachCell(*GetBattlePosList(battleType), [&](int x, int y, const PosPtr& cell) {
-        const int cls = static_cast<int>(std::floor(GetDistance(x, y, xy->first, xy->second)));
-        if (cls > minDis && cls <= maxDis) list.push_back(cell);
-    });
-    return list;
-}
-
-std::optional<PosList> CCardBattlePosDefine::GetMeleeEnemyPosList(int battleType,
-                                                                  const FakeGridPosition* pos,
-                                                                  int minDis, int maxDis) {
-    if (!pos) return std::nullopt;
-    const auto xy = GetPosBySideAndPosId(battleType, pos->side, pos->index);
-    if (!xy) return std::nullopt;
-    PosList list;
-    ForEachCell(*GetBattlePosList(battleType), [&](int x, int y, const PosPtr& cell) {
-        if (x == xy->first) return;
-        const int cls = static_cast<int>(std::floor(GetDistance(x, y, xy->first, xy->second)));
-        if (cls > minDis && cls <= maxDis) list.push_back(cell);
-    });
-    return list;
-}
-
-std::optional<PosList> CCardBattlePosDefine::GetOnePosList(int battleType,
-                                                           const FakeGridPosition* pos) {
-    return GetMeleePosList(battleType, pos, 1, 2);
-}
-
-std::optional<PosList> CCardBattlePosDefine::GetTwoPosList(int battleType,
-                                                           const FakeGridPosition* pos) {
-    return GetMeleePosList(battleType, pos, 2, 3);
-}
-
-std::optional<PosList> CCardBattlePosDefine::GetOneTwoPosList(int battleType,
-                                                              const FakeGridPosition* pos) {
-    return Union(GetOnePosList(battleType, pos), GetTwoPosList(battleType, pos));
-}
-
-std::optional<PosList> CCardBattlePosDefine::GetTwoHorsePosList(int battleType,
-                                                                const FakeGridPosition* pos) {
-    return Union(GetTwoPosList(battleType, pos), GetHorsePosList(battleType, pos));
-}
-
-namespace {
 
 // Pro-grid line pairs per attacker id: the fixed pairs, the blocking cell, and the
 // last pair when the blocking cell is free.
@@ -390,17 +491,197 @@ const ProLineRule* ProLineRuleFor(int posId) {
     }
 }
 
-std::string PairSide(const std::string& own, const LinePair& pair) {
-    return pair.whose == kOwn ? own : CCardBattlePosDefine::GetOppSie(own);
+std::string_view PairSide(std::string_view own, const LinePair& pair) {
+    return pair.whose == kOwn ? own : OppSide(own);
+}
+
+// Always a list (empty without pos).
+bool LineCells(int battleType, const FakeGridPosition* pos, const PosList* occupied,
+               CellRefs& out) {
+    if (!pos) return true;
+    static constexpr LinePair kSpeedFront[] = {{kOwn, 2}, {kOther, 1}, {kOther, 2}};
+    static constexpr LinePair kSpeedBack[] = {{kOwn, 1}, {kOther, 1}};
+    const auto add = [&](const LinePair& pair) {
+        if (const PosPtr* cell = CCardBattlePosDefine::FindPosParam(
+                battleType, PairSide(pos->side, pair), pair.posId)) {
+            out.Add(*cell);
+        }
+    };
+    if (battleType == 1) {
+        if (pos->index == 1) {
+            for (const auto& pair : kSpeedFront) add(pair);
+        } else if (pos->index == 2) {
+            for (const auto& pair : kSpeedBack) add(pair);
+        }
+    } else if (battleType == 2) {
+        if (const ProLineRule* rule = ProLineRuleFor(pos->index)) {
+            for (const auto& pair : rule->fixed) add(pair);
+            add(CCardBattlePosDefine::IsOccupyLinePosition(pos->side, pos->index, occupied)
+                    ? rule->blocking
+                    : rule->whenFree);
+        }
+    }
+    return true;
+}
+
+bool ThroughCells(int battleType, const FakeGridPosition* pos, CellRefs& out) {
+    if (!pos || !FindXY(battleType, pos->side, pos->index)) return false;
+    ForEachCell(*CCardBattlePosDefine::GetBattlePosList(battleType),
+                [&](int, int, const PosPtr& cell) {
+                    if (pos->index == 4 && cell->index == 4) return;
+                    if (pos->index == 2 && cell->index == 2) return;
+                    out.Add(cell);
+                });
+    return true;
+}
+
+// The cell ahead, then the diagonal one on the asked hand; holes and places outside
+// the grid are left out.
+bool AheadCells(int battleType, const FakeGridPosition* pos, bool leftSide, CellRefs& out) {
+    if (!pos) return false;
+    const XY* xy = FindXY(battleType, pos->side, pos->index);
+    if (!xy) return false;
+    const bool blue = pos->side == "blue";
+    const int dy = blue ? 1 : -1;
+    // Blue: ahead-left is x-1, ahead-right x+1; red the other way round.
+    const int dx = (leftSide == blue) ? -1 : 1;
+    const Grid* grid = CCardBattlePosDefine::GetBattlePosList(battleType);
+    const auto [x, y] = *xy;
+    if (const PosPtr* ahead = CellAt(grid, x, y + dy)) out.Add(*ahead);
+    if (const PosPtr* diagonal = CellAt(grid, x + dx, y + dy)) out.Add(*diagonal);
+    return true;
+}
+
+bool CellsWithIds(int battleType, const FakeGridPosition* pos, std::initializer_list<int> ids,
+                  CellRefs& out) {
+    if (!pos || !FindXY(battleType, pos->side, pos->index)) return false;
+    ForEachCell(*CCardBattlePosDefine::GetBattlePosList(battleType),
+                [&](int, int, const PosPtr& cell) {
+                    for (int id : ids) {
+                        if (cell->index == id) {
+                            out.Add(cell);
+                            return;
+                        }
+                    }
+                });
+    return true;
+}
+
+// The any-family; see GetAnyHeroPosList.
+bool AnyHeroCells(int battleType, const FakeGridPosition* pos, std::string_view cardSide,
+                  bool withMaster, int targetSide, bool includeSelf, CellRefs& out) {
+    const XY* self = nullptr;
+    std::string_view own = cardSide;
+    if (pos) {
+        self = FindXY(battleType, pos->side, pos->index);
+        if (!self) return false;
+        own = pos->side;
+    }
+    const Grid* grid = CCardBattlePosDefine::GetBattlePosList(battleType);
+    if (!grid) return true;
+    const std::string_view wanted = targetSide == kOwn     ? own
+                                    : targetSide == kOther ? OppSide(own)
+                                                           : std::string_view();
+    ForEachCell(*grid, [&](int x, int y, const PosPtr& cell) {
+        if (self && !includeSelf && self->first == x && self->second == y) return;
+        if (!withMaster && cell->index == CCardBattlePosDefine::ProBattleMasterPosId) return;
+        if (!wanted.empty() && cell->side != wanted) return;
+        out.Add(cell);
+    });
+    return true;
+}
+
+bool AnyCells(int battleType, const FakeGridPosition* pos, CellRefs& out) {
+    return AnyHeroCells(battleType, pos, "", true, 0, true, out);
+}
+
+// The summoner cell of a side. Target lists share one record per side (a speed grid
+// has no summoner cell of its own); a side the grid does not know gets a new record.
+void AddMasterCell(std::string_view side, CellRefs& out) {
+    static const PosPtr blue = std::make_shared<const FakeGridPosition>(
+        "blue", CCardBattlePosDefine::ProBattleMasterPosId);
+    static const PosPtr red =
+        std::make_shared<const FakeGridPosition>("red", CCardBattlePosDefine::ProBattleMasterPosId);
+    if (side == "blue") {
+        out.Add(blue);
+    } else if (side == "red") {
+        out.Add(red);
+    } else {
+        out.AddOwned(std::make_shared<const FakeGridPosition>(
+            std::string(side), CCardBattlePosDefine::ProBattleMasterPosId));
+    }
 }
 
 }  // namespace
+
+// --- Neighbourhoods ---
+
+std::optional<PosList> CCardBattlePosDefine::GetRoundPosList(int battleType,
+                                                             const FakeGridPosition* pos) {
+    return ListOf([&](CellRefs& out) { return OffsetCells(battleType, pos, kAround, out); });
+}
+
+std::optional<PosList> CCardBattlePosDefine::GetCanSwitchPosList(int battleType,
+                                                                 const FakeGridPosition* pos) {
+    CellRefs around;
+    if (!OffsetCells(battleType, pos, kOrthogonal, around)) return std::nullopt;
+    PosList kept;
+    for (int i = 0; i < around.size(); ++i) {
+        const PosPtr& cell = around[i];
+        if (cell->side == pos->side && cell->index != ProBattleMasterPosId) kept.push_back(cell);
+    }
+    return kept;
+}
+
+// --- Target list building blocks ---
+
+std::optional<PosList> CCardBattlePosDefine::GetMeleePosList(int battleType,
+                                                             const FakeGridPosition* pos,
+                                                             int minDis, int maxDis) {
+    return ListOf(
+        [&](CellRefs& out) { return MeleeCells(battleType, pos, minDis, maxDis, false, out); });
+}
+
+std::optional<PosList> CCardBattlePosDefine::GetMeleeEnemyPosList(int battleType,
+                                                                  const FakeGridPosition* pos,
+                                                                  int minDis, int maxDis) {
+    return ListOf(
+        [&](CellRefs& out) { return MeleeCells(battleType, pos, minDis, maxDis, true, out); });
+}
+
+std::optional<PosList> CCardBattlePosDefine::GetOnePosList(int battleType,
+                                                           const FakeGridPosition* pos) {
+    return ListOf([&](CellRefs& out) { return OneCells(battleType, pos, out); });
+}
+
+std::optional<PosList> CCardBattlePosDefine::GetTwoPosList(int battleType,
+                                                           const FakeGridPosition* pos) {
+    return ListOf([&](CellRefs& out) { return TwoCells(battleType, pos, out); });
+}
+
+std::optional<PosList> CCardBattlePosDefine::GetOneTwoPosList(int battleType,
+                                                              const FakeGridPosition* pos) {
+    return ListOf([&](CellRefs& out) {
+        return UnionCells(
+            out, [&](CellRefs& c) { return OneCells(battleType, pos, c); },
+            [&](CellRefs& c) { return TwoCells(battleType, pos, c); });
+    });
+}
+
+std::optional<PosList> CCardBattlePosDefine::GetTwoHorsePosList(int battleType,
+                                                                const FakeGridPosition* pos) {
+    return ListOf([&](CellRefs& out) {
+        return UnionCells(
+            out, [&](CellRefs& c) { return TwoCells(battleType, pos, c); },
+            [&](CellRefs& c) { return HorseCells(battleType, pos, c); });
+    });
+}
 
 bool CCardBattlePosDefine::IsOccupyLinePosition(const std::string& side, int posId,
                                                 const PosList* occupied) {
     const ProLineRule* rule = ProLineRuleFor(posId);
     if (!occupied || !rule) return false;
-    const std::string blockSide = PairSide(side, rule->blocking);
+    const std::string_view blockSide = PairSide(side, rule->blocking);
     for (const auto& cell : *occupied) {
         if (cell && cell->side == blockSide && cell->index == rule->blocking.posId) return true;
     }
@@ -409,25 +690,9 @@ bool CCardBattlePosDefine::IsOccupyLinePosition(const std::string& side, int pos
 
 PosList CCardBattlePosDefine::GetLinePosList(int battleType, const FakeGridPosition* pos,
                                              const PosList* occupied) {
-    PosList list;
-    if (!pos) return list;
-    std::vector<LinePair> pairs;
-    if (battleType == 1) {
-        if (pos->index == 1) pairs = {{kOwn, 2}, {kOther, 1}, {kOther, 2}};
-        if (pos->index == 2) pairs = {{kOwn, 1}, {kOther, 1}};
-    } else if (battleType == 2) {
-        if (const ProLineRule* rule = ProLineRuleFor(pos->index)) {
-            pairs = rule->fixed;
-            pairs.push_back(IsOccupyLinePosition(pos->side, pos->index, occupied) ? rule->blocking
-                                                                                  : rule->whenFree);
-        }
-    }
-    for (const auto& pair : pairs) {
-        if (PosPtr cell = GetPosParam(battleType, PairSide(pos->side, pair), pair.posId)) {
-            list.push_back(cell);
-        }
-    }
-    return list;
+    CellRefs cells;
+    LineCells(battleType, pos, occupied, cells);
+    return cells.ToList();
 }
 
 PosList CCardBattlePosDefine::GetWeakLinePosList(int battleType, const FakeGridPosition* pos,
@@ -437,56 +702,22 @@ PosList CCardBattlePosDefine::GetWeakLinePosList(int battleType, const FakeGridP
 
 std::optional<PosList> CCardBattlePosDefine::GetThroughPosList(int battleType,
                                                                const FakeGridPosition* pos) {
-    if (!pos || !GetPosBySideAndPosId(battleType, pos->side, pos->index)) return std::nullopt;
-    PosList list;
-    ForEachCell(*GetBattlePosList(battleType), [&](int, int, const PosPtr& cell) {
-        if (pos->index == 4 && cell->index == 4) return;
-        if (pos->index == 2 && cell->index == 2) return;
-        list.push_back(cell);
-    });
-    return list;
+    return ListOf([&](CellRefs& out) { return ThroughCells(battleType, pos, out); });
 }
-
-namespace {
-
-// The cell ahead, then the diagonal one on the asked hand; holes and places outside
-// the grid are left out.
-std::optional<PosList> AheadPair(int battleType, const FakeGridPosition* pos, bool leftSide) {
-    if (!pos) return std::nullopt;
-    const auto xy = CCardBattlePosDefine::GetPosBySideAndPosId(battleType, pos->side, pos->index);
-    if (!xy) return std::nullopt;
-    const bool blue = pos->side == "blue";
-    const int dy = blue ? 1 : -1;
-    // Blue: ahead-left is x-1, ahead-right x+1; red the other way round.
-    const int dx = (leftSide == blue) ? -1 : 1;
-    PosList list;
-    const auto [x, y] = *xy;
-    if (PosPtr ahead = CCardBattlePosDefine::GetPosParam(battleType, x, y + dy)) {
-        list.push_back(ahead);
-    }
-    if (PosPtr diagonal = CCardBattlePosDefine::GetPosParam(battleType, x + dx, y + dy)) {
-        list.push_back(diagonal);
-    }
-    return list;
-}
-
-}  // namespace
 
 std::optional<PosList> CCardBattlePosDefine::GetLeftPosList(int battleType,
                                                             const FakeGridPosition* pos) {
-    return AheadPair(battleType, pos, true);
+    return ListOf([&](CellRefs& out) { return AheadCells(battleType, pos, true, out); });
 }
 
 std::optional<PosList> CCardBattlePosDefine::GetRightPosList(int battleType,
                                                              const FakeGridPosition* pos) {
-    return AheadPair(battleType, pos, false);
+    return ListOf([&](CellRefs& out) { return AheadCells(battleType, pos, false, out); });
 }
 
 std::optional<PosList> CCardBattlePosDefine::GetHorsePosList(int battleType,
                                                              const FakeGridPosition* pos) {
-    static constexpr std::array<std::pair<int, int>, 8> kHorse = {
-        {{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}};
-    return CellsAtOffsets(battleType, pos, kHorse);
+    return ListOf([&](CellRefs& out) { return HorseCells(battleType, pos, out); });
 }
 
 std::optional<PosList> CCardBattlePosDefine::GetVertLinePosList(int battleType,
@@ -496,39 +727,17 @@ std::optional<PosList> CCardBattlePosDefine::GetVertLinePosList(int battleType,
 
 std::optional<PosList> CCardBattlePosDefine::GetAnyPosList(int battleType,
                                                            const FakeGridPosition* pos) {
-    return GetAnyHeroPosList(battleType, pos, "", true, 0, true);
+    return ListOf([&](CellRefs& out) { return AnyCells(battleType, pos, out); });
 }
-
-namespace {
-
-std::optional<PosList> CellsWithIds(int battleType, const FakeGridPosition* pos,
-                                    std::initializer_list<int> ids) {
-    if (!pos || !CCardBattlePosDefine::GetPosBySideAndPosId(battleType, pos->side, pos->index)) {
-        return std::nullopt;
-    }
-    PosList list;
-    ForEachCell(*CCardBattlePosDefine::GetBattlePosList(battleType),
-                [&](int, int, const PosPtr& cell) {
-                    for (int id : ids) {
-                        if (cell->index == id) {
-                            list.push_back(cell);
-                            return;
-                        }
-                    }
-                });
-    return list;
-}
-
-}  // namespace
 
 std::optional<PosList> CCardBattlePosDefine::GetFrontPosList(int battleType,
                                                              const FakeGridPosition* pos) {
-    return CellsWithIds(battleType, pos, {1, 3, 5});
+    return ListOf([&](CellRefs& out) { return CellsWithIds(battleType, pos, {1, 3, 5}, out); });
 }
 
 std::optional<PosList> CCardBattlePosDefine::GetBackPosList(int battleType,
                                                             const FakeGridPosition* pos) {
-    return CellsWithIds(battleType, pos, {2, 4});
+    return ListOf([&](CellRefs& out) { return CellsWithIds(battleType, pos, {2, 4}, out); });
 }
 
 std::optional<PosList> CCardBattlePosDefine::GetAnyHeroPosList(int battleType,
@@ -536,26 +745,9 @@ std::optional<PosList> CCardBattlePosDefine::GetAnyHeroPosList(int battleType,
                                                                const std::string& cardSide,
                                                                bool withMaster, int targetSide,
                                                                bool includeSelf) {
-    std::optional<std::pair<int, int>> self;
-    std::string own = cardSide;
-    if (pos) {
-        self = GetPosBySideAndPosId(battleType, pos->side, pos->index);
-        if (!self) return std::nullopt;
-        own = pos->side;
-    }
-    PosList list;
-    const Grid* grid = GetBattlePosList(battleType);
-    if (!grid) return list;
-    const std::string wanted = targetSide == kOwn     ? own
-                               : targetSide == kOther ? GetOppSie(own)
-                                                      : std::string();
-    ForEachCell(*grid, [&](int x, int y, const PosPtr& cell) {
-        if (self && !includeSelf && self->first == x && self->second == y) return;
-        if (!withMaster && cell->index == ProBattleMasterPosId) return;
-        if (!wanted.empty() && cell->side != wanted) return;
-        list.push_back(cell);
+    return ListOf([&](CellRefs& out) {
+        return AnyHeroCells(battleType, pos, cardSide, withMaster, targetSide, includeSelf, out);
     });
-    return list;
 }
 
 PosList CCardBattlePosDefine::GetEnemyMasterPosList(const std::string& side) {
@@ -568,70 +760,93 @@ PosList CCardBattlePosDefine::GetSelfMasterPosList(const std::string& side) {
 
 // --- Target lists ---
 
+bool CCardBattlePosDefine::IsRangeReadOccupied(int battleType, CardBattleRange range) {
+    return battleType == 2 && (range == Range::line || range == Range::weak_line);
+}
+
+bool CCardBattlePosDefine::CollectHeroCanAttackCells(int battleType, const PosPtr& attackPos,
+                                                     CardBattleRange range, const PosList* occupied,
+                                                     CellRefs& cells) {
+    cells.Clear();
+    if (!attackPos) return false;
+    const FakeGridPosition* a = attackPos.get();
+    switch (range) {
+        case Range::melee:
+            return MeleeCells(battleType, a, 0, 1, false, cells);
+        case Range::one:
+            return OneCells(battleType, a, cells);
+        case Range::two:
+            return TwoCells(battleType, a, cells);
+        case Range::line:
+        case Range::weak_line:
+            return LineCells(battleType, a, occupied, cells);
+        case Range::through:
+            return ThroughCells(battleType, a, cells);
+        case Range::left:
+            return AheadCells(battleType, a, true, cells);
+        case Range::right:
+            return AheadCells(battleType, a, false, cells);
+        case Range::vert_line:
+            return AnyCells(battleType, a, cells);
+        case Range::horse:
+            return HorseCells(battleType, a, cells);
+        case Range::one_two:
+            return UnionCells(
+                cells, [&](CellRefs& c) { return OneCells(battleType, a, c); },
+                [&](CellRefs& c) { return TwoCells(battleType, a, c); });
+        case Range::two_horse:
+            return UnionCells(
+                cells, [&](CellRefs& c) { return TwoCells(battleType, a, c); },
+                [&](CellRefs& c) { return HorseCells(battleType, a, c); });
+        case Range::melee_enemy:
+            return MeleeCells(battleType, a, 0, 1, true, cells);
+        case Range::front:
+            return CellsWithIds(battleType, a, {1, 3, 5}, cells);
+        case Range::back:
+            return CellsWithIds(battleType, a, {2, 4}, cells);
+        case Range::any:
+        case Range::all:
+            return AnyHeroCells(battleType, a, "", true, 0, true, cells);
+        case Range::any_hero:
+            return AnyHeroCells(battleType, a, "", false, 0, true, cells);
+        case Range::any_enemy:
+        case Range::all_enemy:
+            return AnyHeroCells(battleType, a, "", true, kOther, true, cells);
+        case Range::any_enemy_hero:
+            return AnyHeroCells(battleType, a, "", false, kOther, true, cells);
+        case Range::any_self:
+        case Range::all_self:
+            return AnyHeroCells(battleType, a, "", true, kOwn, true, cells);
+        case Range::any_self_hero:
+            return AnyHeroCells(battleType, a, "", false, kOwn, true, cells);
+        case Range::any_self_not:
+        case Range::all_self_not:
+            return AnyHeroCells(battleType, a, "", true, kOwn, false, cells);
+        case Range::enemy_master:
+            AddMasterCell(OppSide(a->side), cells);
+            return true;
+        case Range::self_master:
+            AddMasterCell(a->side, cells);
+            return true;
+        case Range::self:
+            // A share, not a reference: the caller's record may be a converted temporary.
+            cells.AddOwned(attackPos);
+            return true;
+    }
+    return false;
+}
+
 std::optional<PosList> CCardBattlePosDefine::GetHeroCanAttackPosList(int battleType,
                                                                      const PosPtr& attackPos,
                                                                      const std::string& skillRange,
                                                                      const PosList* occupied) {
     const auto range = RangeFromName(skillRange);
-    if (!range || !attackPos) return std::nullopt;
-    const FakeGridPosition* a = attackPos.get();
-    switch (*range) {
-        case Range::melee:
-            return GetMeleePosList(battleType, a, 0, 1);
-        case Range::one:
-            return GetOnePosList(battleType, a);
-        case Range::two:
-            return GetTwoPosList(battleType, a);
-        case Range::line:
-            return GetLinePosList(battleType, a, occupied);
-        case Range::weak_line:
-            return GetWeakLinePosList(battleType, a, occupied);
-        case Range::through:
-            return GetThroughPosList(battleType, a);
-        case Range::left:
-            return GetLeftPosList(battleType, a);
-        case Range::right:
-            return GetRightPosList(battleType, a);
-        case Range::vert_line:
-            return GetVertLinePosList(battleType, a);
-        case Range::horse:
-            return GetHorsePosList(battleType, a);
-        case Range::one_two:
-            return GetOneTwoPosList(battleType, a);
-        case Range::two_horse:
-            return GetTwoHorsePosList(battleType, a);
-        case Range::melee_enemy:
-            return GetMeleeEnemyPosList(battleType, a, 0, 1);
-        case Range::front:
-            return GetFrontPosList(battleType, a);
-        case Range::back:
-            return GetBackPosList(battleType, a);
-        case Range::any:
-        case Range::all:
-            return GetAnyHeroPosList(battleType, a, "", true, 0, true);
-        case Range::any_hero:
-            return GetAnyHeroPosList(battleType, a, "", false, 0, true);
-        case Range::any_enemy:
-        case Range::all_enemy:
-            return GetAnyHeroPosList(battleType, a, "", true, kOther, true);
-        case Range::any_enemy_hero:
-            return GetAnyHeroPosList(battleType, a, "", false, kOther, true);
-        case Range::any_self:
-        case Range::all_self:
-            return GetAnyHeroPosList(battleType, a, "", true, kOwn, true);
-        case Range::any_self_hero:
-            return GetAnyHeroPosList(battleType, a, "", false, kOwn, true);
-        case Range::any_self_not:
-        case Range::all_self_not:
-            return GetAnyHeroPosList(battleType, a, "", true, kOwn, false);
-        case Range::enemy_master:
-            return GetEnemyMasterPosList(a->side);
-        case Range::self_master:
-            return GetSelfMasterPosList(a->side);
-        case Range::self:
-            return PosList{attackPos};
+    if (!range) return std::nullopt;
+    CellRefs cells;
+    if (!CollectHeroCanAttackCells(battleType, attackPos, *range, occupied, cells)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return cells.ToList();
 }
 
 std::optional<PosList> CCardBattlePosDefine::GetHeroCanAttackPosList(int battleType,
@@ -643,63 +858,65 @@ std::optional<PosList> CCardBattlePosDefine::GetHeroCanAttackPosList(int battleT
         battleType, std::make_shared<const FakeGridPosition>(side, posId), skillRange, occupied);
 }
 
-namespace {
-
-bool ListHolds(const std::optional<PosList>& list, const FakeGridPosition* pos) {
-    if (!list || !pos) return false;
-    for (const auto& cell : *list) {
-        if (cell && cell->side == pos->side && cell->index == pos->index) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool CCardBattlePosDefine::IsHeroCanAttackPosId(int battleType, const PosPtr& attackPos,
                                                 const FakeGridPosition* defendPos,
                                                 const std::string& skillRange,
                                                 const PosList* occupied) {
-    return ListHolds(GetHeroCanAttackPosList(battleType, attackPos, skillRange, occupied),
-                     defendPos);
+    const auto range = RangeFromName(skillRange);
+    if (!range) return false;
+    CellRefs cells;
+    return CollectHeroCanAttackCells(battleType, attackPos, *range, occupied, cells) &&
+           cells.HoldsCell(defendPos);
+}
+
+bool CCardBattlePosDefine::CollectCardCanAttackCells(int battleType, const std::string& side,
+                                                     CardBattleRange range, CellRefs& cells) {
+    cells.Clear();
+    switch (range) {
+        case Range::any:
+        case Range::all:
+            return AnyHeroCells(battleType, nullptr, side, true, 0, true, cells);
+        case Range::any_hero:
+            return AnyHeroCells(battleType, nullptr, side, false, 0, true, cells);
+        case Range::any_enemy:
+        case Range::all_enemy:
+            return AnyHeroCells(battleType, nullptr, side, true, kOther, true, cells);
+        case Range::any_enemy_hero:
+            return AnyHeroCells(battleType, nullptr, side, false, kOther, true, cells);
+        case Range::any_self:
+        case Range::any_self_not:
+        case Range::all_self:
+        case Range::all_self_not:
+            return AnyHeroCells(battleType, nullptr, side, true, kOwn, true, cells);
+        case Range::any_self_hero:
+            return AnyHeroCells(battleType, nullptr, side, false, kOwn, true, cells);
+        case Range::enemy_master:
+            if (GetBattlePosList(battleType)) AddMasterCell(OppSide(side), cells);
+            return true;
+        case Range::self_master:
+            if (GetBattlePosList(battleType)) AddMasterCell(side, cells);
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::optional<PosList> CCardBattlePosDefine::GetCardCanAttackPosList(
     int battleType, const std::string& side, const std::string& skillRange) {
     const auto range = RangeFromName(skillRange);
     if (!range) return std::nullopt;
-    switch (*range) {
-        case Range::any:
-        case Range::all:
-            return GetAnyHeroPosList(battleType, nullptr, side, true, 0, true);
-        case Range::any_hero:
-            return GetAnyHeroPosList(battleType, nullptr, side, false, 0, true);
-        case Range::any_enemy:
-        case Range::all_enemy:
-            return GetAnyHeroPosList(battleType, nullptr, side, true, kOther, true);
-        case Range::any_enemy_hero:
-            return GetAnyHeroPosList(battleType, nullptr, side, false, kOther, true);
-        case Range::any_self:
-        case Range::any_self_not:
-        case Range::all_self:
-        case Range::all_self_not:
-            return GetAnyHeroPosList(battleType, nullptr, side, true, kOwn, true);
-        case Range::any_self_hero:
-            return GetAnyHeroPosList(battleType, nullptr, side, false, kOwn, true);
-        case Range::enemy_master:
-            if (!GetBattlePosList(battleType)) return PosList{};
-            return GetEnemyMasterPosList(side);
-        case Range::self_master:
-            if (!GetBattlePosList(battleType)) return PosList{};
-            return GetSelfMasterPosList(side);
-        default:
-            return std::nullopt;
-    }
+    CellRefs cells;
+    if (!CollectCardCanAttackCells(battleType, side, *range, cells)) return std::nullopt;
+    return cells.ToList();
 }
 
 bool CCardBattlePosDefine::IsCardCanAttackPosId(int battleType, const std::string& side,
                                                 const FakeGridPosition* defendPos,
                                                 const std::string& skillRange) {
-    return ListHolds(GetCardCanAttackPosList(battleType, side, skillRange), defendPos);
+    const auto range = RangeFromName(skillRange);
+    if (!range) return false;
+    CellRefs cells;
+    return CollectCardCanAttackCells(battleType, side, *range, cells) && cells.HoldsCell(defendPos);
 }
 
 // --- Hit lists ---
@@ -731,7 +948,7 @@ std::optional<DeltaList> CCardBattlePosDefine::GetThroughAttackPosList(
     if (!a || !d) return std::nullopt;
     DeltaList list;
     if (battleType == 1) {
-        const std::string other = GetOppSie(attackPos->side);
+        const std::string_view other = OppSide(attackPos->side);
         if (attackPos->index == 1 && defendPos->side == other && defendPos->index == 1) {
             for (int id : {1, 2}) {
                 const auto c = GetPosBySideAndPosId(battleType, other, id);

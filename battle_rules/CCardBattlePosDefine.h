@@ -9,6 +9,8 @@
 // records are shared by every list returned here and must never be changed; the
 // lists themselves are always new. "None" results are empty optionals.
 
+#include <array>
+#include <cassert>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,16 +60,67 @@ public:
     // One grid: rows of columns, a null entry being a hole.
     using Grid = std::vector<std::vector<PosPtr>>;
 
+    // A cell list that shares none of its cells but one: each entry refers to a share that
+    // outlives the list (a grid cell, a summoner record) or to the one record the list
+    // keeps itself. The queries run by the computer player on every move read target
+    // lists through it, so they build and drop no vector of shares per call.
+    class CellRefs {
+    public:
+        // No list holds more: the largest grid has ten cells and no list repeats more
+        // than one of them.
+        static constexpr int kCapacity = 16;
+
+        CellRefs() = default;
+        CellRefs(const CellRefs&) = delete;  // may refer to its own record
+        CellRefs& operator=(const CellRefs&) = delete;
+
+        void Add(const PosPtr& cell) {
+            assert(size_ < kCapacity);
+            refs_[size_++] = &cell;
+        }
+        // The one record the list keeps a share of (the attacker's own, or a summoner cell
+        // of a side the grid lacks).
+        void AddOwned(PosPtr cell) {
+            assert(!ownedUsed_);
+            ownedUsed_ = true;
+            owned_ = std::move(cell);
+            Add(owned_);
+        }
+        void Clear() {
+            size_ = 0;
+            ownedUsed_ = false;
+        }
+        int size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const PosPtr& operator[](int i) const { return *refs_[i]; }
+        // Whether the list holds that very record.
+        bool Holds(const FakeGridPosition* cell) const {
+            for (int i = 0; i < size_; ++i) {
+                if (refs_[i]->get() == cell) return true;
+            }
+            return false;
+        }
+        // Whether the list holds a cell of that side and id.
+        bool HoldsCell(const FakeGridPosition* pos) const;
+        PosList ToList() const;
+
+    private:
+        std::array<const PosPtr*, kCapacity> refs_{};
+        int size_ = 0;
+        PosPtr owned_;
+        bool ownedUsed_ = false;
+    };
+
     static const std::vector<int> SpeedBattlePosIdList;  // 1, 2
     static const std::vector<int> ProBattlePosIdList;    // 1, 5, 3, 4, 2
     static constexpr int ProBattleMasterPosId = 5;
 
     // Range names: the member of that name, or none for a text naming no range.
-    static std::optional<CardBattleRange> RangeFromName(const std::string& name);
+    static std::optional<CardBattleRange> RangeFromName(std::string_view name);
     static const char* RangeName(CardBattleRange range);
     // For CUtil::StringToEnum.
     friend bool TryParseEnum(std::string_view text, CardBattleRange& value) {
-        const auto parsed = RangeFromName(std::string(text));
+        const auto parsed = RangeFromName(text);
         if (parsed) value = *parsed;
         return parsed.has_value();
     }
@@ -82,6 +135,9 @@ public:
     static int GetPrevPosId(int battleType, int posId);
     static FakeGridPositionPtr GetFrontPos(int battleType, const FakeGridPosition* pos);
     static FakeGridPositionPtr GetBackPos(int battleType, const FakeGridPosition* pos);
+    // The cell GetFrontPos names, as the grid's own record; null when there is none or
+    // the grid lacks it (GetFrontPos still names a cell for a side the grid does not know).
+    static const PosPtr* FindFrontCell(int battleType, const std::string& side, int posId);
 
     // --- Neighbourhoods ---
     static std::optional<PosList> GetRoundPosList(int battleType, const FakeGridPosition* pos);
@@ -95,11 +151,20 @@ public:
     static std::optional<PosList> GetHeroCanAttackPosList(int battleType, const std::string& side,
                                                           int posId, const std::string& skillRange,
                                                           const PosList* occupied);
+    // The list GetHeroCanAttackPosList gives, into cells (emptied first); false for none.
+    static bool CollectHeroCanAttackCells(int battleType, const PosPtr& attackPos,
+                                          CardBattleRange range, const PosList* occupied,
+                                          CellRefs& cells);
+    // Whether the list of that range reads the occupied cells at all (only pro lines do),
+    // so a caller builds the occupied list only then.
+    static bool IsRangeReadOccupied(int battleType, CardBattleRange range);
     static bool IsHeroCanAttackPosId(int battleType, const PosPtr& attackPos,
                                      const FakeGridPosition* defendPos,
                                      const std::string& skillRange, const PosList* occupied);
     static std::optional<PosList> GetCardCanAttackPosList(int battleType, const std::string& side,
                                                           const std::string& skillRange);
+    static bool CollectCardCanAttackCells(int battleType, const std::string& side,
+                                          CardBattleRange range, CellRefs& cells);
     static bool IsCardCanAttackPosId(int battleType, const std::string& side,
                                      const FakeGridPosition* defendPos,
                                      const std::string& skillRange);
@@ -117,10 +182,12 @@ public:
     static const Grid* GetBattlePosList(int battleType);
     // [x, y] of the first cell in grid order with that side and id.
     static std::optional<std::pair<int, int>> GetPosBySideAndPosId(int battleType,
-                                                                   const std::string& side,
+                                                                   std::string_view side,
                                                                    int posId);
     static PosPtr GetPosParam(int battleType, int x, int y);
     static PosPtr GetPosParam(int battleType, const std::string& side, int posId);
+    // The grid's own share of that cell, or null; for callers that keep no share.
+    static const PosPtr* FindPosParam(int battleType, std::string_view side, int posId);
     static double GetDistance(int x1, int y1, int x2, int y2);
 
     static std::optional<PosList> GetMeleePosList(int battleType, const FakeGridPosition* pos,

@@ -194,6 +194,55 @@ TEST(CCardBattlePosDefine, HeroReachTestComparesSideAndId) {
         Pos::IsHeroCanAttackPosId(kSpeed, Cell("b1"), Cell("r5").get(), "enemy_master", nullptr));
 }
 
+TEST(CCardBattlePosDefine, CollectedCellsStartEmptyAndKeepTheirRecords) {
+    using Range = Pos::CardBattleRange;
+    Pos::CellRefs cells;
+    const auto me = Cell("b1");
+    ASSERT_TRUE(Pos::CollectHeroCanAttackCells(kPro, me, Range::any, nullptr, cells));
+    EXPECT_EQ(PosText(cells.ToList()), "b2 b1 r3 r4 b5 r5 b4 b3 r1 r2");
+    EXPECT_EQ(cells[0], Pos::GetPosParam(kPro, "blue", 2));
+
+    ASSERT_TRUE(Pos::CollectHeroCanAttackCells(kPro, me, Range::self, nullptr, cells));
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells[0], me);
+
+    EXPECT_FALSE(Pos::CollectHeroCanAttackCells(kPro, Cell("b9"), Range::melee, nullptr, cells));
+    EXPECT_TRUE(cells.empty());
+    EXPECT_FALSE(Pos::CollectHeroCanAttackCells(kPro, nullptr, Range::self, nullptr, cells));
+
+    // Summoner cells: one shared record per side; a side the grid lacks gets its own.
+    Pos::CellRefs again;
+    ASSERT_TRUE(Pos::CollectHeroCanAttackCells(kSpeed, me, Range::enemy_master, nullptr, cells));
+    ASSERT_TRUE(Pos::CollectCardCanAttackCells(kPro, "red", Range::self_master, again));
+    ASSERT_TRUE(cells.size() == 1 && again.size() == 1);
+    EXPECT_EQ(PosText(cells.ToList()), "r5");
+    EXPECT_EQ(cells[0], again[0]);
+    const auto stranger = std::make_shared<const FakeGridPosition>("green", 1);
+    ASSERT_TRUE(Pos::CollectHeroCanAttackCells(kPro, stranger, Range::self_master, nullptr, cells));
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells[0]->side, "green");
+    EXPECT_EQ(cells[0]->index, 5);
+
+    const FakeGridPosition green5("green", 5);
+    EXPECT_TRUE(cells.HoldsCell(&green5));
+    EXPECT_FALSE(cells.HoldsCell(Cell("b5").get()));
+    EXPECT_FALSE(cells.HoldsCell(nullptr));
+}
+
+TEST(CCardBattlePosDefine, OnlyProLinesReadTheOccupiedCells) {
+    for (int i = 0; i < Pos::kRangeCount; ++i) {
+        const auto range = static_cast<Pos::CardBattleRange>(i);
+        const bool line =
+            range == Pos::CardBattleRange::line || range == Pos::CardBattleRange::weak_line;
+        EXPECT_EQ(Pos::IsRangeReadOccupied(kPro, range), line) << Pos::RangeName(range);
+        EXPECT_FALSE(Pos::IsRangeReadOccupied(kSpeed, range)) << Pos::RangeName(range);
+    }
+    // The claim holds: a speed line ignores what is occupied.
+    const auto occupied = Occupied("b1 b2 r1 r2");
+    EXPECT_EQ(PosText(Pos::GetLinePosList(kSpeed, Cell("b1").get(), &occupied)),
+              PosText(Pos::GetLinePosList(kSpeed, Cell("b1").get(), nullptr)));
+}
+
 TEST(CCardBattlePosDefine, LineBlockingCells) {
     struct Case {
         const char* side;
@@ -403,10 +452,39 @@ TEST(CCardBattlePosDefine, FrontAndBackCells) {
     }
 }
 
+TEST(CCardBattlePosDefine, FrontCellIsTheGridRecordOfTheFrontPos) {
+    for (int type : {kSpeed, kPro, 3}) {
+        for (const std::string side : {"blue", "red"}) {
+            for (int id = 0; id <= 6; ++id) {
+                const FakeGridPosition pos(side, id);
+                const auto named = Pos::GetFrontPos(type, &pos);
+                const auto* cell = Pos::FindFrontCell(type, side, id);
+                if (!named) {
+                    EXPECT_EQ(cell, nullptr) << type << side << id;
+                    continue;
+                }
+                ASSERT_NE(cell, nullptr) << type << side << id;
+                EXPECT_EQ(*cell, Pos::GetPosParam(type, named->side, named->index));
+            }
+        }
+    }
+    // An own-side front of a side the grid does not know is named but not on the grid.
+    const FakeGridPosition odd("Blue", 2);
+    EXPECT_TRUE(Pos::GetFrontPos(kPro, &odd));
+    EXPECT_EQ(Pos::FindFrontCell(kPro, "Blue", 2), nullptr);
+}
+
 TEST(CCardBattlePosDefine, GridCoordinates) {
     EXPECT_EQ(Pos::GetPosBySideAndPosId(2, "red", 5), std::make_pair(1, 2));
     EXPECT_EQ(Pos::GetPosBySideAndPosId(1, "red", 2), std::make_pair(1, 3));
     EXPECT_FALSE(Pos::GetPosBySideAndPosId(1, "red", 5));
+    EXPECT_FALSE(Pos::GetPosBySideAndPosId(2, "Red", 5));
+    EXPECT_FALSE(Pos::GetPosBySideAndPosId(2, "red", 6));
+    EXPECT_FALSE(Pos::GetPosBySideAndPosId(2, "red", -1));
+    EXPECT_EQ(Pos::FindPosParam(2, "red", 5), Pos::FindPosParam(2, "red", 5));
+    ASSERT_NE(Pos::FindPosParam(2, "red", 5), nullptr);
+    EXPECT_EQ(*Pos::FindPosParam(2, "red", 5), Pos::GetPosParam(2, 1, 2));
+    EXPECT_EQ(Pos::FindPosParam(1, "red", 5), nullptr);
     EXPECT_FALSE(Pos::GetPosParam(2, 1, 0));  // a hole
     EXPECT_FALSE(Pos::GetPosParam(2, 3, 0));  // outside
     EXPECT_FALSE(Pos::GetBattlePosList(0));
