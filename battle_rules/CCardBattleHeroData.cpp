@@ -127,35 +127,43 @@ int CCardBattleHeroData::GetTotalAtk() const {
     return std::max(0, atk + buffAddAtk);
 }
 
+int CCardBattleHeroData::BaseSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel) {
+    if (skill.HasReplaceAtk()) return skill.ReplaceAtk();
+    return GetConfigAtkByLevel(skillLevel) + skill.AddAtk();
+}
+
+const CBattleDesign::SkillRecord* CCardBattleHeroData::OwnSkillRecord(
+    const std::string& skillName) {
+    if (GetSkillNameList().empty()) return nullptr;
+    return CBattleDesign::GetSkillRecordAtOrBelow(skillName, level);
+}
+
 int CCardBattleHeroData::GetBaseSkillAtk(const std::string& skillName, int skillLevel) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!skill) {
         LogMissingSkill(skillName, skillLevel);
         return 0;
     }
-    if (!row->SkillReplaceAtk.empty()) return CBattleText::ParseInt(row->SkillReplaceAtk);
-    return GetConfigAtkByLevel(skillLevel) + CBattleText::ParseInt(row->SkillAddAtk);
+    return BaseSkillAtk(*skill, skillLevel);
 }
 
 int CCardBattleHeroData::GetSkillAtk(const std::string& skillName, int skillLevel) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!skill) {
         LogMissingSkill(skillName, skillLevel);
         return 0;
     }
-    return CCardHeroData::SkillAtkFromBase(*row, GetBaseSkillAtk(skillName, skillLevel) + extAtk);
+    return CCardHeroData::SkillAtkFromBase(*skill, BaseSkillAtk(*skill, skillLevel) + extAtk);
 }
 
 int CCardBattleHeroData::GetSkillAtk2(const std::string& skillName) {
-    const auto* row = GetSkillConfig(skillName);
-    if (!row) {
+    const auto* skill = OwnSkillRecord(skillName);
+    if (!skill) {
         LogMissingSkill(skillName, level);
         return 0;
     }
-    const int base = !row->SkillReplaceAtk.empty()
-                         ? CBattleText::ParseInt(row->SkillReplaceAtk) + extAtk
-                         : CBattleText::ParseInt(row->SkillAddAtk) + atk;
-    return CCardHeroData::SkillAtkFromBase(*row, base);
+    const int base = skill->HasReplaceAtk() ? skill->ReplaceAtk() + extAtk : skill->AddAtk() + atk;
+    return CCardHeroData::SkillAtkFromBase(*skill, base);
 }
 
 int CCardBattleHeroData::GetSkillCost(int skillCost) const {
@@ -167,9 +175,9 @@ int CCardBattleHeroData::GetSkillCost(int skillCost) const {
 }
 
 int CCardBattleHeroData::GetSkillCost(const std::string& skillName) {
-    const auto* row = GetSkillConfig(skillName);
-    if (!row || row->SkillCost.empty()) return 0;
-    return GetSkillCost(CBattleText::ParseInt(row->SkillCost));
+    const auto* skill = OwnSkillRecord(skillName);
+    if (!skill || !skill->HasCost()) return 0;
+    return GetSkillCost(skill->Cost());
 }
 
 std::string CCardBattleHeroData::GetSkillRange(const std::string& skillRange) const {

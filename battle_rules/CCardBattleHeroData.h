@@ -227,5 +227,11 @@ public:
 
 private:
     const CCardDesignDataDetail* config = nullptr;
+
+    // The skill's base attack before extAtk (SkillReplaceAtk, else the level's attack plus
+    // SkillAddAtk).
+    int BaseSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel);
+    // GetSkillConfig's row with its numbers.
+    const CBattleDesign::SkillRecord* OwnSkillRecord(const std::string& skillName);
 };
 using CCardBattleHeroDataPtr = std::shared_ptr<CCardBattleHeroData>;

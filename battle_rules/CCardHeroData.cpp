@@ -97,56 +97,61 @@ int CCardHeroData::GetAtkByLevel(int skillLevel) {
 }
 
 int CCardHeroData::SkillAtkFromBase(const CCardHeroSkillDesignDataDetail& row, int base) {
+    return SkillAtkFromBase(CBattleDesign::SkillRecord(row), base);
+}
+
+int CCardHeroData::SkillAtkFromBase(const CBattleDesign::SkillRecord& skill, int base) {
     // The percentage first, as a float, then the product, both in single precision.
-    const float percent = static_cast<float>(CBattleText::ParseInt(row.SkillPowAtk)) * 0.01f;
-    const float x = percent * static_cast<float>(base);
-    const int rounded =
-        static_cast<int>(row.SkillPowAtkRound == "ceil" ? std::ceil(x) : std::floor(x));
-    const int result = CBattleText::ParseInt(row.SkillExtraAtk) + rounded;
+    const float x = skill.PowAtkPercent() * static_cast<float>(base);
+    const int rounded = static_cast<int>(skill.RoundsUp() ? std::ceil(x) : std::floor(x));
+    const int result = skill.ExtraAtk() + rounded;
     return result <= 1 ? 1 : result;
 }
 
+int CCardHeroData::BaseSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel) {
+    if (skill.HasReplaceAtk()) return skill.ReplaceAtk();
+    return GetConfigAtkByLevel(skillLevel) + skill.AddAtk();
+}
+
 int CCardHeroData::GetBaseSkillAtk(const std::string& skillName, int skillLevel) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!skill) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
         return 0;
     }
-    if (row->SkillReplaceAtk.empty()) {
-        return GetConfigAtkByLevel(skillLevel) + CBattleText::ParseInt(row->SkillAddAtk);
-    }
-    return CBattleText::ParseInt(row->SkillReplaceAtk);
+    return BaseSkillAtk(*skill, skillLevel);
 }
 
 int CCardHeroData::GetSkillAtk(const std::string& skillName, int skillLevel) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!skill) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
         return 0;
     }
-    return SkillAtkFromBase(*row, GetBaseSkillAtk(skillName, skillLevel) + extAtk);
+    return SkillAtkFromBase(*skill, BaseSkillAtk(*skill, skillLevel) + extAtk);
 }
 
 int CCardHeroData::GetSkillAtk2(const std::string& skillName, int skillLevel) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!skill) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
         return 0;
     }
-    const int base = row->SkillReplaceAtk.empty()
-                         ? atk + GetConfigAtkByLevel(skillLevel) - GetConfigAtkByLevel(level) +
-                               CBattleText::ParseInt(row->SkillAddAtk)
-                         : CBattleText::ParseInt(row->SkillReplaceAtk) + extAtk;
-    return SkillAtkFromBase(*row, base);
+    const int base = skill->HasReplaceAtk() ? skill->ReplaceAtk() + extAtk
+                                            : atk + GetConfigAtkByLevel(skillLevel) -
+                                                  GetConfigAtkByLevel(level) + skill->AddAtk();
+    return SkillAtkFromBase(*skill, base);
 }
 
 int CCardHeroData::GetSkillCost() {
-    const auto* row = FirstSkillAtOwnLevel();
-    if (!row || row->SkillCost.empty()) return 0;
-    return CBattleText::ParseInt(row->SkillCost);
+    const auto* names = &GetSkillNameList();
+    if (names->empty()) return 0;
+    const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(names->front(), level);
+    if (!skill || !skill->HasCost()) return 0;
+    return skill->Cost();
 }
 
 bool CCardHeroData::IsFobbidenUse(const std::string& cardGroupType) {

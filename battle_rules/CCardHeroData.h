@@ -81,7 +81,11 @@ public:
     // Skill attack from a row: (SkillPowAtk x 0.01) x base in single precision, rounded
     // by SkillPowAtkRound, plus SkillExtraAtk, at least 1. Shared with the battle hero.
     static int SkillAtkFromBase(const CCardHeroSkillDesignDataDetail& row, int base);
+    // The same from the row's numbers read once.
+    static int SkillAtkFromBase(const CBattleDesign::SkillRecord& skill, int base);
 
 private:
+    // SkillReplaceAtk, else the level's attack plus SkillAddAtk.
+    int BaseSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel);
     const CCardHeroSkillDesignDataDetail* FirstSkillAtOwnLevel();
 };
