@@ -13,6 +13,7 @@ public:
     // query of a battle.
     static constexpr bool SideIs(std::string_view side, std::string_view lowerName) {
         if (side.size() != lowerName.size()) return false;
+        if (side == lowerName) return true;  // sides nearly always come spelled this way
         for (std::size_t i = 0; i < side.size(); ++i) {
             char c = side[i];
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -22,6 +23,7 @@ public:
     }
     static constexpr bool SameSide(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
+        if (a == b) return true;
         for (std::size_t i = 0; i < a.size(); ++i) {
             char x = a[i];
             char y = b[i];

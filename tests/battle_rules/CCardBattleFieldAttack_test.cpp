@@ -54,7 +54,9 @@ protected:
         Start(1);
     }
 
-    void Start(int type) { battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3}); }
+    void Start(int type) {
+        battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3, .energy = std::nullopt});
+    }
 
     HeroPtr Place(const char* cell, const char* did) {
         CCardBattleMaster& master = *field.GetMasterBySide(Cell(cell)->side);

@@ -41,7 +41,7 @@ protected:
     }
 
     void Start(int type) {
-        battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3});
+        battle_test::MakeSides(field, type, {.hp = 5, .maxEnergy = 3, .energy = std::nullopt});
         field.redBattleMaster->isAutoAction = true;
         field.isStart = true;
         field.isFinish = field.isWin = false;
