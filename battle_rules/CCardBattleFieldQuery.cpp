@@ -52,15 +52,19 @@ bool CanBeSupported(CCardBattleHeroData& hero, const std::string& behaverType) {
     return behaverType.empty() || !hero.IsExistConflictBuff(behaverType);
 }
 
-bool IsRowAttackSkill(const CCardHeroSkillDesignDataDetail& row) {
-    const auto type = CCardBattleSkillDefine::GetDamageType(row);
+using DamageType = std::optional<CCardBattleSkillDefine::CardBattleDamageType>;
+
+bool IsAttackType(const DamageType& type) {
     return type == CCardBattleSkillDefine::CardBattleDamageType::normal_dmg ||
            type == CCardBattleSkillDefine::CardBattleDamageType::direct_dmg;
 }
 
-bool IsRowSupportSkill(const CCardHeroSkillDesignDataDetail& row) {
-    return CCardBattleSkillDefine::GetDamageType(row) ==
-           CCardBattleSkillDefine::CardBattleDamageType::support;
+bool IsSupportType(const DamageType& type) {
+    return type == CCardBattleSkillDefine::CardBattleDamageType::support;
+}
+
+bool IsRowAttackSkill(const CCardHeroSkillDesignDataDetail& row) {
+    return IsAttackType(CCardBattleSkillDefine::GetDamageType(row));
 }
 
 bool IsPlaceableType(const std::string& type) {
@@ -217,11 +221,15 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
     CCardBattleMaster* master = GetMasterBySide(side);
     if (!master || master->masterEnergy < 0) return {};
     const std::vector<int>& ids = CCardBattlePosDefine::GetBattlePosIdListConfig(battleType);
+    // The cells held on the side master->side names, read once rather than per cell.
+    CCardBattleMaster* owner = GetMasterBySide(master->side);
+    const std::uint32_t taken = owner ? owner->GetFieldCardPosBits() : 0;
     CellList list;
     list.reserve(ids.size());
     for (int posId : ids) {
-        if (!FindHero(master->side, posId))
-            list.push_back(CellRecord(battleType, master->side, posId));
+        const bool held = posId >= 0 && posId < 32 ? (taken >> posId & 1u) != 0
+                                                   : FindHero(master->side, posId) != nullptr;
+        if (!held) list.push_back(CellRecord(battleType, master->side, posId));
     }
     return list;
 }
@@ -348,8 +356,9 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
         return {};
     }
 
-    const bool attack = IsRowAttackSkill(*row);
-    const bool support = IsRowSupportSkill(*row);
+    const DamageType type = CCardBattleSkillDefine::GetDamageType(*row);
+    const bool attack = IsAttackType(type);
+    const bool support = IsSupportType(type);
     const bool reaps = skillName.find("收割") != std::string::npos;
     CellRefs kept;
     for (int i = 0; i < candidates.size(); ++i) {
@@ -502,8 +511,9 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std:
                                                                    candidates)) {
         return {};
     }
-    const bool attack = IsRowAttackSkill(*row);
-    const bool support = IsRowSupportSkill(*row);
+    const DamageType type = CCardBattleSkillDefine::GetDamageType(*row);
+    const bool attack = IsAttackType(type);
+    const bool support = IsSupportType(type);
     CellRefs kept;
     for (int i = 0; i < candidates.size(); ++i) {
         const PosPtr& cell = candidates[i];

@@ -17,8 +17,9 @@ namespace {
 
 using Status = CCardBattleDefine::CardBattleStatus;
 
+// The status is read in place: this runs for every hero of every cell lookup.
 bool IsLiving(const CCardBattleMaster::HeroPtr& hero) {
-    return hero && !hero->IsDead();
+    return hero && hero->status != CCardBattleDefine::Dead;
 }
 
 // Within 0 and the maximum (0 when the maximum is below 0).
@@ -419,9 +420,7 @@ void CCardBattleMaster::StopAction() {
 }
 
 void CCardBattleMaster::CardStatusReadyToIdle() {
-    const auto ready = [](const HeroPtr& hero) {
-        return hero->status == CCardBattleDefine::Ready;
-    };
+    const auto ready = [](const HeroPtr& hero) { return hero->status == CCardBattleDefine::Ready; };
     if (std::none_of(fieldCardList.begin(), fieldCardList.end(), ready)) return;
     // A copy: the passive skills a hero starts may change the grid list.
     const HeroList heroes = fieldCardList;
@@ -646,10 +645,19 @@ CCardBattleHeroData* CCardBattleMaster::FindDeadFieldHero(const std::string& car
 
 std::vector<int> CCardBattleMaster::GetFieldCardPosList() const {
     std::vector<int> cells;
+    cells.reserve(fieldCardList.size());
     for (const auto& hero : fieldCardList) {
         if (IsLiving(hero) && hero->posId != 0) cells.push_back(hero->posId);
     }
     return cells;
+}
+
+std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
+    std::uint32_t bits = 0;
+    for (const auto& hero : fieldCardList) {
+        if (IsLiving(hero) && hero->posId >= 0 && hero->posId < 32) bits |= 1u << hero->posId;
+    }
+    return bits;
 }
 
 bool CCardBattleMaster::IsAllFieldCardMaxHP() const {

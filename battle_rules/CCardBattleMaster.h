@@ -5,6 +5,7 @@
 // start, and the side's own buffs. Moves a hero on its own initiative only with a
 // "SwitchHero" record in the field's queue.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,9 @@ public:
     CCardBattleHeroData* FindFieldHero(const std::string& cardId) const;
     CCardBattleHeroData* FindDeadFieldHero(const std::string& cardId) const;
     std::vector<int> GetFieldCardPosList() const;
+    // The ids held by living field heroes as bits, bit n for id n (ids 0 to 31; others
+    // are left out): the free-cell check reads it instead of a lookup per cell.
+    std::uint32_t GetFieldCardPosBits() const;
     bool IsAllFieldCardMaxHP() const;
     std::string GetMasterCardIdFromHandCard();
 

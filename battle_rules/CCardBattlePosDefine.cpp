@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -29,35 +30,38 @@ constexpr auto kRangeNameViews = [] {
     return views;
 }();
 
-// The ranges by name length, so a lookup compares the text with the few names of its
-// length only (range names are read on every target query).
+// Range names are read on every target query: a lookup hashes the length and three
+// letters into a table that holds at most one range per slot, then compares that name.
+constexpr std::size_t kShortestRangeName = 3;
 constexpr std::size_t kLongestRangeName = 14;
-constexpr int kRangesPerLength = 6;
-struct RangesByLength {
-    std::array<std::array<signed char, kRangesPerLength>, kLongestRangeName + 1> ranges{};
-    bool fits = true;
+constexpr int kRangeSlots = 64;
+
+constexpr int RangeSlot(std::string_view name) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    return static_cast<int>((name.size() + 7 * at(0) + 17 * at(1) + 4 * at(name.size() - 1)) %
+                            kRangeSlots);
+}
+
+struct RangeTable {
+    std::array<signed char, kRangeSlots> ranges{};
+    bool fits = true;  // every name in its length bounds and in a slot of its own
 };
-constexpr RangesByLength kRangesByLength = [] {
-    RangesByLength table{};
-    for (auto& bucket : table.ranges) bucket.fill(-1);
+constexpr RangeTable kRangeTable = [] {
+    RangeTable table{};
+    table.ranges.fill(-1);
     for (int i = 0; i < CCardBattlePosDefine::kRangeCount; ++i) {
-        const std::size_t length = kRangeNameViews[i].size();
-        if (length > kLongestRangeName) {
+        const std::string_view name = kRangeNameViews[i];
+        if (name.size() < kShortestRangeName || name.size() > kLongestRangeName) {
             table.fits = false;
             continue;
         }
-        auto& bucket = table.ranges[length];
-        int n = 0;
-        while (n < kRangesPerLength && bucket[n] >= 0) ++n;
-        if (n == kRangesPerLength) {
-            table.fits = false;
-            continue;
-        }
-        bucket[n] = static_cast<signed char>(i);
+        signed char& slot = table.ranges[RangeSlot(name)];
+        if (slot >= 0) table.fits = false;
+        slot = static_cast<signed char>(i);
     }
     return table;
 }();
-static_assert(kRangesByLength.fits, "a range name does not fit the length table");
+static_assert(kRangeTable.fits, "range names collide in the lookup table");
 
 constexpr int kOwn = 1;
 constexpr int kOther = 2;
@@ -81,7 +85,11 @@ void ForEachCell(const Grid& grid, F&& visit) {
 }
 
 FakeDeltaDamageData Delta(const FakeGridPosition& pos, int mark) {
-    return FakeDeltaDamageData{FakeGridPosition(pos.side, pos.index), mark};
+    FakeDeltaDamageData delta;
+    delta.pos.side = pos.side;
+    delta.pos.index = pos.index;
+    delta.deltaDamage = mark;
+    return delta;
 }
 
 int MarkFromDistance(double distance) {
@@ -94,8 +102,8 @@ std::string_view OppSide(std::string_view side) {
 
 // Grid cells carry exactly "blue" or "red"; any other text names no cell.
 int SideSlot(std::string_view side) {
-    if (side == "blue") return 0;
-    if (side == "red") return 1;
+    if (side.size() == 4 && std::memcmp(side.data(), "blue", 4) == 0) return 0;
+    if (side.size() == 3 && std::memcmp(side.data(), "red", 3) == 0) return 1;
     return -1;
 }
 
@@ -103,8 +111,10 @@ int SideSlot(std::string_view side) {
 // scanning the grid and comparing side names.
 struct GridIndex {
     const Grid* grid = nullptr;
-    // [side slot][id]: the first cell in grid order with that side and id; x < 0 for none.
+    // [side slot][id]: the first cell in grid order with that side and id; x < 0 and a
+    // null cell for none.
     std::array<std::array<XY, kMaxPosId + 1>, 2> xy{};
+    std::array<std::array<const PosPtr*, kMaxPosId + 1>, 2> cells{};
 };
 
 GridIndex BuildIndex(const Grid* grid) {
@@ -116,7 +126,9 @@ GridIndex BuildIndex(const Grid* grid) {
         const int slot = SideSlot(cell->side);
         if (slot < 0 || cell->index < 0 || cell->index > kMaxPosId) return;
         XY& at = index.xy[slot][cell->index];
-        if (at.first < 0) at = {x, y};
+        if (at.first >= 0) return;
+        at = {x, y};
+        index.cells[slot][cell->index] = &cell;
     });
     return index;
 }
@@ -182,12 +194,15 @@ CCardBattlePosDefine::PosList CCardBattlePosDefine::CellRefs::ToList() const {
 
 std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::RangeFromName(
     std::string_view name) {
-    if (name.empty() || name.size() > kLongestRangeName) return std::nullopt;
-    for (const signed char id : kRangesByLength.ranges[name.size()]) {
-        if (id < 0) break;
-        if (name == kRangeNameViews[id]) return static_cast<CardBattleRange>(id);
+    if (name.size() < kShortestRangeName || name.size() > kLongestRangeName) return std::nullopt;
+    const int id = kRangeTable.ranges[RangeSlot(name)];
+    if (id < 0) return std::nullopt;
+    const std::string_view candidate = kRangeNameViews[id];
+    if (candidate.size() != name.size() ||
+        std::memcmp(candidate.data(), name.data(), name.size()) != 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<CardBattleRange>(id);
 }
 
 const char* CCardBattlePosDefine::RangeName(CardBattleRange range) {
@@ -260,8 +275,10 @@ CCardBattlePosDefine::PosPtr CCardBattlePosDefine::GetPosParam(int battleType,
 const CCardBattlePosDefine::PosPtr* CCardBattlePosDefine::FindPosParam(int battleType,
                                                                        std::string_view side,
                                                                        int posId) {
-    const XY* xy = FindXY(battleType, side, posId);
-    return xy ? CellAt(GetBattlePosList(battleType), xy->first, xy->second) : nullptr;
+    const GridIndex* index = IndexOf(battleType);
+    if (!index || posId < 0 || posId > kMaxPosId) return nullptr;
+    const int slot = SideSlot(side);
+    return slot < 0 ? nullptr : index->cells[slot][posId];
 }
 
 double CCardBattlePosDefine::GetDistance(int x1, int y1, int x2, int y2) {
@@ -924,7 +941,11 @@ bool CCardBattlePosDefine::IsCardCanAttackPosId(int battleType, const std::strin
 CCardBattlePosDefine::DeltaList CCardBattlePosDefine::GetDefaultAttackPosList(
     const FakeGridPosition* defendPos) {
     DeltaList list;
-    if (defendPos) list.push_back(Delta(*defendPos, 0));
+    if (defendPos) {
+        list.resize(1);
+        list[0].pos.side = defendPos->side;
+        list[0].pos.index = defendPos->index;
+    }
     return list;
 }
 

@@ -222,6 +222,15 @@ TEST_F(QueryTest, PlacementCellsFollowTheGridsIdOrder) {
     }
     EXPECT_TRUE(field.GetCanPlaceGrids("blue", "999").empty());
     EXPECT_TRUE(field.GetCanPlaceGridsBySide("green", false).empty());
+
+    // A dead hero's cell is free again; the other side's heroes hold none of ours.
+    Start(2);
+    Place("b3", "1003")->status = CCardBattleDefine::Dead;
+    Place("b4", "1003");
+    Place("r1", "1003");
+    Master("blue").masterEnergy = 3;
+    EXPECT_EQ(PosText(field.GetCanPlaceGridsBySide("blue", false)), "b1 b5 b3 b2");
+    EXPECT_EQ(PosText(field.GetCanPlaceGridsBySide("BLUE", false)), "b1 b5 b3 b2");
 }
 
 TEST_F(QueryTest, CardCanPlaceNeedsTheTurnEnergyAndACell) {

@@ -526,11 +526,13 @@ TEST_F(BattleSideTest, Queries) {
     EXPECT_EQ(side.GetFieldCardCountByDId("1003"), 1);
     EXPECT_EQ(side.GetHeroCardCount(), 4);
     EXPECT_EQ(side.GetFieldCardPosList(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(side.GetFieldCardPosBits(), 0b110u);
     b->ModifyBuffMaxHP(2);
     EXPECT_FALSE(side.IsAllFieldCardMaxHP());
     b->status = CCardBattleDefine::Dead;
     EXPECT_TRUE(side.IsAllFieldCardMaxHP());
     EXPECT_EQ(side.GetFieldCardPosList(), (std::vector<int>{1}));
+    EXPECT_EQ(side.GetFieldCardPosBits(), 0b10u);
     EXPECT_EQ(side.GetFieldCardCount(), 1);
     EXPECT_FALSE(side.GetHeroFromFieldCardList(2));
     EXPECT_EQ(side.GetHeroFromFieldCardList(b->cardId), b);

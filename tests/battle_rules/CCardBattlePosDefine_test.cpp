@@ -497,7 +497,11 @@ TEST(CCardBattlePosDefine, RangeNamesRoundTrip) {
         EXPECT_EQ(Pos::RangeFromName(Pos::RangeName(range)), range) << i;
     }
     EXPECT_EQ(std::string(Pos::RangeName(Pos::CardBattleRange::two_horse)), "two_horse");
-    EXPECT_FALSE(Pos::RangeFromName("Melee"));
+    // Near misses of real names: other case, cut short, one letter or a space more.
+    for (const char* text : {"Melee", "", "on", "lin", "all_selF", "line ", "any_enemy_heroes",
+                             "self_maste", "weak_lines", "onetwo"}) {
+        EXPECT_FALSE(Pos::RangeFromName(text)) << text;
+    }
     EXPECT_EQ(CUtil::StringToEnum<Pos::CardBattleRange>("all_self_not"),
               Pos::CardBattleRange::all_self_not);
 }
