@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-std::optional<int> CBattleText::TryParseInt(std::string_view text) {
+std::optional<int> CBattleText::TryParseIntInFull(std::string_view text) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -23,9 +23,8 @@ std::optional<int> CBattleText::TryParseInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-int CBattleText::ParseInt(std::string_view text) {
-    if (text.empty()) return 0;
-    const auto value = TryParseInt(text);
+int CBattleText::ParseIntInFull(std::string_view text) {
+    const auto value = TryParseIntInFull(text);
     if (!value) throw std::invalid_argument("not an integer: '" + std::string(text) + "'");
     return *value;
 }

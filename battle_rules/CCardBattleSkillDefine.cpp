@@ -131,8 +131,22 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 // --- Names ---
 
 std::optional<DamageType> CCardBattleSkillDefine::DamageTypeFromName(std::string_view name) {
-    for (size_t i = 0; i < kDamageTypeNames.size(); ++i) {
-        if (name == kDamageTypeNameViews[i]) return static_cast<DamageType>(i);
+    // Read for every skill a hero weighs: the four names differ in length but for two.
+    static_assert(kDamageTypeNameViews[0].size() == 10 && kDamageTypeNameViews[1].size() == 10 &&
+                  kDamageTypeNameViews[2].size() == 4 && kDamageTypeNameViews[3].size() == 7);
+    switch (name.size()) {
+        case 10:
+            if (name == kDamageTypeNameViews[0]) return DamageType::normal_dmg;
+            if (name == kDamageTypeNameViews[1]) return DamageType::direct_dmg;
+            break;
+        case 4:
+            if (name == kDamageTypeNameViews[2]) return DamageType::heal;
+            break;
+        case 7:
+            if (name == kDamageTypeNameViews[3]) return DamageType::support;
+            break;
+        default:
+            break;
     }
     return std::nullopt;
 }

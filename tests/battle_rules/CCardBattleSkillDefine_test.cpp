@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/CDebug.h"
 #include "core/CUtil.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
@@ -152,6 +154,32 @@ TEST(CCardBattleSkillDefine, BuffTypeValuesFollowTheTable) {
     EXPECT_EQ(CUtil::StringToEnum<Skill::CardBattleDamageType>("heal"),
               Skill::CardBattleDamageType::heal);
     EXPECT_THROW(CUtil::StringToEnum<BuffType>("nope"), std::invalid_argument);
+}
+
+TEST(CCardBattleSkillDefine, DamageTypeNames) {
+    using Damage = Skill::CardBattleDamageType;
+    struct Case {
+        const char* name;
+        std::optional<Damage> type;
+    } cases[] = {
+        {"normal_dmg", Damage::normal_dmg},
+        {"direct_dmg", Damage::direct_dmg},
+        {"heal", Damage::heal},
+        {"support", Damage::support},
+        {"normal_dmX", std::nullopt},
+        {"direct_dmX", std::nullopt},
+        {"dmg_normal", std::nullopt},
+        {"Heal", std::nullopt},
+        {"heal ", std::nullopt},
+        {"suppor", std::nullopt},
+        {"supporx", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Skill::DamageTypeFromName(c.name), c.type) << "[" << c.name << "]";
+        const auto row = SkillRow({{"SkillDamageType", c.name}});
+        EXPECT_EQ(Skill::GetDamageType(*row), c.type) << "[" << c.name << "]";
+    }
 }
 
 TEST(CCardBattleSkillDefine, RangeTexts) {
