@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -51,9 +50,8 @@ void WalkForward(std::vector<CCardBattleHeroData::BuffPtr>& list, Fn fn) {
 }
 
 // Walks from the last buff to the first; fn answers whether to undo and remove it.
-template <typename Fn>
-void RemoveBackward(std::vector<CCardBattleHeroData::BuffPtr>& list, Fn shouldRemove,
-                    const std::function<void(const CCardBattleHeroData::BuffPtr&)>& remove,
+template <typename Fn, typename Remove>
+void RemoveBackward(std::vector<CCardBattleHeroData::BuffPtr>& list, Fn shouldRemove, Remove remove,
                     bool onlyFirst = false) {
     for (size_t i = list.size(); i-- > 0;) {
         if (i >= list.size()) continue;
@@ -534,10 +532,18 @@ void CCardBattleMaster::CheckMasterBuffValid() {
 
 namespace {
 
-// Each hero of the side that is active when its turn in the walk comes.
+// Each hero of the side that is active when its turn in the walk comes. fn acts only
+// through the hero's buffs: when no hero of the side holds one, nothing would happen.
 template <typename Fn>
 void ForActiveHeroes(CCardBattleMaster& master, Fn fn) {
-    const CCardBattleMaster::HeroList heroes = master.fieldCardList;
+    const auto& list = master.fieldCardList;
+    if (std::none_of(list.begin(), list.end(), [](const CCardBattleMaster::HeroPtr& hero) {
+            return hero && !hero->buffList.empty();
+        })) {
+        return;
+    }
+    // A hook may change the side's list: the walk keeps its own.
+    const CCardBattleMaster::HeroList heroes = list;
     for (const auto& hero : heroes) {
         if (hero && hero->IsActive()) fn(*hero);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattle.h"
@@ -485,13 +486,19 @@ void CCardBattleHeroData::RemoveBuff(const BuffPtr& buff) {
 }
 
 bool CCardBattleHeroData::IsExistConflictBuff(const std::string& buffType) {
-    if (buffList.empty()) return false;
-    const bool shield = CCardBattleSkillDefine::IsShieldBuff(buffType);
-    const bool power = CCardBattleSkillDefine::IsPowerBuff(buffType);
+    // The offered type's groups are worked out only when a held buff is in one.
+    std::optional<bool> shield;
+    std::optional<bool> power;
     for (const auto& buff : buffList) {
         if (buff->GetBuffTypeText() == buffType) return true;
-        if (shield && buff->IsShieldBuff()) return true;
-        if (power && buff->IsPowerBuff()) return true;
+        if (buff->IsShieldBuff()) {
+            if (!shield) shield = CCardBattleSkillDefine::IsShieldBuff(buffType);
+            if (*shield) return true;
+        }
+        if (buff->IsPowerBuff()) {
+            if (!power) power = CCardBattleSkillDefine::IsPowerBuff(buffType);
+            if (*power) return true;
+        }
     }
     return false;
 }

@@ -419,6 +419,20 @@ TEST(CCardBattleBuff, SideHooksSkipHeroesThatAreNotActive) {
     EXPECT_EQ(ready->posId, 1);
 }
 
+TEST(CCardBattleBuff, SideChecksReachABuffedHeroBehindHeroesWithoutBuffs) {
+    BuffWorld w(1, 5);
+    w.Skill("加攻", {"hero_add_atk", "5", "", "", "1"});
+    HeroPtr plain = w.Place("b1");
+    HeroPtr buffed = w.Place("b2");
+    ASSERT_TRUE(w.field.AddSkillBuff("red", "9", "加攻", 1, buffed, 0, 0));
+    ASSERT_EQ(buffed->buffAddAtk, 5);
+    w.field.turnIndex = 7;
+    w.Blue().CheckCardBuffValid();
+    EXPECT_TRUE(buffed->buffList.empty());
+    EXPECT_EQ(buffed->buffAddAtk, 0);
+    EXPECT_TRUE(plain->buffList.empty());
+}
+
 // --- The starting summoner buffs of a battle ---
 
 CCardBattleField::CardList Deck(int count) {
