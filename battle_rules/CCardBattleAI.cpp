@@ -48,11 +48,12 @@ bool IsBackCell(int posId) {
     return posId == 2 || posId == 4;
 }
 
-// The hero on the side's cell 1 may step back to a free cell 2.
-bool CanStepBack(CCardBattleField& field, CCardBattleMaster& side,
-                 CCardBattleField::HeroPtr& hero) {
-    hero = field.GetHero(side.side, 1);
-    return hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
+// The hero on the side's cell 1 when it may step back to a free cell 2, else null.
+CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
+    CCardBattleHeroData* hero = field.FindHero(side.side, 1);
+    const bool can =
+        hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
+    return can ? hero : nullptr;
 }
 
 FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
@@ -116,10 +117,8 @@ void CCardBattleAI::DoTurnFinishAction(CCardBattleMaster* side) {
 bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleField& field = *cardBattleField;
-    if (!field.IsEnoughEnergyPlaceCard(side)) return false;
-    const PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
-    if (freeCells.empty() || side->handCardList.empty()) return false;
-
+    if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
+    // The free cells are asked for only once a card is found: most tries find none.
     CardPtr card;
     if (side->GetFieldCardCount() == 1) {
         std::string wanted;
@@ -144,6 +143,8 @@ bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
         }
     }
     if (!card) return false;
+    const PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
+    if (freeCells.empty()) return false;
     return field.DoAction(
         CCardBattleAction::CreatePlaceCardOper(side->side, card->cardId, freeCells.front()->index));
 }
@@ -151,9 +152,9 @@ bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
 bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleField& field = *cardBattleField;
-    if (!field.IsEnoughEnergyPlaceCard(side)) return false;
+    if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
     PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
-    if (freeCells.empty() || side->handCardList.empty()) return false;
+    if (freeCells.empty()) return false;
     std::stable_sort(freeCells.begin(), freeCells.end(),
                      [](const PosPtr& a, const PosPtr& b) { return a->index < b->index; });
     std::vector<CardPtr> hand = side->handCardList;
@@ -226,8 +227,8 @@ CCardBattleAI::CardPtr CCardBattleAI::GetHandCard(CCardBattleMaster* side,
 
 bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    HeroPtr hero;
-    if (!CanStepBack(*cardBattleField, *side, hero)) return false;
+    CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
+    if (!hero) return false;
     const auto* row = hero->GetConfig();
     if (!row) return false;
     for (const auto& name : row->PassiveSkillConf) {
@@ -241,8 +242,8 @@ bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
 
 bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    HeroPtr hero;
-    if (!CanStepBack(*cardBattleField, *side, hero)) return false;
+    CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
+    if (!hero) return false;
     if (side->GetHandCardCountByType("1") < 1) return false;
     return cardBattleField->DoAction(
         CCardBattleAction::CreateSwitchHeroOper(hero->side, 1, hero->side, 2));
