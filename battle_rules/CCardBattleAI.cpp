@@ -72,19 +72,55 @@ CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {
     MakePairCardList();
 }
 
-void CCardBattleAI::MakePairCardList() {
-    pPlaceCardPairList = {{"2017", "2018"}};
-    pPlaceCardArray.clear();
-    // Every skill row is read for each battle: compare lengths before bytes.
-    constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
-    for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
-        const auto& row = entry.second;
-        if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
-        pPlaceCardPairList.push_back({row->BehaverParam1, row->BehaverParam2});
-        // One partner per design id: a later row naming the id again wins.
-        pPlaceCardArray[row->BehaverParam1] = row->BehaverParam2;
-        pPlaceCardArray[row->BehaverParam2] = row->BehaverParam1;
+namespace {
+
+// The paired heroes named by the skill sheet, read once while the sheet stays as it is:
+// every battle makes a computer player, and the sheet has hundreds of rows. A changed
+// sheet has another size or other first and last rows (those remembered are held, so no
+// new row can take their address).
+struct PairTable {
+    using RowPtr = std::shared_ptr<const CCardHeroSkillDesignDataDetail>;
+    std::size_t size = 0;
+    RowPtr first;
+    RowPtr last;
+    bool known = false;
+    std::vector<std::vector<std::string>> pairs;
+    std::map<std::string, std::string> partners;
+
+    bool Fits() const {
+        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
+        if (!known || rows.size() != size) return false;
+        if (rows.size() == 0) return true;
+        return rows.front().second == first && rows.back().second == last;
     }
+    void Read() {
+        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
+        size = rows.size();
+        first = size ? rows.front().second : nullptr;
+        last = size ? rows.back().second : nullptr;
+        known = true;
+        pairs = {{"2017", "2018"}};
+        partners.clear();
+        constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
+        for (const auto& entry : rows) {
+            const auto& row = entry.second;
+            if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
+            pairs.push_back({row->BehaverParam1, row->BehaverParam2});
+            // One partner per design id: a later row naming the id again wins.
+            partners[row->BehaverParam1] = row->BehaverParam2;
+            partners[row->BehaverParam2] = row->BehaverParam1;
+        }
+    }
+};
+
+PairTable pairTable;
+
+}  // namespace
+
+void CCardBattleAI::MakePairCardList() {
+    if (!pairTable.Fits()) pairTable.Read();
+    pPlaceCardPairList = pairTable.pairs;
+    pPlaceCardArray = pairTable.partners;
 }
 
 // --- One action ---

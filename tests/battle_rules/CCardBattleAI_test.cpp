@@ -153,6 +153,33 @@ TEST_F(BattleAITest, PairTableTakesThePassivePairsBothWays) {
     EXPECT_EQ(AI().pPlaceCardArray, wantMap);
 }
 
+TEST_F(BattleAITest, PairTableFollowsAChangedSkillSheet) {
+    // The table is remembered between computer players; a row added to the sheet, or a
+    // sheet read anew, must still reach the next one.
+    ASSERT_EQ(AI().pPlaceCardPairList.size(), 2u);
+    tables.Skill(PassiveRow("合击", "passive_blade_and_sword", "1201", "1202"));
+    field.cardBattleAI.reset();
+    const std::vector<std::vector<std::string>> grown{
+        {"2017", "2018"}, {"1101", "1102"}, {"1201", "1202"}};
+    EXPECT_EQ(AI().pPlaceCardPairList, grown);
+    EXPECT_EQ(AI().pPlaceCardArray.at("1202"), "1201");
+
+    // Read anew with as many rows as before, so only the rows themselves differ.
+    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
+    CCardHeroSkillDesignData::Reset();
+    tables.Skill(PassiveRow("双剑", "passive_blade_and_sword", "1102", "1201"));
+    for (int i = 0; CCardHeroSkillDesignData::arrayDesignData.size() < rows; ++i) {
+        const std::string name = "填充" + std::to_string(i);
+        tables.Skill(AttackSkill(name.c_str(), "1", "normal", "direct_dmg", "melee", "50"));
+    }
+    ASSERT_EQ(CCardHeroSkillDesignData::arrayDesignData.size(), rows);
+    field.cardBattleAI.reset();
+    const std::vector<std::vector<std::string>> reread{{"2017", "2018"}, {"1102", "1201"}};
+    EXPECT_EQ(AI().pPlaceCardPairList, reread);
+    const std::map<std::string, std::string> partners{{"1102", "1201"}, {"1201", "1102"}};
+    EXPECT_EQ(AI().pPlaceCardArray, partners);
+}
+
 TEST_F(BattleAITest, PairedPlacementPutsTheFirstOfAPairOnTheFirstFreeCell) {
     // Both cards of the built-in pair on an empty grid: the first design id goes to 1,
     // though the other is stronger and came first.
