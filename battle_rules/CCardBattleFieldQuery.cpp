@@ -224,12 +224,17 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
     // The cells held on the side master->side names, read once rather than per cell.
     CCardBattleMaster* owner = GetMasterBySide(master->side);
     const std::uint32_t taken = owner ? owner->GetFieldCardPosBits() : 0;
+    const auto isFree = [&](int posId) {
+        return posId >= 0 && posId < 32 ? (taken >> posId & 1u) == 0
+                                        : FindHero(master->side, posId) == nullptr;
+    };
+    // Mostly every cell is held: the list is allocated only when one is free.
+    const auto count = std::count_if(ids.begin(), ids.end(), isFree);
     CellList list;
-    list.reserve(ids.size());
+    if (count == 0) return list;
+    list.reserve(count);
     for (int posId : ids) {
-        const bool held = posId >= 0 && posId < 32 ? (taken >> posId & 1u) != 0
-                                                   : FindHero(master->side, posId) != nullptr;
-        if (!held) list.push_back(CellRecord(battleType, master->side, posId));
+        if (isFree(posId)) list.push_back(CellRecord(battleType, master->side, posId));
     }
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -42,6 +43,28 @@ constexpr int RangeSlot(std::string_view name) {
                             kRangeSlots);
 }
 
+template <typename T>
+T Load(const char* at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// Whether two texts of the same length (2 to 16) match: two overlapping word loads each,
+// cheaper than a call to memcmp for names this short.
+bool SameShortText(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        return Load<std::uint64_t>(a) == Load<std::uint64_t>(b) &&
+               Load<std::uint64_t>(a + n - 8) == Load<std::uint64_t>(b + n - 8);
+    }
+    if (n >= 4) {
+        return Load<std::uint32_t>(a) == Load<std::uint32_t>(b) &&
+               Load<std::uint32_t>(a + n - 4) == Load<std::uint32_t>(b + n - 4);
+    }
+    return Load<std::uint16_t>(a) == Load<std::uint16_t>(b) && a[n - 1] == b[n - 1];
+}
+static_assert(kShortestRangeName >= 2 && kLongestRangeName <= 16);
+
 struct RangeTable {
     std::array<signed char, kRangeSlots> ranges{};
     bool fits = true;  // every name in its length bounds and in a slot of its own
@@ -73,17 +96,6 @@ struct LinePair {
     int posId;
 };
 
-// Walks every playable cell in grid order: x = 0, 1, ..., and y = 0, 1, ... within a row.
-// The cell passed is the grid's own share.
-template <typename F>
-void ForEachCell(const Grid& grid, F&& visit) {
-    for (int x = 0; x < static_cast<int>(grid.size()); ++x) {
-        for (int y = 0; y < static_cast<int>(grid[x].size()); ++y) {
-            if (grid[x][y]) visit(x, y, grid[x][y]);
-        }
-    }
-}
-
 FakeDeltaDamageData Delta(const FakeGridPosition& pos, int mark) {
     FakeDeltaDamageData delta;
     delta.pos.side = pos.side;
@@ -107,52 +119,78 @@ int SideSlot(std::string_view side) {
     return -1;
 }
 
-// Where each (side, id) sits on a grid, so a cell is found by reading a table instead of
-// scanning the grid and comparing side names.
-struct GridIndex {
-    const Grid* grid = nullptr;
-    // [side slot][id]: the first cell in grid order with that side and id; x < 0 and a
-    // null cell for none.
-    std::array<std::array<XY, kMaxPosId + 1>, 2> xy{};
-    std::array<std::array<const PosPtr*, kMaxPosId + 1>, 2> cells{};
+// A playable cell with what the lookups read of it.
+struct CellInfo {
+    int x = 0;
+    int y = 0;
+    int slot = -1;  // SideSlot of its side
+    int index = 0;
+    const PosPtr* cell = nullptr;  // the grid's own share
 };
 
-GridIndex BuildIndex(const Grid* grid) {
-    GridIndex index;
-    index.grid = grid;
-    for (auto& side : index.xy) side.fill({-1, -1});
-    if (!grid) return index;
-    ForEachCell(*grid, [&](int x, int y, const PosPtr& cell) {
-        const int slot = SideSlot(cell->side);
-        if (slot < 0 || cell->index < 0 || cell->index > kMaxPosId) return;
-        XY& at = index.xy[slot][cell->index];
-        if (at.first >= 0) return;
-        at = {x, y};
-        index.cells[slot][cell->index] = &cell;
-    });
-    return index;
+// A grid's playable cells in grid order (x = 0, 1, ..., and y = 0, 1, ... within a row)
+// and where each (side, id) sits, so lookups read tables instead of scanning the grid
+// and comparing side names.
+constexpr int kMaxCells = 12;  // the largest grid is 3 x 4
+struct GridInfo {
+    const Grid* grid = nullptr;
+    std::array<CellInfo, kMaxCells> cells{};
+    int count = 0;
+    // [side slot][id]: the first cell in grid order with that side and id, -1 for none.
+    std::array<std::array<signed char, kMaxPosId + 1>, 2> at{};
+};
+
+GridInfo BuildInfo(const Grid* grid) {
+    GridInfo info;
+    info.grid = grid;
+    for (auto& side : info.at) side.fill(-1);
+    if (!grid) return info;
+    for (int x = 0; x < static_cast<int>(grid->size()); ++x) {
+        for (int y = 0; y < static_cast<int>((*grid)[x].size()); ++y) {
+            const PosPtr& cell = (*grid)[x][y];
+            if (!cell || info.count == kMaxCells) continue;
+            const int slot = SideSlot(cell->side);
+            if (slot >= 0 && cell->index >= 0 && cell->index <= kMaxPosId &&
+                info.at[slot][cell->index] < 0) {
+                info.at[slot][cell->index] = static_cast<signed char>(info.count);
+            }
+            info.cells[info.count++] = CellInfo{x, y, slot, cell->index, &cell};
+        }
+    }
+    return info;
 }
 
-const GridIndex* IndexOf(int battleType) {
-    if (battleType == 1) {
-        static const GridIndex speed = BuildIndex(CCardBattlePosDefine::GetBattlePosList(1));
-        return &speed;
-    }
-    if (battleType == 2) {
-        static const GridIndex pro = BuildIndex(CCardBattlePosDefine::GetBattlePosList(2));
-        return &pro;
-    }
+const GridInfo* InfoOf(int battleType) {
+    static const std::array<GridInfo, 2> infos = {
+        BuildInfo(CCardBattlePosDefine::GetBattlePosList(1)),
+        BuildInfo(CCardBattlePosDefine::GetBattlePosList(2))};
+    if (battleType == 1) return &infos[0];
+    if (battleType == 2) return &infos[1];
     return nullptr;
 }
 
-// [x, y] of (side, posId), or null.
-const XY* FindXY(int battleType, std::string_view side, int posId) {
-    const GridIndex* index = IndexOf(battleType);
-    if (!index || posId < 0 || posId > kMaxPosId) return nullptr;
+const CellInfo* FindCell(const GridInfo* info, std::string_view side, int posId) {
+    if (!info || posId < 0 || posId > kMaxPosId) return nullptr;
     const int slot = SideSlot(side);
     if (slot < 0) return nullptr;
-    const XY& at = index->xy[slot][posId];
-    return at.first >= 0 ? &at : nullptr;
+    const int at = info->at[slot][posId];
+    return at >= 0 ? &info->cells[at] : nullptr;
+}
+
+// The cell of (side, posId), or null.
+const CellInfo* FindCell(int battleType, std::string_view side, int posId) {
+    return FindCell(InfoOf(battleType), side, posId);
+}
+
+// Walks every playable cell in grid order; the cell passed is the grid's own share.
+template <typename F>
+void ForEachCell(int battleType, F&& visit) {
+    if (const GridInfo* info = InfoOf(battleType)) {
+        for (int i = 0; i < info->count; ++i) {
+            const CellInfo& c = info->cells[i];
+            visit(c.x, c.y, *c.cell);
+        }
+    }
 }
 
 // The grid's share at [x, y]; null outside the grid and for a hole.
@@ -199,7 +237,7 @@ std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::Range
     if (id < 0) return std::nullopt;
     const std::string_view candidate = kRangeNameViews[id];
     if (candidate.size() != name.size() ||
-        std::memcmp(candidate.data(), name.data(), name.size()) != 0) {
+        !SameShortText(candidate.data(), name.data(), name.size())) {
         return std::nullopt;
     }
     return static_cast<CardBattleRange>(id);
@@ -257,7 +295,7 @@ const CCardBattlePosDefine::Grid* CCardBattlePosDefine::GetBattlePosList(int bat
 std::optional<std::pair<int, int>> CCardBattlePosDefine::GetPosBySideAndPosId(int battleType,
                                                                               std::string_view side,
                                                                               int posId) {
-    if (const XY* xy = FindXY(battleType, side, posId)) return *xy;
+    if (const CellInfo* c = FindCell(battleType, side, posId)) return std::make_pair(c->x, c->y);
     return std::nullopt;
 }
 
@@ -275,10 +313,8 @@ CCardBattlePosDefine::PosPtr CCardBattlePosDefine::GetPosParam(int battleType,
 const CCardBattlePosDefine::PosPtr* CCardBattlePosDefine::FindPosParam(int battleType,
                                                                        std::string_view side,
                                                                        int posId) {
-    const GridIndex* index = IndexOf(battleType);
-    if (!index || posId < 0 || posId > kMaxPosId) return nullptr;
-    const int slot = SideSlot(side);
-    return slot < 0 ? nullptr : index->cells[slot][posId];
+    const CellInfo* c = FindCell(battleType, side, posId);
+    return c ? c->cell : nullptr;
 }
 
 double CCardBattlePosDefine::GetDistance(int x1, int y1, int x2, int y2) {
@@ -290,9 +326,9 @@ double CCardBattlePosDefine::GetDistance(int x1, int y1, int x2, int y2) {
 // --- Id lists ---
 
 const std::vector<int>& CCardBattlePosDefine::GetBattlePosIdListConfig(int battleType) {
-    static const std::vector<int> none;
     if (battleType == 1) return SpeedBattlePosIdList;
     if (battleType == 2) return ProBattlePosIdList;
+    static const std::vector<int> none;
     return none;
 }
 
@@ -423,11 +459,11 @@ template <size_t N>
 bool OffsetCells(int battleType, const FakeGridPosition* pos, const std::array<XY, N>& offsets,
                  CellRefs& out) {
     if (!pos) return false;
-    const XY* xy = FindXY(battleType, pos->side, pos->index);
-    if (!xy) return false;
-    const Grid* grid = CCardBattlePosDefine::GetBattlePosList(battleType);
+    const GridInfo* info = InfoOf(battleType);
+    const CellInfo* from = FindCell(info, pos->side, pos->index);
+    if (!from) return false;
     for (const auto& [dx, dy] : offsets) {
-        if (const PosPtr* cell = CellAt(grid, xy->first + dx, xy->second + dy)) out.Add(*cell);
+        if (const PosPtr* cell = CellAt(info->grid, from->x + dx, from->y + dy)) out.Add(*cell);
     }
     return true;
 }
@@ -437,17 +473,16 @@ bool OffsetCells(int battleType, const FakeGridPosition* pos, const std::array<X
 bool MeleeCells(int battleType, const FakeGridPosition* pos, int minDis, int maxDis, bool otherRows,
                 CellRefs& out) {
     if (!pos) return false;
-    const XY* xy = FindXY(battleType, pos->side, pos->index);
-    if (!xy) return false;
-    const int ax = xy->first;
-    const int ay = xy->second;
-    ForEachCell(
-        *CCardBattlePosDefine::GetBattlePosList(battleType), [&](int x, int y, const PosPtr& cell) {
-            if (otherRows && x == ax) return;
-            const int cls =
-                static_cast<int>(std::floor(CCardBattlePosDefine::GetDistance(x, y, ax, ay)));
-            if (cls > minDis && cls <= maxDis) out.Add(cell);
-        });
+    const GridInfo* info = InfoOf(battleType);
+    const CellInfo* from = FindCell(info, pos->side, pos->index);
+    if (!from) return false;
+    for (int i = 0; i < info->count; ++i) {
+        const CellInfo& c = info->cells[i];
+        if (otherRows && c.x == from->x) continue;
+        const int cls = static_cast<int>(
+            std::floor(CCardBattlePosDefine::GetDistance(c.x, c.y, from->x, from->y)));
+        if (cls > minDis && cls <= maxDis) out.Add(*c.cell);
+    }
     return true;
 }
 
@@ -542,13 +577,12 @@ bool LineCells(int battleType, const FakeGridPosition* pos, const PosList* occup
 }
 
 bool ThroughCells(int battleType, const FakeGridPosition* pos, CellRefs& out) {
-    if (!pos || !FindXY(battleType, pos->side, pos->index)) return false;
-    ForEachCell(*CCardBattlePosDefine::GetBattlePosList(battleType),
-                [&](int, int, const PosPtr& cell) {
-                    if (pos->index == 4 && cell->index == 4) return;
-                    if (pos->index == 2 && cell->index == 2) return;
-                    out.Add(cell);
-                });
+    if (!pos || !FindCell(battleType, pos->side, pos->index)) return false;
+    ForEachCell(battleType, [&](int, int, const PosPtr& cell) {
+        if (pos->index == 4 && cell->index == 4) return;
+        if (pos->index == 2 && cell->index == 2) return;
+        out.Add(cell);
+    });
     return true;
 }
 
@@ -556,55 +590,58 @@ bool ThroughCells(int battleType, const FakeGridPosition* pos, CellRefs& out) {
 // the grid are left out.
 bool AheadCells(int battleType, const FakeGridPosition* pos, bool leftSide, CellRefs& out) {
     if (!pos) return false;
-    const XY* xy = FindXY(battleType, pos->side, pos->index);
-    if (!xy) return false;
+    const GridInfo* info = InfoOf(battleType);
+    const CellInfo* from = FindCell(info, pos->side, pos->index);
+    if (!from) return false;
     const bool blue = pos->side == "blue";
     const int dy = blue ? 1 : -1;
     // Blue: ahead-left is x-1, ahead-right x+1; red the other way round.
     const int dx = (leftSide == blue) ? -1 : 1;
-    const Grid* grid = CCardBattlePosDefine::GetBattlePosList(battleType);
-    const auto [x, y] = *xy;
-    if (const PosPtr* ahead = CellAt(grid, x, y + dy)) out.Add(*ahead);
-    if (const PosPtr* diagonal = CellAt(grid, x + dx, y + dy)) out.Add(*diagonal);
+    if (const PosPtr* ahead = CellAt(info->grid, from->x, from->y + dy)) out.Add(*ahead);
+    if (const PosPtr* diagonal = CellAt(info->grid, from->x + dx, from->y + dy)) out.Add(*diagonal);
     return true;
 }
 
 bool CellsWithIds(int battleType, const FakeGridPosition* pos, std::initializer_list<int> ids,
                   CellRefs& out) {
-    if (!pos || !FindXY(battleType, pos->side, pos->index)) return false;
-    ForEachCell(*CCardBattlePosDefine::GetBattlePosList(battleType),
-                [&](int, int, const PosPtr& cell) {
-                    for (int id : ids) {
-                        if (cell->index == id) {
-                            out.Add(cell);
-                            return;
-                        }
-                    }
-                });
+    if (!pos || !FindCell(battleType, pos->side, pos->index)) return false;
+    ForEachCell(battleType, [&](int, int, const PosPtr& cell) {
+        for (int id : ids) {
+            if (cell->index == id) {
+                out.Add(cell);
+                return;
+            }
+        }
+    });
     return true;
 }
 
 // The any-family; see GetAnyHeroPosList.
 bool AnyHeroCells(int battleType, const FakeGridPosition* pos, std::string_view cardSide,
                   bool withMaster, int targetSide, bool includeSelf, CellRefs& out) {
-    const XY* self = nullptr;
+    const GridInfo* info = InfoOf(battleType);
+    const CellInfo* self = nullptr;
     std::string_view own = cardSide;
     if (pos) {
-        self = FindXY(battleType, pos->side, pos->index);
+        self = FindCell(info, pos->side, pos->index);
         if (!self) return false;
         own = pos->side;
     }
-    const Grid* grid = CCardBattlePosDefine::GetBattlePosList(battleType);
-    if (!grid) return true;
+    if (!info) return true;
     const std::string_view wanted = targetSide == kOwn     ? own
                                     : targetSide == kOther ? OppSide(own)
                                                            : std::string_view();
-    ForEachCell(*grid, [&](int x, int y, const PosPtr& cell) {
-        if (self && !includeSelf && self->first == x && self->second == y) return;
-        if (!withMaster && cell->index == CCardBattlePosDefine::ProBattleMasterPosId) return;
-        if (!wanted.empty() && cell->side != wanted) return;
-        out.Add(cell);
-    });
+    // Sides compare as slots; every grid cell is blue or red, so a side that is neither
+    // names no cell.
+    const int wantedSlot = wanted.empty() ? -1 : SideSlot(wanted);
+    if (!wanted.empty() && wantedSlot < 0) return true;
+    for (int i = 0; i < info->count; ++i) {
+        const CellInfo& c = info->cells[i];
+        if (&c == self && !includeSelf) continue;
+        if (!withMaster && c.index == CCardBattlePosDefine::ProBattleMasterPosId) continue;
+        if (wantedSlot >= 0 && c.slot != wantedSlot) continue;
+        out.Add(*c.cell);
+    }
     return true;
 }
 
@@ -985,7 +1022,7 @@ std::optional<DeltaList> CCardBattlePosDefine::GetThroughAttackPosList(
         return list;
     }
     const double dAD = GetDistance(a->first, a->second, d->first, d->second);
-    ForEachCell(*grid, [&](int x, int y, const PosPtr& cell) {
+    ForEachCell(battleType, [&](int x, int y, const PosPtr& cell) {
         if (x == a->first && y == a->second) return;
         const double dCA = GetDistance(x, y, a->first, a->second);
         const double dCD = GetDistance(x, y, d->first, d->second);
@@ -1004,7 +1041,7 @@ std::optional<DeltaList> CCardBattlePosDefine::GetVertLineAttackPosList(
     const auto d = GetPosBySideAndPosId(battleType, defendPos->side, defendPos->index);
     if (!d) return std::nullopt;
     DeltaList list;
-    ForEachCell(*GetBattlePosList(battleType), [&](int x, int, const PosPtr& cell) {
+    ForEachCell(battleType, [&](int x, int, const PosPtr& cell) {
         if (x == d->first) list.push_back(Delta(*cell, 0));
     });
     return list;
@@ -1015,7 +1052,7 @@ CCardBattlePosDefine::DeltaList CCardBattlePosDefine::GetAllAttackPosList(int ba
     DeltaList list;
     const Grid* grid = GetBattlePosList(battleType);
     if (!grid) return list;
-    ForEachCell(*grid, [&](int, int, const PosPtr& cell) {
+    ForEachCell(battleType, [&](int, int, const PosPtr& cell) {
         if (side.empty() || cell->side == side) list.push_back(Delta(*cell, 0));
     });
     return list;
@@ -1026,7 +1063,7 @@ std::optional<DeltaList> CCardBattlePosDefine::GetAllNotMeAttackPosList(
     if (!attackPos) return std::nullopt;
     if (!GetPosBySideAndPosId(battleType, attackPos->side, attackPos->index)) return std::nullopt;
     DeltaList list;
-    ForEachCell(*GetBattlePosList(battleType), [&](int, int, const PosPtr& cell) {
+    ForEachCell(battleType, [&](int, int, const PosPtr& cell) {
         if (cell->side != attackPos->side || cell->index == attackPos->index) return;
         list.push_back(Delta(*cell, 0));
     });

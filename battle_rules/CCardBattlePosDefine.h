@@ -105,7 +105,7 @@ public:
         PosList ToList() const;
 
     private:
-        std::array<const PosPtr*, kCapacity> refs_{};
+        std::array<const PosPtr*, kCapacity> refs_;  // only the first size_ are set
         int size_ = 0;
         PosPtr owned_;
         bool ownedUsed_ = false;
