@@ -1,8 +1,10 @@
 #include "battle_rules/CCardBattleSkillDefine.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "battle_rules/CBattleText.h"
@@ -27,6 +29,48 @@ constexpr auto kBuffTypeNameViews = [] {
     for (std::size_t i = 0; i < views.size(); ++i) views[i] = kBuffTypeNames[i];
     return views;
 }();
+
+constexpr std::size_t kShortestBuffTypeName = [] {
+    std::size_t shortest = kBuffTypeNameViews[0].size();
+    for (const auto& view : kBuffTypeNameViews) shortest = std::min(shortest, view.size());
+    return shortest;
+}();
+static_assert(kShortestBuffTypeName >= 8);
+
+// Buffs name their type on every trigger: the names sit in a small open table hashed from
+// their length and first and last eight bytes, and a hit is confirmed in full.
+class BuffTypeIndex {
+public:
+    BuffTypeIndex() {
+        slots.fill(-1);
+        for (std::size_t value = 0; value < kBuffTypeNameViews.size(); ++value) {
+            std::size_t i = Slot(kBuffTypeNameViews[value]);
+            while (slots[i] >= 0) i = (i + 1) % kSlots;
+            slots[i] = static_cast<int16_t>(value);
+        }
+    }
+    // The type value of a name at least kShortestBuffTypeName long, or -1.
+    int Find(std::string_view name) const {
+        for (std::size_t i = Slot(name);; i = (i + 1) % kSlots) {
+            const int value = slots[i];
+            if (value < 0 || kBuffTypeNameViews[value] == name) return value;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256;
+    std::array<int16_t, kSlots> slots{};
+
+    static std::size_t Slot(std::string_view name) {
+        uint64_t first = 0;
+        uint64_t last = 0;
+        std::memcpy(&first, name.data(), sizeof first);
+        std::memcpy(&last, name.data() + name.size() - sizeof last, sizeof last);
+        const uint64_t h =
+            (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
+        return static_cast<std::size_t>(h ^ (h >> 32)) % kSlots;
+    }
+};
 
 constexpr std::array<const char*, 4> kDamageTypeNames = {"normal_dmg", "direct_dmg", "heal",
                                                          "support"};
@@ -152,17 +196,11 @@ std::optional<DamageType> CCardBattleSkillDefine::DamageTypeFromName(std::string
 }
 
 std::optional<BuffType> CCardBattleSkillDefine::BuffTypeFromName(std::string_view name) {
-    // Buffs name their type on every trigger; a table of ninety names is hashed once.
-    static const std::unordered_map<std::string_view, int> byName = [] {
-        std::unordered_map<std::string_view, int> map;
-        for (size_t i = 0; i < kBuffTypeNameViews.size(); ++i) {
-            map.try_emplace(kBuffTypeNameViews[i], static_cast<int>(i));
-        }
-        return map;
-    }();
-    const auto found = byName.find(name);
-    if (found == byName.end()) return std::nullopt;
-    return static_cast<BuffType>(found->second);
+    if (name.size() < kShortestBuffTypeName) return std::nullopt;
+    static const BuffTypeIndex index;
+    const int value = index.Find(name);
+    if (value < 0) return std::nullopt;
+    return static_cast<BuffType>(value);
 }
 
 const char* CCardBattleSkillDefine::BuffTypeName(CardBattleBuffType type) {
