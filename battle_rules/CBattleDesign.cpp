@@ -26,6 +26,7 @@ struct NameKey {
         std::memcpy(&v, p, n);
         return v;
     }
+    NameKey() = default;
     explicit NameKey(const std::string& text) : size(text.size()) {
         const char* p = text.data();
         if (size >= 8) {
@@ -53,6 +54,7 @@ struct NameKey {
 class SkillRowCache {
 public:
     static constexpr int kMaxLevel = 64;
+    static constexpr std::size_t kFirstSlots = 64;
 
     struct Level {
         bool firstKnown = false;
@@ -67,12 +69,12 @@ public:
         if (Stale()) [[unlikely]]
             Reset();
         const NameKey key(text);
-        const int at = slots[Slot(key)];
-        if (at >= 0) [[likely]] {
-            Name& name = names[at];
-            if (name.key == key && (key.size <= 16 || name.text == text)) return name.levels.get();
+        const Slot& slot = slots[SlotOf(key)];
+        if (slot.key == key && slot.levels && (key.size <= 16 || names[slot.name].text == text))
+            [[likely]] {
+            return slot.levels;
         }
-        return FindOrAdd(key, text);
+        return FindOrAdd(text);
     }
 
     const SkillRecord* RecordOf(SkillRowPtr row) {
@@ -101,7 +103,14 @@ private:
     SkillRowPtr frontRow;
     SkillRowPtr backRow;
     std::vector<Name> names;
-    std::vector<int> slots = std::vector<int>(64, -1);  // open addressing into names
+    // Open addressing over the names; a slot copies its name's key so a hit reads one slot.
+    struct Slot {
+        NameKey key;
+        Level* levels = nullptr;  // null: free
+        std::size_t name = 0;
+    };
+    std::vector<Slot> slots = std::vector<Slot>(kFirstSlots);
+    std::size_t mask = kFirstSlots - 1;
     std::unordered_map<const SkillRow*, Held> records;
 
     bool Stale() const {
@@ -119,37 +128,41 @@ private:
         frontRow = rowCount ? rows.front().second : nullptr;
         backRow = rowCount ? rows.back().second : nullptr;
         names.clear();
-        slots.assign(64, -1);
+        slots.assign(kFirstSlots, Slot{});
+        mask = kFirstSlots - 1;
         records.clear();
     }
-    std::size_t Slot(const NameKey& key) const {
+    std::size_t SlotOf(const NameKey& key) const {
         const uint64_t h = key.Hash();
-        return static_cast<std::size_t>(h ^ (h >> 32)) & (slots.size() - 1);
+        return static_cast<std::size_t>(h ^ (h >> 32)) & mask;
     }
-    [[gnu::noinline]] Level* FindOrAdd(const NameKey& key, const std::string& text) {
-        const std::size_t mask = slots.size() - 1;
-        for (std::size_t i = Slot(key);; i = (i + 1) & mask) {
-            const int at = slots[i];
-            if (at < 0) return Add(i, key, text);
-            Name& name = names[at];
-            if (name.key == key && (key.size <= 16 || name.text == text)) return name.levels.get();
+    // The key is made again here so that the hit never has to keep it in memory.
+    [[gnu::noinline]] Level* FindOrAdd(const std::string& text) {
+        const NameKey key(text);
+        for (std::size_t i = SlotOf(key);; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (!slot.levels) return Add(i, key, text);
+            if (slot.key == key && (key.size <= 16 || names[slot.name].text == text)) {
+                return slot.levels;
+            }
         }
     }
-    Level* Add(std::size_t slot, const NameKey& key, const std::string& text) {
+    Level* Add(std::size_t free, const NameKey& key, const std::string& text) {
         names.push_back(Name{key, text, std::make_unique<Level[]>(kMaxLevel)});
-        const int at = static_cast<int>(names.size() - 1);
         if (names.size() * 2 > slots.size()) {
-            // Keep the table at most half full: rehash every name.
-            slots.assign(slots.size() * 2, -1);
-            for (std::size_t n = 0; n < names.size(); ++n) {
-                std::size_t i = Slot(names[n].key);
-                while (slots[i] >= 0) i = (i + 1) & (slots.size() - 1);
-                slots[i] = static_cast<int>(n);
-            }
+            // Keep the table at most half full: place every name again.
+            slots.assign(slots.size() * 2, Slot{});
+            mask = slots.size() - 1;
+            for (std::size_t n = 0; n < names.size(); ++n) Place(n);
         } else {
-            slots[slot] = at;
+            slots[free] = Slot{key, names.back().levels.get(), names.size() - 1};
         }
         return names.back().levels.get();
+    }
+    void Place(std::size_t n) {
+        std::size_t i = SlotOf(names[n].key);
+        while (slots[i].levels) i = (i + 1) & mask;
+        slots[i] = Slot{names[n].key, names[n].levels.get(), n};
     }
 };
 
