@@ -98,22 +98,19 @@ void CCardBattleBuff::LookUpFacts() {
 
 bool CCardBattleBuff::InGroup(Group group) {
     const RowFacts& facts = Facts();
-    if (!facts.groupsKnown) {
-        // Most buffs never ask: the groups are sorted out on the first question.
-        static const std::string none;
-        const std::string& type = facts.row ? facts.row->BehaverType : none;
-        facts_.powerType = CCardBattleSkillDefine::IsPowerBuff(type);
-        facts_.shieldType = CCardBattleSkillDefine::IsShieldBuff(type);
-        facts_.rangeType = CCardBattleSkillDefine::IsRangeBuff(type);
-        facts_.groupsKnown = true;
-    }
+    static const std::string none;
+    const std::string& type = facts.row ? facts.row->BehaverType : none;
+    // Most buffs are never asked: a group is sorted out on its first question.
     switch (group) {
         case Group::power:
-            return facts_.powerType;
+            if (!facts_.powerType) facts_.powerType = CCardBattleSkillDefine::IsPowerBuff(type);
+            return *facts_.powerType;
         case Group::shield:
-            return facts_.shieldType;
+            if (!facts_.shieldType) facts_.shieldType = CCardBattleSkillDefine::IsShieldBuff(type);
+            return *facts_.shieldType;
         case Group::range:
-            return facts_.rangeType;
+            if (!facts_.rangeType) facts_.rangeType = CCardBattleSkillDefine::IsRangeBuff(type);
+            return *facts_.rangeType;
     }
     return false;
 }

@@ -116,14 +116,14 @@ private:
     // What the triggers read from the row on every event, taken once per lookup.
     struct RowFacts {
         bool known = false;
-        bool groupsKnown = false;  // the three group flags below
         std::size_t sheetRows = 0;
         std::size_t sheetGroups = 0;
         const CCardHeroSkillDesignDataDetail* row = nullptr;
         std::optional<BuffType> type;
-        bool powerType = false;
-        bool shieldType = false;
-        bool rangeType = false;
+        // Whether the type is in each group, worked out on the first question.
+        std::optional<bool> powerType;
+        std::optional<bool> shieldType;
+        std::optional<bool> rangeType;
         bool forbidFront = false;
         bool enemyMaster = false;
         bool selfMaster = false;
