@@ -1,6 +1,7 @@
 #include "battle_rules/CCardBattleAI.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -415,12 +416,18 @@ bool CCardBattleAI::DoHeroAttackAction(CCardBattleMaster* side) {
         return 2;
     };
     // The summoner first, then front and back heroes, each group in field order. Weighing
-    // a hero only queries the field, so the side's list is walked in place, not copied.
+    // a hero only queries the field, so the side's list is walked in place, not copied,
+    // and each hero's group is read once (a side holds a handful of heroes).
     const std::vector<HeroPtr>& heroes = side->fieldCardList;
+    constexpr std::size_t kKnownGroups = 16;
+    std::array<int, kKnownGroups> groups{};
+    for (std::size_t i = 0; i < heroes.size() && i < kKnownGroups; ++i)
+        groups[i] = group(*heroes[i]);
     for (int wanted = 0; wanted < 3; ++wanted) {
         for (std::size_t i = 0; i < heroes.size(); ++i) {
             const HeroPtr& hero = heroes[i];
-            if (group(*hero) != wanted || !hero->IsAllowAttack()) continue;
+            const int heroGroup = i < kKnownGroups ? groups[i] : group(*hero);
+            if (heroGroup != wanted || !hero->IsAllowAttack()) continue;
             AIActionPtr action = GetAttackAction(side, hero);
             if (!action || !action->listAttackDamage || action->listAttackDamage->empty()) {
                 continue;

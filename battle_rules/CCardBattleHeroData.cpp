@@ -59,19 +59,25 @@ const CCardDesignDataDetail* CCardBattleHeroData::GetConfig() {
     return config;
 }
 
+namespace {
+
+// Card types are one digit; asked about in every placement and attack choice.
+bool HasType(const CCardDesignDataDetail* row, char type) {
+    return row && row->Type.size() == 1 && row->Type[0] == type;
+}
+
+}  // namespace
+
 bool CCardBattleHeroData::IsMasterHero() {
-    const auto* row = GetConfig();
-    return row && row->Type == "4";
+    return HasType(GetConfig(), '4');
 }
 
 bool CCardBattleHeroData::IsFrontHero() {
-    const auto* row = GetConfig();
-    return row && row->Type == "1";
+    return HasType(GetConfig(), '1');
 }
 
 bool CCardBattleHeroData::IsBackHero() {
-    const auto* row = GetConfig();
-    return row && row->Type == "2";
+    return HasType(GetConfig(), '2');
 }
 
 int CCardBattleHeroData::GetMaxLevel() {
