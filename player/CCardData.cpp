@@ -78,8 +78,8 @@ int CCardData::GetConfigAtkByLevel(int level) const {
 }
 
 int CCardData::QLevelValue(int q, bool hp) const {
-    const auto* found = CCardQLevelDesignData::arrayDesignData.get(cardDId);
-    const CCardQLevelDesignDataDetail* row = found ? found->get() : nullptr;
+    if (!qlevel) qlevel = CCardQLevelDesignData::GetData(cardDId);
+    const CCardQLevelDesignDataDetail* row = qlevel.get();
     if (!row || q < 0 || q > CCardDefine::CARD_UPGRADE_MAX_LEVEL) return 0;
     const std::string* cells[6][2] = {
         {&row->Level0_Hp, &row->Level0_Atk}, {&row->Level1_Hp, &row->Level1_Atk},

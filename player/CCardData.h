@@ -111,4 +111,7 @@ private:
     std::string MagicSkillName() const;
 
     mutable Config config{};  // not stored
+    // The card's quality row, found on first use (not stored): a battle's card set-up
+    // reads it several times for every card.
+    mutable std::shared_ptr<const CCardQLevelDesignDataDetail> qlevel{};
 };
