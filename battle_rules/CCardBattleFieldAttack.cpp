@@ -83,11 +83,13 @@ FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* 
     if (attackPos->side != attacker->side || attackPos->index != attacker->posId) {
         attackPos = &ownPos.emplace(attacker->side, attacker->posId);
     }
-    const auto cells = CCardBattlePosDefine::GetHeroAttackPosList(field.battleType, attackPos,
-                                                                  defendPosParam, range);
+    CCardBattlePosDefine::HitCells cells;
     FakeDamageList list;
-    if (!cells) return list;
-    for (const auto& cell : *cells) {
+    if (!CCardBattlePosDefine::CollectHeroAttackCells(field.battleType, attackPos, defendPosParam,
+                                                      range, cells)) {
+        return list;
+    }
+    for (const auto& cell : cells) {
         CCardBattleHeroData* hero = field.FindHero(&cell.pos);
         if (!hero) continue;
         // The entry is built only for a hero the skill reaches.
@@ -137,7 +139,7 @@ FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* 
         entry->dmgReduce = dmgReduce;
         const bool aimed =
             cell.pos.side == defendPosParam->side && cell.pos.index == defendPosParam->index;
-        if (list.empty()) list.reserve(cells->size());
+        if (list.empty()) list.reserve(cells.size());
         if (aimed) {
             list.insert(list.begin(), std::move(entry));
         } else {

@@ -974,150 +974,222 @@ bool CCardBattlePosDefine::IsCardCanAttackPosId(int battleType, const std::strin
 }
 
 // --- Hit lists ---
+//
+// Each fills a HitCells with the grid's own cells or the aimed one and returns false for
+// "none"; the public forms copy the list into a new vector.
 
-CCardBattlePosDefine::DeltaList CCardBattlePosDefine::GetDefaultAttackPosList(
-    const FakeGridPosition* defendPos) {
-    DeltaList list;
-    if (defendPos) {
-        list.resize(1);
-        list[0].pos.side = defendPos->side;
-        list[0].pos.index = defendPos->index;
-    }
-    return list;
+namespace {
+
+using HitCells = CCardBattlePosDefine::HitCells;
+
+const FakeGridPosition& RecordOf(const CellInfo& c) {
+    return **c.cell;
 }
 
-std::optional<DeltaList> CCardBattlePosDefine::GetWeakLineAttackPosList(
-    int battleType, const FakeGridPosition* attackPos, const FakeGridPosition* defendPos) {
-    if (!attackPos || !defendPos) return std::nullopt;
-    const auto a = GetPosBySideAndPosId(battleType, attackPos->side, attackPos->index);
-    const auto d = GetPosBySideAndPosId(battleType, defendPos->side, defendPos->index);
-    if (!a || !d) return std::nullopt;
-    const double distance = GetDistance(a->first, a->second, d->first, d->second);
-    return DeltaList{Delta(*defendPos, MarkFromDistance(distance))};
+void DefaultHits(const FakeGridPosition* defendPos, HitCells& out) {
+    if (defendPos) out.Add(*defendPos, 0);
 }
 
-std::optional<DeltaList> CCardBattlePosDefine::GetThroughAttackPosList(
-    int battleType, const FakeGridPosition* attackPos, const FakeGridPosition* defendPos) {
-    const Grid* grid = GetBattlePosList(battleType);
-    if (!grid) return DeltaList{};
-    if (!attackPos || !defendPos) return std::nullopt;
-    const auto a = GetPosBySideAndPosId(battleType, attackPos->side, attackPos->index);
-    const auto d = GetPosBySideAndPosId(battleType, defendPos->side, defendPos->index);
-    if (!a || !d) return std::nullopt;
-    DeltaList list;
+bool WeakLineHits(int battleType, const FakeGridPosition* attackPos,
+                  const FakeGridPosition* defendPos, HitCells& out) {
+    if (!attackPos || !defendPos) return false;
+    const GridInfo* info = InfoOf(battleType);
+    const CellInfo* a = FindCell(info, attackPos->side, attackPos->index);
+    const CellInfo* d = FindCell(info, defendPos->side, defendPos->index);
+    if (!a || !d) return false;
+    const double distance = CCardBattlePosDefine::GetDistance(a->x, a->y, d->x, d->y);
+    out.Add(*defendPos, MarkFromDistance(distance));
+    return true;
+}
+
+bool ThroughHits(int battleType, const FakeGridPosition* attackPos,
+                 const FakeGridPosition* defendPos, HitCells& out) {
+    const GridInfo* info = InfoOf(battleType);
+    if (!info) return true;
+    if (!attackPos || !defendPos) return false;
+    const CellInfo* a = FindCell(info, attackPos->side, attackPos->index);
+    const CellInfo* d = FindCell(info, defendPos->side, defendPos->index);
+    if (!a || !d) return false;
     if (battleType == 1) {
         const std::string_view other = OppSide(attackPos->side);
         if (attackPos->index == 1 && defendPos->side == other && defendPos->index == 1) {
             for (int id : {1, 2}) {
-                const auto c = GetPosBySideAndPosId(battleType, other, id);
+                const CellInfo* c = FindCell(info, other, id);
                 if (!c) continue;
-                const double distance = GetDistance(c->first, c->second, a->first, a->second);
-                list.push_back(Delta(*GetPosParam(battleType, c->first, c->second),
-                                     MarkFromDistance(distance)));
+                const double distance = CCardBattlePosDefine::GetDistance(c->x, c->y, a->x, a->y);
+                out.Add(RecordOf(*c), MarkFromDistance(distance));
             }
         } else {
-            const double distance = GetDistance(d->first, d->second, a->first, a->second);
-            list.push_back(Delta(*defendPos, MarkFromDistance(distance)));
+            const double distance = CCardBattlePosDefine::GetDistance(d->x, d->y, a->x, a->y);
+            out.Add(*defendPos, MarkFromDistance(distance));
         }
-        return list;
+        return true;
     }
-    const double dAD = GetDistance(a->first, a->second, d->first, d->second);
-    ForEachCell(battleType, [&](int x, int y, const PosPtr& cell) {
-        if (x == a->first && y == a->second) return;
-        const double dCA = GetDistance(x, y, a->first, a->second);
-        const double dCD = GetDistance(x, y, d->first, d->second);
+    const double dAD = CCardBattlePosDefine::GetDistance(a->x, a->y, d->x, d->y);
+    for (int i = 0; i < info->count; ++i) {
+        const CellInfo& c = info->cells[i];
+        if (&c == a) continue;
+        const double dCA = CCardBattlePosDefine::GetDistance(c.x, c.y, a->x, a->y);
+        const double dCD = CCardBattlePosDefine::GetDistance(c.x, c.y, d->x, d->y);
         // C lies between A and D (or is D), behind A, or beyond D.
         if (std::abs(dCA + dCD - dAD) < 0.005 || std::abs(dAD + dCA - dCD) < 0.005 ||
             std::abs(dAD + dCD - dCA) < 0.005) {
-            list.push_back(Delta(*cell, MarkFromDistance(dCA)));
+            out.Add(RecordOf(c), MarkFromDistance(dCA));
         }
-    });
+    }
+    return true;
+}
+
+bool VertLineHits(int battleType, const FakeGridPosition* defendPos, HitCells& out) {
+    if (!defendPos) return false;
+    const GridInfo* info = InfoOf(battleType);
+    const CellInfo* d = FindCell(info, defendPos->side, defendPos->index);
+    if (!d) return false;
+    for (int i = 0; i < info->count; ++i) {
+        if (info->cells[i].x == d->x) out.Add(RecordOf(info->cells[i]), 0);
+    }
+    return true;
+}
+
+// Every cell of a side ("" for both sides), mark 0.
+void AllHits(int battleType, std::string_view side, HitCells& out) {
+    const GridInfo* info = InfoOf(battleType);
+    if (!info) return;
+    for (int i = 0; i < info->count; ++i) {
+        const FakeGridPosition& cell = RecordOf(info->cells[i]);
+        if (side.empty() || cell.side == side) out.Add(cell, 0);
+    }
+}
+
+bool AllNotMeHits(int battleType, const FakeGridPosition* attackPos, HitCells& out) {
+    if (!attackPos) return false;
+    const GridInfo* info = InfoOf(battleType);
+    if (!FindCell(info, attackPos->side, attackPos->index)) return false;
+    for (int i = 0; i < info->count; ++i) {
+        const FakeGridPosition& cell = RecordOf(info->cells[i]);
+        if (cell.side != attackPos->side || cell.index == attackPos->index) continue;
+        out.Add(cell, 0);
+    }
+    return true;
+}
+
+// A hit list as a new vector of copies; none when it has none.
+template <typename F>
+std::optional<DeltaList> HitListOf(F&& collect) {
+    HitCells cells;
+    if (!collect(cells)) return std::nullopt;
+    return cells.ToList();
+}
+
+}  // namespace
+
+CCardBattlePosDefine::DeltaList CCardBattlePosDefine::HitCells::ToList() const {
+    DeltaList list;
+    list.reserve(size_);
+    for (int i = 0; i < size_; ++i) list.push_back(Delta(*cells_[i], marks_[i]));
     return list;
+}
+
+CCardBattlePosDefine::DeltaList CCardBattlePosDefine::GetDefaultAttackPosList(
+    const FakeGridPosition* defendPos) {
+    HitCells cells;
+    DefaultHits(defendPos, cells);
+    return cells.ToList();
+}
+
+std::optional<DeltaList> CCardBattlePosDefine::GetWeakLineAttackPosList(
+    int battleType, const FakeGridPosition* attackPos, const FakeGridPosition* defendPos) {
+    return HitListOf(
+        [&](HitCells& out) { return WeakLineHits(battleType, attackPos, defendPos, out); });
+}
+
+std::optional<DeltaList> CCardBattlePosDefine::GetThroughAttackPosList(
+    int battleType, const FakeGridPosition* attackPos, const FakeGridPosition* defendPos) {
+    return HitListOf(
+        [&](HitCells& out) { return ThroughHits(battleType, attackPos, defendPos, out); });
 }
 
 std::optional<DeltaList> CCardBattlePosDefine::GetVertLineAttackPosList(
     int battleType, const FakeGridPosition* defendPos) {
-    if (!defendPos) return std::nullopt;
-    const auto d = GetPosBySideAndPosId(battleType, defendPos->side, defendPos->index);
-    if (!d) return std::nullopt;
-    DeltaList list;
-    ForEachCell(battleType, [&](int x, int, const PosPtr& cell) {
-        if (x == d->first) list.push_back(Delta(*cell, 0));
-    });
-    return list;
+    return HitListOf([&](HitCells& out) { return VertLineHits(battleType, defendPos, out); });
 }
 
 CCardBattlePosDefine::DeltaList CCardBattlePosDefine::GetAllAttackPosList(int battleType,
                                                                           const std::string& side) {
-    DeltaList list;
-    const Grid* grid = GetBattlePosList(battleType);
-    if (!grid) return list;
-    ForEachCell(battleType, [&](int, int, const PosPtr& cell) {
-        if (side.empty() || cell->side == side) list.push_back(Delta(*cell, 0));
-    });
-    return list;
+    HitCells cells;
+    AllHits(battleType, side, cells);
+    return cells.ToList();
 }
 
 std::optional<DeltaList> CCardBattlePosDefine::GetAllNotMeAttackPosList(
     int battleType, const FakeGridPosition* attackPos) {
-    if (!attackPos) return std::nullopt;
-    if (!GetPosBySideAndPosId(battleType, attackPos->side, attackPos->index)) return std::nullopt;
-    DeltaList list;
-    ForEachCell(battleType, [&](int, int, const PosPtr& cell) {
-        if (cell->side != attackPos->side || cell->index == attackPos->index) return;
-        list.push_back(Delta(*cell, 0));
-    });
-    return list;
+    return HitListOf([&](HitCells& out) { return AllNotMeHits(battleType, attackPos, out); });
 }
 
-std::optional<DeltaList> CCardBattlePosDefine::GetHeroAttackPosList(
-    int battleType, const FakeGridPosition* attackPos, const FakeGridPosition* defendPos,
-    const std::string& skillRange) {
-    const auto range = RangeFromName(skillRange);
-    if (range) {
+bool CCardBattlePosDefine::CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
+                                                  const FakeGridPosition* defendPos,
+                                                  std::string_view skillRange, HitCells& cells) {
+    cells.Clear();
+    if (const auto range = RangeFromName(skillRange)) {
         switch (*range) {
             case Range::weak_line:
-                return GetWeakLineAttackPosList(battleType, attackPos, defendPos);
+                return WeakLineHits(battleType, attackPos, defendPos, cells);
             case Range::through:
-                return GetThroughAttackPosList(battleType, attackPos, defendPos);
+                return ThroughHits(battleType, attackPos, defendPos, cells);
             case Range::vert_line:
-                return GetVertLineAttackPosList(battleType, defendPos);
+                return VertLineHits(battleType, defendPos, cells);
             case Range::all_enemy:
-                if (!defendPos) return std::nullopt;
-                return GetAllAttackPosList(battleType, defendPos->side);
+                if (!defendPos) return false;
+                AllHits(battleType, defendPos->side, cells);
+                return true;
             case Range::all_self:
-                if (!attackPos) return std::nullopt;
-                return GetAllAttackPosList(battleType, attackPos->side);
+                if (!attackPos) return false;
+                AllHits(battleType, attackPos->side, cells);
+                return true;
             case Range::all_self_not:
-                return GetAllNotMeAttackPosList(battleType, attackPos);
+                return AllNotMeHits(battleType, attackPos, cells);
             case Range::all:
-                return GetAllAttackPosList(battleType, "");
+                AllHits(battleType, "", cells);
+                return true;
             default:
                 break;
         }
     }
     // A range without a rule of its own (or an unknown name) hits the aimed cell alone.
-    if (!defendPos) return std::nullopt;
-    return GetDefaultAttackPosList(defendPos);
+    if (!defendPos) return false;
+    DefaultHits(defendPos, cells);
+    return true;
+}
+
+std::optional<DeltaList> CCardBattlePosDefine::GetHeroAttackPosList(
+    int battleType, const FakeGridPosition* attackPos, const FakeGridPosition* defendPos,
+    const std::string& skillRange) {
+    return HitListOf([&](HitCells& out) {
+        return CollectHeroAttackCells(battleType, attackPos, defendPos, skillRange, out);
+    });
 }
 
 std::optional<DeltaList> CCardBattlePosDefine::GetCardAttackPosList(
     int battleType, const std::string& side, const FakeGridPosition* defendPos,
     const std::string& skillRange) {
-    const auto range = RangeFromName(skillRange);
-    if (range) {
+    HitCells cells;
+    if (const auto range = RangeFromName(skillRange)) {
         switch (*range) {
             case Range::all_self:
             case Range::all_self_not:
-                return GetAllAttackPosList(battleType, side);
+                AllHits(battleType, side, cells);
+                return cells.ToList();
             case Range::all_enemy:
-                return GetAllAttackPosList(battleType, GetOppSie(side));
+                AllHits(battleType, OppSide(side), cells);
+                return cells.ToList();
             case Range::all:
-                return GetAllAttackPosList(battleType, "");
+                AllHits(battleType, "", cells);
+                return cells.ToList();
             default:
                 break;
         }
     }
     if (!defendPos) return std::nullopt;
-    return GetDefaultAttackPosList(defendPos);
+    DefaultHits(defendPos, cells);
+    return cells.ToList();
 }

@@ -115,6 +115,53 @@ public:
     static const std::vector<int> ProBattlePosIdList;    // 1, 5, 3, 4, 2
     static constexpr int ProBattleMasterPosId = 5;
 
+    // One entry of a hit list read in place: the hit cell (the grid's own record, or the
+    // aimed cell passed in) and its damage mark.
+    struct HitCell {
+        const FakeGridPosition& pos;
+        int deltaDamage;
+    };
+    // A hit list that copies no cell, for the damage of every attack; the aimed cell
+    // passed in must outlive it.
+    class HitCells {
+    public:
+        static constexpr int kCapacity = 16;  // the largest grid has ten cells
+
+        void Add(const FakeGridPosition& pos, int mark) {
+            assert(size_ < kCapacity);
+            cells_[size_] = &pos;
+            marks_[size_] = mark;
+            ++size_;
+        }
+        void Clear() { size_ = 0; }
+        int size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        HitCell operator[](int i) const { return HitCell{*cells_[i], marks_[i]}; }
+        DeltaList ToList() const;
+
+        class Iterator {
+        public:
+            Iterator(const HitCells* list, int i) : list_(list), i_(i) {}
+            HitCell operator*() const { return (*list_)[i_]; }
+            Iterator& operator++() {
+                ++i_;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return i_ != other.i_; }
+
+        private:
+            const HitCells* list_;
+            int i_;
+        };
+        Iterator begin() const { return Iterator(this, 0); }
+        Iterator end() const { return Iterator(this, size_); }
+
+    private:
+        std::array<const FakeGridPosition*, kCapacity> cells_;  // only the first size_ are set
+        std::array<int, kCapacity> marks_;
+        int size_ = 0;
+    };
+
     // Range names: the member of that name, or none for a text naming no range.
     static std::optional<CardBattleRange> RangeFromName(std::string_view name);
     static const char* RangeName(CardBattleRange range);
@@ -174,6 +221,10 @@ public:
                                                          const FakeGridPosition* attackPos,
                                                          const FakeGridPosition* defendPos,
                                                          const std::string& skillRange);
+    // The list GetHeroAttackPosList gives, into cells (emptied first); false for none.
+    static bool CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
+                                       const FakeGridPosition* defendPos,
+                                       std::string_view skillRange, HitCells& cells);
     static std::optional<DeltaList> GetCardAttackPosList(int battleType, const std::string& side,
                                                          const FakeGridPosition* defendPos,
                                                          const std::string& skillRange);

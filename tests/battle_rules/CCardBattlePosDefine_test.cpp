@@ -377,6 +377,35 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{kSpeed, "b1", "b1", "self", "b1:0"},
         HitCase{kSpeed, "b1", "r1", "unknown_range", "r1:0"}));
 
+TEST(CCardBattlePosDefine, HitCellsReadTheCellsInPlace) {
+    const auto a = Cell("b1");
+    const auto d = Cell("r3");
+    Pos::HitCells cells;
+    // Every range gives the cells and marks of the copied list, in its order.
+    for (int i = 0; i < Pos::kRangeCount; ++i) {
+        const char* range = Pos::RangeName(static_cast<Pos::CardBattleRange>(i));
+        const auto list = Pos::GetHeroAttackPosList(kPro, a.get(), d.get(), range);
+        ASSERT_EQ(Pos::CollectHeroAttackCells(kPro, a.get(), d.get(), range, cells),
+                  list.has_value())
+            << range;
+        std::string text;
+        for (const auto& cell : cells) {
+            text += (text.empty() ? "" : " ") + battle_test::CellName(cell.pos) + ":" +
+                    std::to_string(cell.deltaDamage);
+        }
+        EXPECT_EQ(text, DeltaText(list)) << range;
+    }
+    // The aimed cell is the record passed in; the others are the grid's own.
+    ASSERT_TRUE(Pos::CollectHeroAttackCells(kPro, a.get(), d.get(), "melee", cells));
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(&cells[0].pos, d.get());
+    ASSERT_TRUE(Pos::CollectHeroAttackCells(kSpeed, a.get(), d.get(), "all", cells));
+    ASSERT_EQ(cells.size(), 4);
+    EXPECT_EQ(&cells[0].pos, Pos::GetPosParam(kSpeed, "blue", 2).get());
+    EXPECT_FALSE(Pos::CollectHeroAttackCells(kPro, a.get(), nullptr, "melee", cells));
+    EXPECT_TRUE(cells.empty());
+}
+
 TEST(CCardBattlePosDefine, CardHits) {
     const auto target = Cell("r3");
     EXPECT_EQ(DeltaText(Pos::GetCardAttackPosList(kPro, "blue", target.get(), "all_self")),
