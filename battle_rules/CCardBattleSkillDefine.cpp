@@ -208,10 +208,6 @@ const char* CCardBattleSkillDefine::BuffTypeName(CardBattleBuffType type) {
     return value >= 0 && value < kBuffTypeCount ? kBuffTypeNames[value] : "";
 }
 
-std::optional<DamageType> CCardBattleSkillDefine::GetDamageType(const SkillRow& row) {
-    return DamageTypeFromName(row.SkillDamageType);
-}
-
 // --- Skill rows ---
 
 bool CCardBattleSkillDefine::IsNormalAttack(const std::string& skillName, int skillLevel) {

@@ -121,7 +121,9 @@ public:
     static std::optional<CardBattleBuffType> BuffTypeFromName(std::string_view name);
     static const char* BuffTypeName(CardBattleBuffType type);
     // The damage type of a row's SkillDamageType; none for another text.
-    static std::optional<CardBattleDamageType> GetDamageType(const SkillRow& row);
+    static std::optional<CardBattleDamageType> GetDamageType(const SkillRow& row) {
+        return DamageTypeFromName(row.SkillDamageType);
+    }
     // For CUtil::StringToEnum.
     friend bool TryParseEnum(std::string_view text, CardBattleDamageType& value) {
         const auto parsed = DamageTypeFromName(text);

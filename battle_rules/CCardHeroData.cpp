@@ -1,6 +1,7 @@
 #include "battle_rules/CCardHeroData.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattlePosDefine.h"
@@ -56,9 +57,10 @@ const CCardDesignDataDetail* CCardHeroData::GetConfig() {
     return config;
 }
 
-std::string CCardHeroData::type() {
+const std::string& CCardHeroData::type() {
+    static const std::string none;
     const auto* row = GetConfig();
-    return row ? row->Type : std::string();
+    return row ? row->Type : none;
 }
 
 int CCardHeroData::configQuality() const {
@@ -159,21 +161,30 @@ bool CCardHeroData::IsFobbidenUse(const std::string& cardGroupType) {
     return row && row->RuleFobid.count(cardGroupType) > 0;
 }
 
+namespace {
+
+// The card tests read the row's Type in place; a card without a row has none.
+bool TypeIs(const CCardDesignDataDetail* row, std::string_view value) {
+    return row && std::string_view(row->Type) == value;
+}
+
+}  // namespace
+
 bool CCardHeroData::IsHeroCard() {
-    const std::string t = type();
-    return t == "1" || t == "2";
+    const auto* row = GetConfig();
+    return TypeIs(row, "1") || TypeIs(row, "2");
 }
 
 bool CCardHeroData::IsSupperHeroCard() {
-    return type() == "5";
+    return TypeIs(GetConfig(), "5");
 }
 
 bool CCardHeroData::IsMasterHeroCard() {
-    return type() == "4";
+    return TypeIs(GetConfig(), "4");
 }
 
 bool CCardHeroData::IsSkillCard() {
-    return type() == "3";
+    return TypeIs(GetConfig(), "3");
 }
 
 namespace {

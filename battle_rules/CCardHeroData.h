@@ -40,8 +40,8 @@ public:
     CCardHeroData(const std::string& cardId, const std::string& cardDId);
 
     const CCardDesignDataDetail* GetConfig();
-    // The row's Type; "" without a row.
-    std::string type();
+    // The row's Type; "" without a row. Read in place: it lives as long as the row.
+    const std::string& type();
     // The card table's quality 1-3 of the design id; 0 when unknown.
     int configQuality() const;
     int totalAttr() const { return hp + atk + extAtk; }
