@@ -89,9 +89,12 @@ void CCardBattleBuff::LookUpFacts() {
     if (const auto* row = facts.row) {
         const std::string& type = row->BehaverType;
         if (!type.empty()) facts.type = CCardBattleSkillDefine::BuffTypeFromName(type);
-        facts.forbidFront = type.find("passive_silence_front") != std::string::npos;
-        facts.enemyMaster = row->SkillRange == "enemy_master";
-        facts.selfMaster = row->SkillRange == "self_master";
+        // Of the known names only its own holds "passive_silence_front"; another text is
+        // searched.
+        facts.forbidFront = facts.type ? *facts.type == BuffType::passive_silence_front
+                                       : type.find("passive_silence_front") != std::string::npos;
+        facts.enemyMaster = IsText(row->SkillRange, "enemy_master");
+        facts.selfMaster = IsText(row->SkillRange, "self_master");
     }
     facts_ = facts;
 }
@@ -416,7 +419,7 @@ void CCardBattleHeroData::InitPassiveSkill(CCardBattleField* field) {
         if (name.empty() || !GetSkillConfig(name)) continue;
         auto buff = std::make_shared<CCardBattleBuff>(field, side, cardId, name, 1,
                                                       FirstCountedTurn(field));
-        buff->targets = {{side, cardId}};
+        buff->targets.push_back({side, cardId});
         buff->BuffTriggerAfterInit();
         AddBuff(buff);
     }
@@ -431,7 +434,7 @@ void CCardBattleHeroData::InitCardExtBuff(CCardBattleField* field) {
         if (!lv || !CCardBattleSkillDefine::GetCardSkillConfig(entry[0], *lv)) continue;
         auto buff = std::make_shared<CCardBattleBuff>(field, side, cardId, entry[0], *lv,
                                                       FirstCountedTurn(field));
-        buff->targets = {{side, cardId}};
+        buff->targets.push_back({side, cardId});
         buff->BuffTriggerAfterInit();
         AddBuff(buff);
     }

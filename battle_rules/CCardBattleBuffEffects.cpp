@@ -29,10 +29,14 @@ constexpr const char* kRangeChange = "攻击距离变化";
 
 enum TipKind { kTipBuff = 1, kTipDebuff = 2, kTipHpLoss = 3, kTipHpGain = 4 };
 
-std::string WithAmount(const std::string& text, int amount) {
-    std::string out = text;
-    const auto at = out.find("{0}");
-    if (at != std::string::npos) out.replace(at, 3, std::to_string(amount));
+// The tip text with the amount in place of its "{0}", built in one piece.
+std::string WithAmount(std::string_view text, int amount) {
+    const auto at = text.find("{0}");
+    if (at == std::string_view::npos) return std::string(text);
+    const std::string number = std::to_string(amount);
+    std::string out;
+    out.reserve(text.size() - 3 + number.size());
+    out.append(text.substr(0, at)).append(number).append(text.substr(at + 3));
     return out;
 }
 

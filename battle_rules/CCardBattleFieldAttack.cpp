@@ -159,7 +159,7 @@ bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::strin
     auto buff = std::make_shared<CCardBattleBuff>(&field, attackSide, attackCardId, skillName,
                                                   skillLevel, std::max(field.turnIndex, 3));
     buff->effectTurnIndex = effectiveTurn;
-    buff->targets = {{defendBattleHeroData->side, defendBattleHeroData->cardId}};
+    buff->targets.push_back({defendBattleHeroData->side, defendBattleHeroData->cardId});
     buff->skillDamage = skillDamage;
     buff->BuffTriggerAfterInit();
     if (!row->BehaverRound.empty() || !row->BehaverTimes.empty()) {
@@ -464,7 +464,8 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
         CDebug::LogErrorFormat("卡牌没有配置技能, cardDId:{0}", attacker->cardDId);
         return false;
     }
-    const std::string skillName = oper->skillName.empty() ? skillNames.front() : oper->skillName;
+    // Both names live through the attack: the design row's list and the held request.
+    const std::string& skillName = oper->skillName.empty() ? skillNames.front() : oper->skillName;
     const int skillLevel = attacker->level;
     const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     if (!row) {
