@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -55,6 +56,28 @@ CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& sid
     const bool can =
         hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
     return can ? hero : nullptr;
+}
+
+// Candidates in rising point order, ties in their order: a hero has a few skills, so an
+// insertion sort does it without the buffer std::stable_sort takes. Points that are not
+// numbers (from broken weights) order no stable way, so they keep the library's sort.
+void SortByPoint(std::vector<CCardBattleAI::AIActionPtr>& actions) {
+    const auto less = [](const CCardBattleAI::AIActionPtr& a, const CCardBattleAI::AIActionPtr& b) {
+        return a->priorityPoint < b->priorityPoint;
+    };
+    const bool numbers = std::none_of(
+        actions.begin(), actions.end(),
+        [](const CCardBattleAI::AIActionPtr& a) { return std::isnan(a->priorityPoint); });
+    if (!numbers || actions.size() > 8) {
+        std::stable_sort(actions.begin(), actions.end(), less);
+        return;
+    }
+    for (std::size_t i = 1; i < actions.size(); ++i) {
+        CCardBattleAI::AIActionPtr moving = std::move(actions[i]);
+        std::size_t j = i;
+        for (; j > 0 && less(moving, actions[j - 1]); --j) actions[j] = std::move(actions[j - 1]);
+        actions[j] = std::move(moving);
+    }
 }
 
 FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
@@ -475,7 +498,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
     const FakeGridPosition from(hero->side, hero->posId);
     std::vector<AIActionPtr> skillCandidates;
     skillCandidates.reserve(names.size());
-    std::vector<FakeDamageList> top;
+    std::vector<FakeDamageList>& top = tiedDamageLists;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         // A skill the engine would refuse (spent, silenced, barred, short of energy)
@@ -514,6 +537,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         action->listAttackDamage = std::make_shared<FakeDamageList>(std::move(top[drawn]));
         skillCandidates.push_back(std::move(action));
     }
+    top.clear();
     if (skillCandidates.empty()) return nullptr;
     return ChooseAction(hero, std::move(skillCandidates));
 }
@@ -563,10 +587,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::ChooseAction(const HeroPtr& hero,
                                                        std::vector<AIActionPtr> actions) {
     if (actions.empty()) return nullptr;
     if (actions.size() == 1) return actions.front();
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const AIActionPtr& a, const AIActionPtr& b) {
-                         return a->priorityPoint < b->priorityPoint;
-                     });
+    SortByPoint(actions);
     const float low = actions.front()->priorityPoint;
     const float high = actions.back()->priorityPoint;
     const float spread = high > 0.0f ? (high - low) / high : 0.0f;

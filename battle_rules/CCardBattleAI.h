@@ -35,6 +35,9 @@ public:
     std::vector<std::vector<std::string>> pPlaceCardPairList;
     std::map<std::string, std::string> pPlaceCardArray;
     CCardBattleField* cardBattleField = nullptr;
+    // Scratch of the weighing chooser: the damage lists tied for a skill's best point.
+    // Kept between calls so its storage is reused.
+    std::vector<FakeDamageList> tiedDamageLists;
 
     explicit CCardBattleAI(CCardBattleField* field);
 
