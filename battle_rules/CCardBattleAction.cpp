@@ -51,10 +51,9 @@ FakeActionDataPtr CCardBattleAction::Append(FakeActionDataPtr record) {
 
 FakeActionDataPtr CCardBattleAction::CreatePlaceCardOper(const std::string& side,
                                                          const std::string& cardId, int posId) {
-    auto payload = std::make_shared<FakePlaceCardOper>();
-    payload->side = side;
-    payload->cardId = cardId;
-    payload->pos = std::make_shared<FakeGridPosition>(side, posId);
+    // Every member given, so the default cell is never made only to be replaced.
+    auto payload = std::make_shared<FakePlaceCardOper>(
+        FakePlaceCardOper{side, cardId, std::make_shared<FakeGridPosition>(side, posId)});
     return Envelope(side, CCardBattleDefine::ACTION_PLACE_CARD, payload);
 }
 
@@ -70,14 +69,9 @@ FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
     const std::string& attackSide, const std::string& heroId, const std::string& skillName,
     FakeDamageList dmgs, bool isHit, const std::string& popSkillName,
     const std::shared_ptr<FakeSkillTipsList>& tips) {
-    auto payload = std::make_shared<FakeHeroDoAttackOper>();
-    payload->side = attackSide;
-    payload->heroId = heroId;
-    payload->skillName = skillName;
-    payload->dmgs = std::move(dmgs);
-    payload->isHit = isHit;
-    payload->popSkillName = popSkillName;
-    payload->tips = tips;
+    // Every member given, so the default tip list is never made only to be replaced.
+    auto payload = std::make_shared<FakeHeroDoAttackOper>(FakeHeroDoAttackOper{
+        attackSide, heroId, skillName, popSkillName, isHit, std::move(dmgs), tips});
     return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_DO_ATTACK, payload);
 }
 
