@@ -138,6 +138,8 @@ struct GridInfo {
     int count = 0;
     // [side slot][id]: the first cell in grid order with that side and id, -1 for none.
     std::array<std::array<signed char, kMaxPosId + 1>, 2> at{};
+    // [cell][cell]: the floored distance between two cells, as the melee ranges read it.
+    std::array<std::array<signed char, kMaxCells>, kMaxCells> floorDistance{};
 };
 
 GridInfo BuildInfo(const Grid* grid) {
@@ -155,6 +157,14 @@ GridInfo BuildInfo(const Grid* grid) {
                 info.at[slot][cell->index] = static_cast<signed char>(info.count);
             }
             info.cells[info.count++] = CellInfo{x, y, slot, cell->index, &cell};
+        }
+    }
+    for (int i = 0; i < info.count; ++i) {
+        for (int j = 0; j < info.count; ++j) {
+            const CellInfo& a = info.cells[i];
+            const CellInfo& b = info.cells[j];
+            info.floorDistance[i][j] = static_cast<signed char>(
+                std::floor(CCardBattlePosDefine::GetDistance(a.x, a.y, b.x, b.y)));
         }
     }
     return info;
@@ -476,11 +486,11 @@ bool MeleeCells(int battleType, const FakeGridPosition* pos, int minDis, int max
     const GridInfo* info = InfoOf(battleType);
     const CellInfo* from = FindCell(info, pos->side, pos->index);
     if (!from) return false;
+    const auto& distances = info->floorDistance[from - info->cells.data()];
     for (int i = 0; i < info->count; ++i) {
         const CellInfo& c = info->cells[i];
         if (otherRows && c.x == from->x) continue;
-        const int cls = static_cast<int>(
-            std::floor(CCardBattlePosDefine::GetDistance(c.x, c.y, from->x, from->y)));
+        const int cls = distances[i];
         if (cls > minDis && cls <= maxDis) out.Add(*c.cell);
     }
     return true;
@@ -553,11 +563,15 @@ bool LineCells(int battleType, const FakeGridPosition* pos, const PosList* occup
     if (!pos) return true;
     static constexpr LinePair kSpeedFront[] = {{kOwn, 2}, {kOther, 1}, {kOther, 2}};
     static constexpr LinePair kSpeedBack[] = {{kOwn, 1}, {kOther, 1}};
+    // The two sides' slots are read once for all pairs.
+    const GridInfo* info = InfoOf(battleType);
+    const int ownSlot = SideSlot(pos->side);
+    const int otherSlot = SideSlot(OppSide(pos->side));
     const auto add = [&](const LinePair& pair) {
-        if (const PosPtr* cell = CCardBattlePosDefine::FindPosParam(
-                battleType, PairSide(pos->side, pair), pair.posId)) {
-            out.Add(*cell);
-        }
+        const int slot = pair.whose == kOwn ? ownSlot : otherSlot;
+        if (!info || slot < 0 || pair.posId < 0 || pair.posId > kMaxPosId) return;
+        const int at = info->at[slot][pair.posId];
+        if (at >= 0) out.Add(*info->cells[at].cell);
     };
     if (battleType == 1) {
         if (pos->index == 1) {
