@@ -28,10 +28,6 @@ int Roll() {
     return platform::Random::Range(0, 100);
 }
 
-bool ActiveStatus(int status) {
-    return status == CCardBattleDefine::Idle || status == CCardBattleDefine::Finish;
-}
-
 int AttrAt(const CCardDesignDataDetail* row, int level, size_t index) {
     if (!row) return 0;
     const std::vector<std::string>* list = level == 1   ? &row->AttrLv1
@@ -51,33 +47,10 @@ void LogMissingSkill(const std::string& skillName, int skillLevel) {
 
 // --- Design rows ---
 
-const CCardDesignDataDetail* CCardBattleHeroData::GetConfig() {
-    if (!config) {
-        config = CBattleDesign::GetCardRow(cardDId);
-        if (!config) CDebug::LogErrorFormat("card:{0} config not exist", cardDId);
-    }
+const CCardDesignDataDetail* CCardBattleHeroData::LoadConfig() {
+    config = CBattleDesign::GetCardRow(cardDId);
+    if (!config) CDebug::LogErrorFormat("card:{0} config not exist", cardDId);
     return config;
-}
-
-namespace {
-
-// Card types are one digit; asked about in every placement and attack choice.
-bool HasType(const CCardDesignDataDetail* row, char type) {
-    return row && row->Type.size() == 1 && row->Type[0] == type;
-}
-
-}  // namespace
-
-bool CCardBattleHeroData::IsMasterHero() {
-    return HasType(GetConfig(), '4');
-}
-
-bool CCardBattleHeroData::IsFrontHero() {
-    return HasType(GetConfig(), '1');
-}
-
-bool CCardBattleHeroData::IsBackHero() {
-    return HasType(GetConfig(), '2');
 }
 
 int CCardBattleHeroData::GetMaxLevel() {
@@ -232,14 +205,6 @@ bool CCardBattleHeroData::IsBackAttack() const {
 
 // --- State tests ---
 
-bool CCardBattleHeroData::IsActive() const {
-    return !reviveFlag && ActiveStatus(status);
-}
-
-bool CCardBattleHeroData::IsDead() const {
-    return status == CCardBattleDefine::Dead;
-}
-
 bool CCardBattleHeroData::CheckIsDead() {
     if (hp <= 0 && status != CCardBattleDefine::Dead) SetStatus(CCardBattleDefine::Dead);
     return IsDead();
@@ -250,17 +215,8 @@ bool CCardBattleHeroData::IsAllowMove() {
            status == CCardBattleDefine::Idle;
 }
 
-bool CCardBattleHeroData::IsAllowAttack() const {
-    return !isNotAllowAttack && !sleepFlag && !reviveFlag && status == CCardBattleDefine::Idle;
-}
-
 bool CCardBattleHeroData::IsAllowUseSkill() const {
     return !isNotAllowUseSkill;
-}
-
-bool CCardBattleHeroData::IsAllowUnderAttack() const {
-    return !isNotAllowUnderAttack && underAttackCount < maxUnderAttackCountPerRound &&
-           !reviveFlag && ActiveStatus(status);
 }
 
 bool CCardBattleHeroData::IsAllowChangeLevel() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle_rules/CBattleDesign.h"
+#include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardHeroData.h"
 #include "battle_rules/FakeActionData.h"
 
@@ -87,10 +88,12 @@ public:
     CCardBattleHeroData() = default;
 
     // --- Design rows ---
-    const CCardDesignDataDetail* GetConfig();
-    bool IsMasterHero();
-    bool IsFrontHero();
-    bool IsBackHero();
+    // The small tests below are inline: the engine and the computer player ask them in
+    // every scan of a side.
+    const CCardDesignDataDetail* GetConfig() { return config ? config : LoadConfig(); }
+    bool IsMasterHero() { return HasType(GetConfig(), '4'); }
+    bool IsFrontHero() { return HasType(GetConfig(), '1'); }
+    bool IsBackHero() { return HasType(GetConfig(), '2'); }
     // The row's MaxLevel; 1 without a row (every hero comes from a card with one).
     int GetMaxLevel();
     int GetConfigHPByLevel(int level);
@@ -131,13 +134,18 @@ public:
     bool IsBackAttack() const;
 
     // --- State tests (an active status is Idle or Finish) ---
-    bool IsActive() const;
-    bool IsDead() const;
+    bool IsActive() const { return !reviveFlag && ActiveStatus(status); }
+    bool IsDead() const { return status == CCardBattleDefine::Dead; }
     bool CheckIsDead();
     bool IsAllowMove();
-    bool IsAllowAttack() const;
+    bool IsAllowAttack() const {
+        return !isNotAllowAttack && !sleepFlag && !reviveFlag && status == CCardBattleDefine::Idle;
+    }
     bool IsAllowUseSkill() const;
-    bool IsAllowUnderAttack() const;
+    bool IsAllowUnderAttack() const {
+        return !isNotAllowUnderAttack && underAttackCount < maxUnderAttackCountPerRound &&
+               !reviveFlag && ActiveStatus(status);
+    }
     bool IsAllowChangeLevel();
     bool IsAllowEscape();
     bool IsOverActionCount() const { return actionCount >= maxActionCountPerRound; }
@@ -227,6 +235,16 @@ public:
 
 private:
     const CCardDesignDataDetail* config = nullptr;
+
+    // GetConfig's first look-up; logs a card the sheet does not know.
+    const CCardDesignDataDetail* LoadConfig();
+    // Card types are one digit.
+    static bool HasType(const CCardDesignDataDetail* row, char type) {
+        return row && row->Type.size() == 1 && row->Type[0] == type;
+    }
+    static bool ActiveStatus(int status) {
+        return status == CCardBattleDefine::Idle || status == CCardBattleDefine::Finish;
+    }
 
     // The skill's base attack before extAtk (SkillReplaceAtk, else the level's attack plus
     // SkillAddAtk).
