@@ -218,6 +218,7 @@ namespace {
 template <typename F>
 void ForEachActing(const std::string& cardDId, int upLevel, const CCardStarMgr::SlotList& slots,
                    F&& f) {
+    if (slots.empty()) return;  // most cards of a battle carry no gems: skip the row look-up
     auto card = CCardDesignData::GetData(cardDId);
     if (!card) return;
     for (const auto& [slot, star] : slots) {
