@@ -36,14 +36,6 @@ bool IsText(const std::string& text, std::string_view name) {
     return std::string_view(text) == name;
 }
 
-// The range a hero attacks with for a skill of that range: CCardBattleHeroData::GetSkillRange,
-// read in place. skillRange must outlive the answer.
-const std::string& RangeOf(const CCardBattleHeroData& hero, const std::string& skillRange) {
-    if (!hero.skillRangeModify.empty()) return hero.skillRangeModify;
-    if (!hero.passiveSkillRangeModify.empty()) return hero.passiveSkillRangeModify;
-    return skillRange;
-}
-
 // An integer times a percentage, the percentage applied in single precision, floored.
 int PercentOf(int product) {
     return static_cast<int>(std::floor(static_cast<float>(product) * 0.01f));
@@ -58,7 +50,7 @@ FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* 
     if (!attacker || !row || !defendPosParam) return {};
 
     const std::string& range =
-        RangeOf(*attacker, assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
+        attacker->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
     const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
     // The cross-check only feeds the error log; skip it when nothing would be written.
     if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {

@@ -160,12 +160,6 @@ int CCardBattleHeroData::GetSkillCost(const std::string& skillName) {
     return GetSkillCost(skill->Cost());
 }
 
-std::string CCardBattleHeroData::GetSkillRange(const std::string& skillRange) const {
-    if (!skillRangeModify.empty()) return skillRangeModify;
-    if (!passiveSkillRangeModify.empty()) return passiveSkillRangeModify;
-    return skillRange;
-}
-
 // --- Rates and rolls ---
 
 int CCardBattleHeroData::GetDmgReducePer() const {

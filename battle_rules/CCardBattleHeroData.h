@@ -118,7 +118,15 @@ public:
     int GetSkillCost(int skillCost) const;
     // 0 for an empty SkillCost or a skill without a row.
     int GetSkillCost(const std::string& skillName);
-    std::string GetSkillRange(const std::string& skillRange) const;
+    std::string GetSkillRange(const std::string& skillRange) const {
+        return SkillRangeOf(skillRange);
+    }
+    // The same in place: the hero's changed range, else skillRange (which must outlive it).
+    const std::string& SkillRangeOf(const std::string& skillRange) const {
+        if (!skillRangeModify.empty()) return skillRangeModify;
+        if (!passiveSkillRangeModify.empty()) return passiveSkillRangeModify;
+        return skillRange;
+    }
 
     // --- Rates and rolls (one draw in [0, 100) each) ---
     int GetDmgReducePer() const;
