@@ -7,8 +7,7 @@
 namespace {
 
 // The type's length is known where the name is a constant: no strlen per record.
-FakeActionDataPtr Envelope(const std::string& side, std::string_view type,
-                           FakeActionValue value) {
+FakeActionDataPtr Envelope(const std::string& side, std::string_view type, FakeActionValue value) {
     auto record = std::make_shared<FakeActionData>();
     record->side = side;
     record->type.assign(type.data(), type.size());
@@ -54,7 +53,7 @@ FakeActionDataPtr CCardBattleAction::CreatePlaceCardOper(const std::string& side
     // Every member given, so the default cell is never made only to be replaced.
     auto payload = std::make_shared<FakePlaceCardOper>(
         FakePlaceCardOper{side, cardId, std::make_shared<FakeGridPosition>(side, posId)});
-    return Envelope(side, CCardBattleDefine::ACTION_PLACE_CARD, payload);
+    return Envelope(side, CCardBattleDefine::ACTION_PLACE_CARD, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSwitchHeroOper(const std::string& side1, int posId1,
@@ -62,7 +61,7 @@ FakeActionDataPtr CCardBattleAction::CreateSwitchHeroOper(const std::string& sid
     auto payload = std::make_shared<FakeSwitchHeroOper>();
     payload->pos1 = std::make_shared<FakeGridPosition>(side1, posId1);
     payload->pos2 = std::make_shared<FakeGridPosition>(side2, posId2);
-    return Envelope(side1, CCardBattleDefine::ACTION_SWITCH_HERO, payload);
+    return Envelope(side1, CCardBattleDefine::ACTION_SWITCH_HERO, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
@@ -72,7 +71,7 @@ FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
     // Every member given, so the default tip list is never made only to be replaced.
     auto payload = std::make_shared<FakeHeroDoAttackOper>(FakeHeroDoAttackOper{
         attackSide, heroId, skillName, popSkillName, isHit, std::move(dmgs), tips});
-    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_DO_ATTACK, payload);
+    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_DO_ATTACK, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroBackDamageOper(const std::string& attackSide,
@@ -87,7 +86,7 @@ FakeActionDataPtr CCardBattleAction::CreateHeroBackDamageOper(const std::string&
     payload->dmgs = dmgs;
     payload->isHit = true;
     payload->popSkillName = popSkillName;
-    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_BACK_DAMAGE, payload);
+    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_BACK_DAMAGE, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackOper(const std::string& attackSide,
@@ -97,7 +96,7 @@ FakeActionDataPtr CCardBattleAction::CreateCardDoAttackOper(const std::string& a
     payload->side = attackSide;
     payload->cardId = cardId;
     payload->dmgs = dmgs;
-    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK, payload);
+    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackNoCardOper(const std::string& attackSide,
@@ -107,7 +106,8 @@ FakeActionDataPtr CCardBattleAction::CreateCardDoAttackNoCardOper(const std::str
     payload->side = attackSide;
     payload->cardId = cardDId;
     payload->dmgs = dmgs;
-    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK_NO_CARD, payload);
+    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK_NO_CARD,
+                    std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateTurnFinishOper(const std::string& side) {
@@ -121,7 +121,7 @@ FakeActionDataPtr CCardBattleAction::CreateEndActionOper(const std::string& side
 FakeActionDataPtr CCardBattleAction::CreateDrawCardOper(const std::string& side, int oper) {
     auto payload = std::make_shared<FakeDrawCardData>();
     payload->oper = oper;
-    return Envelope(side, CCardBattleDefine::ACTION_DRAW_CARD, payload);
+    return Envelope(side, CCardBattleDefine::ACTION_DRAW_CARD, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(const std::string& side,
@@ -160,7 +160,7 @@ FakeActionDataPtr CCardBattleAction::CreateBattleResultOper(
     const std::string& winSide, const std::shared_ptr<RewardList>& rewards) {
     auto payload = std::make_shared<FakeRewards>();
     payload->rewards = rewards;
-    return Envelope(winSide, CCardBattleDefine::ACTION_BATTLE_RESULT, payload);
+    return Envelope(winSide, CCardBattleDefine::ACTION_BATTLE_RESULT, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroReviveOper(const std::string& side,
@@ -170,7 +170,7 @@ FakeActionDataPtr CCardBattleAction::CreateHeroReviveOper(const std::string& sid
     payload->side = side;
     payload->heroId = heroId;
     payload->passiveSkillName = passiveSkillName;
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_REVIVE, payload);
+    return Envelope(side, CCardBattleDefine::ACTION_HERO_REVIVE, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateRoundStepChangeOper(const std::string& side, int round,
@@ -179,13 +179,13 @@ FakeActionDataPtr CCardBattleAction::CreateRoundStepChangeOper(const std::string
     payload->side = side;
     payload->round = round;
     payload->step = step;
-    return Envelope(side, CCardBattleDefine::ACTION_ROUND_STEP_CHANGE, payload);
+    return Envelope(side, CCardBattleDefine::ACTION_ROUND_STEP_CHANGE, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateErrorTipsOper(const std::string& side, int errorCode) {
     auto payload = std::make_shared<FakeErrorTipsData>();
     payload->errorCode = errorCode;
-    return Envelope(side, CCardBattleDefine::ACTION_ERROR_TIPS, payload);
+    return Envelope(side, CCardBattleDefine::ACTION_ERROR_TIPS, std::move(payload));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSkillTipsOper(const std::string& side,
