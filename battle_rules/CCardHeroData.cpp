@@ -36,8 +36,17 @@ CCardHeroData::CCardHeroData(const std::string& cardId_, const CCardData& pCardD
     : cardId(cardId_), cardDId(pCardData.cardDId), quality(pCardData.quality) {
     // The stack's derived values include its upgrade and star-gem bonuses.
     hp = pCardData.hp();
-    atk = pCardData.atk();
-    extAtk = pCardData.extAtk();
+    if (pCardData.IsPlayerCard()) {
+        atk = pCardData.atk();
+        extAtk = pCardData.extAtk();
+    } else {
+        // Without the player's gems extAtk() is the upgrade bonus alone: summed once and
+        // reused for atk(), which is the level-1 base plus that bonus.
+        const bool known = pCardData.ConfigRow() != nullptr;
+        const int base = known ? pCardData.GetConfigAtkByLevel(1) : 0;
+        extAtk = pCardData.extAtk();
+        atk = known ? base + extAtk : 0;
+    }
     crit = pCardData.crit();
     dodge = pCardData.dodge();
     def = 0;
