@@ -496,6 +496,9 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
     const std::vector<std::string>& names = hero->GetSkillNameList();
     const std::vector<std::string>* weights = hero->skillWeightRatio();
     const FakeGridPosition from(hero->side, hero->posId);
+    // The field's queries would find these again for every skill and cell.
+    CCardBattleHeroData* attacker = field.FindHero(side->side, hero->cardId);
+    CCardBattleHeroData* heroAtCell = field.FindHero(&from);
     std::vector<AIActionPtr> skillCandidates;
     skillCandidates.reserve(names.size());
     std::vector<FakeDamageList>& top = tiedDamageLists;
@@ -503,11 +506,11 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         const std::string& name = names[i];
         // A skill the engine would refuse (spent, silenced, barred, short of energy)
         // would waste the whole try, so only usable skills are weighed.
-        if (field.IsHeroCanUseSkill(side->side, hero->cardId, name, 0) != 0) continue;
-        const PosList grids =
-            field.GetHeroCanAttackGrids(side->side, hero->cardId, name, hero->level, "");
+        const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(name, hero->level);
+        const auto* row = record ? &record->row : nullptr;
+        if (field.IsHeroCanUseSkill(side->side, attacker, row, 0) != 0) continue;
+        const PosList grids = field.GetHeroCanAttackGrids(attacker, row, name, "");
         if (grids.empty()) continue;
-        const auto* row = SkillDefine::GetCardSkillConfig(name, hero->level);
         float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;
         if (weights && i < weights->size()) {
             if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;
@@ -516,9 +519,9 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         // drawn among them.
         float best = 0.0f;
         top.clear();
+        const CSkillDamagePreview preview(field, heroAtCell, &from, record, name, hero->level);
         for (size_t c = 0; c < grids.size(); ++c) {
-            FakeDamageList dmgs =
-                field.GetAttackPreDamage(&from, grids[c].get(), name, hero->level);
+            FakeDamageList dmgs = preview.Of(grids[c].get());
             const float point =
                 weight * static_cast<float>(CalcActionPriorityPoint2(hero, row, dmgs));
             if (c == 0 || best < point) {

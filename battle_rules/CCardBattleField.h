@@ -165,6 +165,9 @@ public:
     bool IsAnyHeroCanMove(const std::string& side);
     int IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
                           const std::string& skillName, int usedEnergy);
+    // The same for the hero and the skill's row the caller has already found.
+    int IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
+                          const CCardHeroSkillDesignDataDetail* row, int usedEnergy);
     bool IsEnoughEneryUseSkill(const HeroPtr& battleHeroData, const std::string& skillName,
                                int skillLevel, int usedEnergy);
     bool IsEnoughEneryUseSkill(const std::string& side, const std::string& heroId,
@@ -175,6 +178,11 @@ public:
                                                         const std::string& heroId,
                                                         const std::string& skillName,
                                                         int skillLevel,
+                                                        const std::string& assginSkillRange);
+    // The same for the hero and the skill's row the caller has already found.
+    CCardBattlePosDefine::PosList GetHeroCanAttackGrids(CCardBattleHeroData* hero,
+                                                        const CCardHeroSkillDesignDataDetail* row,
+                                                        const std::string& skillName,
                                                         const std::string& assginSkillRange);
     bool IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
                              const std::string& defendSide, int defendPos,
@@ -278,4 +286,48 @@ public:
                       bool isFromBackDamage);
     void DoHeroRoundPosDamage(const FakeGridPosition* attackPosParam,
                               const FakeGridPosition* defendPosParam, int damage);
+
+private:
+    // IsHeroCanUseSkill past the action and hero-state checks.
+    int UsableOfRow(CCardBattleHeroData* hero, const CCardHeroSkillDesignDataDetail* row,
+                    int usedEnergy);
+};
+
+// The damage lists of one attacker's skill aimed at one cell after another, each the same as
+// GetAttackPreDamage gives: what does not depend on the aimed cell is worked out once. The
+// field must not change while the preview is in use.
+class CSkillDamagePreview {
+public:
+    // attacker is the hero at attackPosParam, record the skill's record at skillLevel.
+    CSkillDamagePreview(CCardBattleField& field, CCardBattleHeroData* attacker,
+                        const FakeGridPosition* attackPosParam,
+                        const CBattleDesign::SkillRecord* record, const std::string& skillName,
+                        int skillLevel);
+    CSkillDamagePreview(const CSkillDamagePreview&) = delete;
+    CSkillDamagePreview& operator=(const CSkillDamagePreview&) = delete;
+
+    FakeDamageList Of(const FakeGridPosition* defendPosParam) const;
+
+    // What every aimed cell shares.
+    struct Shared {
+        CCardBattleHeroData* attacker = nullptr;
+        const FakeGridPosition* attackPos = nullptr;
+        const std::string* range = nullptr;
+        int totalAtk = 0;
+        CCardBattleSkillDefine::CardBattleDamageType damageType{};
+        bool levelDamage = false;
+        bool dispel = false;
+        bool softenedAll = false;
+    };
+
+private:
+    CCardBattleField& field;
+    const FakeGridPosition* attackPosParam;
+    const std::string& skillName;
+    int skillLevel;
+    const CCardHeroSkillDesignDataDetail* row = nullptr;
+    bool empty = false;   // no attacker or no row: every list is empty, nothing is logged
+    bool shared = false;  // false: each aim takes the whole path, its error lines included
+    FakeGridPosition ownPos;
+    Shared values;
 };

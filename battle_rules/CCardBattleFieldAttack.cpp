@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleBuff.h"
@@ -41,44 +42,16 @@ int PercentOf(int product) {
     return static_cast<int>(std::floor(static_cast<float>(product) * 0.01f));
 }
 
-// GetHeroAttackDamageList on the skill's row, looked up by the caller.
-FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* attackPosParam,
-                               const FakeGridPosition* defendPosParam, const SkillRow* row,
-                               const std::string& skillName, int skillLevel,
-                               const std::string& assginSkillRange) {
-    CCardBattleHeroData* attacker = field.FindHero(attackPosParam);
-    if (!attacker || !row || !defendPosParam) return {};
-
-    const std::string& range =
-        attacker->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
-    const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
-    // The cross-check only feeds the error log; skip it when nothing would be written.
-    if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {
-        CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
-    }
-    const int totalAtk = skillAtk + attacker->buffAddAtk;
+// The cells a skill reaches from the aimed cell and what each hero there takes.
+FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePreview::Shared& skill,
+                                 const FakeGridPosition* defendPosParam) {
+    CCardBattleHeroData* attacker = skill.attacker;
+    const int totalAtk = skill.totalAtk;
     const int heal = totalAtk > 0 ? -totalAtk : 0;
-    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
-    if (!damageType) {
-        CDebug::LogErrorFormat("skill damage type wrong, skillName:{0}", skillName);
-        return {};
-    }
-    const bool levelDamage = IsText(row->BehaverType, "hero_level_damage");
-    const bool dispel = IsText(row->BehaverType, "hero_dispel_buff");
-    const bool softenedAll =
-        (IsText(attacker->cardDId, "2017") || IsText(attacker->cardDId, "2018")) &&
-        IsText(range, "all_enemy");
-
-    // The hero was found at the asked cell; a copy is made only if its own names differ.
-    std::optional<FakeGridPosition> ownPos;
-    const FakeGridPosition* attackPos = attackPosParam;
-    if (attackPos->side != attacker->side || attackPos->index != attacker->posId) {
-        attackPos = &ownPos.emplace(attacker->side, attacker->posId);
-    }
     CCardBattlePosDefine::HitCells cells;
     FakeDamageList list;
-    if (!CCardBattlePosDefine::CollectHeroAttackCells(field.battleType, attackPos, defendPosParam,
-                                                      range, cells)) {
+    if (!CCardBattlePosDefine::CollectHeroAttackCells(field.battleType, skill.attackPos,
+                                                      defendPosParam, *skill.range, cells)) {
         return list;
     }
     for (const auto& cell : cells) {
@@ -87,19 +60,19 @@ FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* 
         // The entry is built only for a hero the skill reaches.
         int dmg = 0;
         int dmgReduce = 0;
-        switch (*damageType) {
+        switch (skill.damageType) {
             case DamageType::normal_dmg: {
                 if (hero->side == attacker->side || !hero->IsAllowUnderAttack()) continue;
                 int d = totalAtk - hero->def;
                 if (cell.deltaDamage < 0) {
                     d = static_cast<int>(std::floor(static_cast<float>(d) * 0.5f));
                 }
-                const int l = levelDamage ? d * hero->level : d;
+                const int l = skill.levelDamage ? d * hero->level : d;
                 const int cut = PercentOf(l * hero->GetDmgReducePer());
                 int final = std::max(0, l - cut - hero->dmgReduce);
                 // Defence still counts against a dispel, the reductions do not; it never heals.
-                if (dispel) final = std::max(0, l);
-                if (softenedAll) {
+                if (skill.dispel) final = std::max(0, l);
+                if (skill.softenedAll) {
                     CCardBattleMaster* master = field.GetMasterBySide(hero->side);
                     if (master && master->GetFieldCardCount() >= 3) {
                         d = static_cast<int>(std::ceil(static_cast<float>(d) * 0.7f));
@@ -139,6 +112,51 @@ FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* 
         }
     }
     return list;
+}
+
+// The values of a skill every aimed cell shares, but for the attack and the damage type.
+void FillSkillValues(CCardBattleHeroData* attacker, const SkillRow& row, const std::string& range,
+                     int skillAtk, DamageType damageType, CSkillDamagePreview::Shared& skill) {
+    skill.attacker = attacker;
+    skill.range = &range;
+    skill.totalAtk = skillAtk + attacker->buffAddAtk;
+    skill.damageType = damageType;
+    skill.levelDamage = IsText(row.BehaverType, "hero_level_damage");
+    skill.dispel = IsText(row.BehaverType, "hero_dispel_buff");
+    skill.softenedAll = (IsText(attacker->cardDId, "2017") || IsText(attacker->cardDId, "2018")) &&
+                        IsText(range, "all_enemy");
+}
+
+// GetHeroAttackDamageList on the skill's row, looked up by the caller.
+FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* attackPosParam,
+                               const FakeGridPosition* defendPosParam, const SkillRow* row,
+                               const std::string& skillName, int skillLevel,
+                               const std::string& assginSkillRange) {
+    CCardBattleHeroData* attacker = field.FindHero(attackPosParam);
+    if (!attacker || !row || !defendPosParam) return {};
+
+    const std::string& range =
+        attacker->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
+    const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
+    // The cross-check only feeds the error log; skip it when nothing would be written.
+    if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {
+        CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
+    }
+    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
+    if (!damageType) {
+        CDebug::LogErrorFormat("skill damage type wrong, skillName:{0}", skillName);
+        return {};
+    }
+    CSkillDamagePreview::Shared skill;
+    FillSkillValues(attacker, *row, range, skillAtk, *damageType, skill);
+
+    // The hero was found at the asked cell; a copy is made only if its own names differ.
+    std::optional<FakeGridPosition> ownPos;
+    skill.attackPos = attackPosParam;
+    if (attackPosParam->side != attacker->side || attackPosParam->index != attacker->posId) {
+        skill.attackPos = &ownPos.emplace(attacker->side, attacker->posId);
+    }
+    return DamageListOfCells(field, skill, defendPosParam);
 }
 
 // AddSkillBuff on the skill's row, looked up by the caller.
@@ -336,6 +354,49 @@ FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition*
     return DamageListOfRow(*this, attackPosParam, defendPosParam,
                            CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
                            skillName, skillLevel, assginSkillRange);
+}
+
+CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHeroData* attacker,
+                                         const FakeGridPosition* attackPosParam,
+                                         const CBattleDesign::SkillRecord* record,
+                                         const std::string& skillName, int skillLevel)
+    : field(field),
+      attackPosParam(attackPosParam),
+      skillName(skillName),
+      skillLevel(skillLevel),
+      row(record ? &record->row : nullptr) {
+    if (!attacker || !row) {
+        empty = true;
+        return;
+    }
+    // The shared values are taken only where working them out writes no log line, so that
+    // every aim still writes exactly the lines it would on its own. The attack is read at
+    // the attacker's level, which must then be the record's.
+    if (!attacker->HasLoadedConfig() || attacker->level != skillLevel) return;
+    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
+    if (!damageType) return;
+    const int skillAtk = attacker->GetSkillAtk(*record, attacker->level);
+    if (CDebug::Enabled(CDebug::Channel::Error) &&
+        (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(skillName))) {
+        return;
+    }
+    FillSkillValues(attacker, *row, attacker->SkillRangeOf(row->SkillRange), skillAtk, *damageType,
+                    values);
+    values.attackPos = attackPosParam;
+    if (attackPosParam->side != attacker->side || attackPosParam->index != attacker->posId) {
+        ownPos = FakeGridPosition(attacker->side, attacker->posId);
+        values.attackPos = &ownPos;
+    }
+    shared = true;
+}
+
+FakeDamageList CSkillDamagePreview::Of(const FakeGridPosition* defendPosParam) const {
+    if (empty || !defendPosParam) return {};
+    if (!shared) {
+        return DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName, skillLevel,
+                               "");
+    }
+    return DamageListOfCells(field, values, defendPosParam);
 }
 
 // --- The application ---

@@ -306,7 +306,23 @@ int CCardBattleField::IsHeroCanUseSkill(const std::string& side, const std::stri
         hero->status != CCardBattleDefine::Idle) {
         return -1;
     }
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, hero->level);
+    return UsableOfRow(hero, CCardBattleSkillDefine::GetCardSkillConfig(skillName, hero->level),
+                       usedEnergy);
+}
+
+int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
+                                        const SkillRow* row, int usedEnergy) {
+    if (!IsAllowAction(side)) return -1;
+    if (!hero || hero->isNotAllowAttack || hero->sleepFlag || hero->reviveFlag ||
+        hero->status != CCardBattleDefine::Idle) {
+        return -1;
+    }
+    return UsableOfRow(hero, row, usedEnergy);
+}
+
+int CCardBattleField::UsableOfRow(CCardBattleHeroData* heroPtr, const SkillRow* row,
+                                  int usedEnergy) {
+    CCardBattleHeroData* hero = heroPtr;
     if (!HasEnergyFor(*this, *hero, row, usedEnergy)) return CCardErrorCode::NOT_ENOUGH_ENERGY;
     if (IsBarredFromFront(*this, *hero, row)) return -3;
     if (row->SkillType == "skill") {
@@ -343,10 +359,15 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
     const std::string& side, const std::string& heroId, const std::string& skillName,
     int skillLevel, const std::string& assginSkillRange) {
     const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    CCardBattleHeroData* hero = FindHero(side, heroId);
+    return GetHeroCanAttackGrids(FindHero(side, heroId), row, skillName, assginSkillRange);
+}
+
+CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
+    CCardBattleHeroData* hero, const SkillRow* row, const std::string& skillName,
+    const std::string& assginSkillRange) {
     if (!row || !hero) return {};
-    const std::string range =
-        hero->GetSkillRange(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
+    const std::string& range =
+        hero->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
     const auto parsed = CCardBattlePosDefine::RangeFromName(range);
     if (!parsed) return {};
     const PosPtr* from = CCardBattlePosDefine::FindPosParam(battleType, hero->side, hero->posId);

@@ -91,6 +91,8 @@ public:
     // The small tests below are inline: the engine and the computer player ask them in
     // every scan of a side.
     const CCardDesignDataDetail* GetConfig() { return config ? config : LoadConfig(); }
+    // Whether GetConfig has found the row already, so that asking again writes no log line.
+    bool HasLoadedConfig() const { return config != nullptr; }
     bool IsMasterHero() { return HasType(GetConfig(), '4'); }
     bool IsFrontHero() { return HasType(GetConfig(), '1'); }
     bool IsBackHero() { return HasType(GetConfig(), '2'); }
@@ -115,6 +117,10 @@ public:
     // At least 1; 0 (after the error log) for a skill without a row.
     int GetSkillAtk(const std::string& skillName, int skillLevel);
     int GetSkillAtk2(const std::string& skillName);
+    // GetSkillAtk on the skill's record, looked up by the caller.
+    int GetSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel) {
+        return CCardHeroData::SkillAtkFromBase(skill, BaseSkillAtk(skill, skillLevel) + extAtk);
+    }
     int GetSkillCost(int skillCost) const;
     // 0 for an empty SkillCost or a skill without a row.
     int GetSkillCost(const std::string& skillName);
