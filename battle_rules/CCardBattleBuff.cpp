@@ -55,8 +55,9 @@ void RemoveBackward(std::vector<CCardBattleHeroData::BuffPtr>& list, Fn shouldRe
                     bool onlyFirst = false) {
     for (size_t i = list.size(); i-- > 0;) {
         if (i >= list.size()) continue;
+        // The test leaves the list alone: only a buff that goes is held by the walk.
+        if (!list[i] || !shouldRemove(*list[i])) continue;
         CCardBattleHeroData::BuffPtr buff = list[i];
-        if (!buff || !shouldRemove(*buff)) continue;
         buff->UndoBuffEffect();
         remove(buff);
         if (onlyFirst) return;
