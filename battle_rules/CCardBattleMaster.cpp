@@ -349,8 +349,8 @@ bool CCardBattleMaster::MoveCardBackToFront() {
     bool moved = false;
     for (const auto& hero : fieldCardList) {
         int to = 0;
-        if (hero->posId == 2 && !GetHeroFromFieldCardList(1)) to = 1;
-        if (hero->posId == 4 && !GetHeroFromFieldCardList(3)) to = 3;
+        if (hero->posId == 2 && !FindFieldHero(1)) to = 1;
+        if (hero->posId == 4 && !FindFieldHero(3)) to = 3;
         if (to == 0) continue;
         const int from = hero->posId;
         hero->posId = to;
@@ -368,8 +368,8 @@ bool CCardBattleMaster::MoveCardBackToBack(const std::string& cardId) {
     HeroPtr hero = GetHeroFromFieldCardList(cardId);
     if (!hero) return false;
     int to = 0;
-    if (hero->posId == 1 && !GetHeroFromFieldCardList(2)) to = 2;
-    if (hero->posId == 3 && !GetHeroFromFieldCardList(4)) to = 4;
+    if (hero->posId == 1 && !FindFieldHero(2)) to = 2;
+    if (hero->posId == 3 && !FindFieldHero(4)) to = 4;
     if (to == 0) return false;
     const int from = hero->posId;
     hero->posId = to;
