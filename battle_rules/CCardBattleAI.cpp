@@ -501,6 +501,8 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
     CCardBattleHeroData* heroAtCell = field.FindHero(&from);
     std::vector<AIActionPtr> skillCandidates;
     skillCandidates.reserve(names.size());
+    CCardBattlePosDefine::CellRefs reach;
+    CCardBattlePosDefine::CellRefs grids;
     std::vector<FakeDamageList>& top = tiedDamageLists;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
@@ -509,8 +511,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(name, hero->level);
         const auto* row = record ? &record->row : nullptr;
         if (field.IsHeroCanUseSkill(side->side, attacker, row, 0) != 0) continue;
-        const PosList grids = field.GetHeroCanAttackGrids(attacker, row, name, "");
-        if (grids.empty()) continue;
+        if (!field.CollectHeroCanAttackGrids(attacker, row, name, "", reach, grids)) continue;
         float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;
         if (weights && i < weights->size()) {
             if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;
@@ -520,7 +521,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         float best = 0.0f;
         top.clear();
         const CSkillDamagePreview preview(field, heroAtCell, &from, record, name, hero->level);
-        for (size_t c = 0; c < grids.size(); ++c) {
+        for (int c = 0; c < grids.size(); ++c) {
             FakeDamageList dmgs = preview.Of(grids[c].get());
             const float point =
                 weight * static_cast<float>(CalcActionPriorityPoint2(hero, row, dmgs));

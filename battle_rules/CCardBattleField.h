@@ -179,11 +179,15 @@ public:
                                                         const std::string& skillName,
                                                         int skillLevel,
                                                         const std::string& assginSkillRange);
-    // The same for the hero and the skill's row the caller has already found.
-    CCardBattlePosDefine::PosList GetHeroCanAttackGrids(CCardBattleHeroData* hero,
-                                                        const CCardHeroSkillDesignDataDetail* row,
-                                                        const std::string& skillName,
-                                                        const std::string& assginSkillRange);
+    // The same in place for the hero and the skill's row the caller has already found: the
+    // cells go to kept, which may refer to reach's own record, so both must outlive their
+    // use; false when there are none.
+    bool CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
+                                   const CCardHeroSkillDesignDataDetail* row,
+                                   const std::string& skillName,
+                                   const std::string& assginSkillRange,
+                                   CCardBattlePosDefine::CellRefs& reach,
+                                   CCardBattlePosDefine::CellRefs& kept);
     bool IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
                              const std::string& defendSide, int defendPos,
                              const std::string& skillName, int skillLevel);
@@ -303,6 +307,11 @@ public:
                         const FakeGridPosition* attackPosParam,
                         const CBattleDesign::SkillRecord* record, const std::string& skillName,
                         int skillLevel);
+    // The name is kept by reference: a temporary would not outlive the preview.
+    CSkillDamagePreview(CCardBattleField& field, CCardBattleHeroData* attacker,
+                        const FakeGridPosition* attackPosParam,
+                        const CBattleDesign::SkillRecord* record, std::string&& skillName,
+                        int skillLevel) = delete;
     CSkillDamagePreview(const CSkillDamagePreview&) = delete;
     CSkillDamagePreview& operator=(const CSkillDamagePreview&) = delete;
 

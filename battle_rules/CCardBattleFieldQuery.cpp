@@ -359,34 +359,41 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
     const std::string& side, const std::string& heroId, const std::string& skillName,
     int skillLevel, const std::string& assginSkillRange) {
     const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    return GetHeroCanAttackGrids(FindHero(side, heroId), row, skillName, assginSkillRange);
+    CellRefs reach;
+    CellRefs kept;
+    if (!CollectHeroCanAttackGrids(FindHero(side, heroId), row, skillName, assginSkillRange, reach,
+                                   kept)) {
+        return {};
+    }
+    return kept.ToList();
 }
 
-CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
-    CCardBattleHeroData* hero, const SkillRow* row, const std::string& skillName,
-    const std::string& assginSkillRange) {
-    if (!row || !hero) return {};
+bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero, const SkillRow* row,
+                                                 const std::string& skillName,
+                                                 const std::string& assginSkillRange,
+                                                 CellRefs& candidates, CellRefs& kept) {
+    candidates.Clear();
+    kept.Clear();
+    if (!row || !hero) return false;
     const std::string& range =
         hero->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
     const auto parsed = CCardBattlePosDefine::RangeFromName(range);
-    if (!parsed) return {};
+    if (!parsed) return false;
     const PosPtr* from = CCardBattlePosDefine::FindPosParam(battleType, hero->side, hero->posId);
-    if (!from) return {};
+    if (!from) return false;
     CellList occupied;
     if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
         occupied = GetCardOccupyPosList();
     }
-    CellRefs candidates;
     if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &occupied,
                                                          candidates)) {
-        return {};
+        return false;
     }
 
     const DamageType type = CCardBattleSkillDefine::GetDamageType(*row);
     const bool attack = IsAttackType(type);
     const bool support = IsSupportType(type);
     const bool reaps = skillName.find("收割") != std::string::npos;
-    CellRefs kept;
     for (int i = 0; i < candidates.size(); ++i) {
         const PosPtr& cell = candidates[i];
         CCardBattleHeroData* target = FindHero(cell.get());
@@ -399,7 +406,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
         if (reaps && target->IsMasterHero()) continue;
         kept.Add(cell);
     }
-    return kept.ToList();
+    return !kept.empty();
 }
 
 bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
@@ -157,6 +158,51 @@ TEST_F(HeroAttackTest, SweepOfHero2017IsSoftenedAgainstThreeHeroes) {
     Target("r4");
     // ceiling(6 x 0.7) = 5 and ceiling(4 x 0.7) = 3 on each of the three.
     EXPECT_EQ(Entries(Preview("b1", "r1", "横扫")), "r1:3/2 r3:3/2 r4:3/2");
+}
+
+// A skill's preview over several aims shares the values of the skill; every aim must
+// still give the list the whole path gives, also where it cannot share them.
+TEST_F(HeroAttackTest, SkillPreviewGivesTheWholePathsListForEveryAim) {
+    Start(2);
+    HeroPtr attacker = Place("b1", "1100");
+    attacker->buffAddAtk = 3;
+    Target("r1");
+    Target("r3");
+    Target("r4");
+    Place("b2", "1200");
+    const auto from = Cell("b1");
+    for (const std::string skill :
+         {"穿刺", "重击", "直击", "治疗", "横扫", "等级斩", "驱散斩", "无此技能"}) {
+        // At level 2 the asked level is not the attacker's.
+        for (int level : {1, 2}) {
+            const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skill, level);
+            const CSkillDamagePreview preview(field, attacker.get(), from.get(), record, skill,
+                                              level);
+            for (const char* aim : {"r1", "r2", "r3", "r4", "b1", "b2"}) {
+                SCOPED_TRACE(skill + " level " + std::to_string(level) + " at " + aim);
+                const FakeDamageList whole =
+                    field.GetAttackPreDamage(from.get(), Cell(aim).get(), skill, level);
+                const FakeDamageList shared = preview.Of(Cell(aim).get());
+                EXPECT_EQ(Entries(shared), Entries(whole));
+                ASSERT_EQ(shared.size(), whole.size());
+                for (size_t i = 0; i < whole.size(); ++i) {
+                    EXPECT_EQ(shared[i]->side, whole[i]->side);
+                    EXPECT_EQ(shared[i]->heroId, whole[i]->heroId);
+                }
+            }
+        }
+    }
+    // A sweep that reaches heroes at all.
+    const std::string sweepName = "横扫";
+    const CSkillDamagePreview sweep(field, attacker.get(), from.get(),
+                                    CBattleDesign::GetSkillRecordAtOrBelow(sweepName, 1), sweepName,
+                                    1);
+    EXPECT_EQ(Entries(sweep.Of(Cell("r1").get())), "r1:6/3 r3:6/3 r4:6/3");
+    // Without an attacker nothing is reached.
+    const std::string pierce = "穿刺";
+    const CSkillDamagePreview nobody(field, nullptr, Cell("r2").get(),
+                                     CBattleDesign::GetSkillRecordAtOrBelow(pierce, 1), pierce, 1);
+    EXPECT_TRUE(nobody.Of(Cell("b1").get()).empty());
 }
 
 TEST_F(HeroAttackTest, ApplicationRollsInOrderAndCompletesTheRecord) {
