@@ -198,7 +198,18 @@ CCardBattle::CardList CCardBattle::CreateCardListByElement(
     const std::vector<CCardElement>& listCardElement, const StarSlotList& cardStarSlotList) {
     CardList list;
     for (const CCardElement& element : listCardElement) {
+        // The copies of one element are alike: once the first is made without a word to
+        // the log (its row is known, no gem to read), the others copy it, each with lists
+        // of its own.
+        const CCardHeroData* model = nullptr;  // held by the list
         for (int i = 0; i < element.cnt; ++i) {
+            if (model) {
+                auto card = std::make_shared<CCardHeroData>(*model);
+                card->extBuffList = std::make_shared<CardExtBuffList>(*model->extBuffList);
+                card->extBehaverList = std::make_shared<CardExtBehaverList>(*model->extBehaverList);
+                list.push_back(std::move(card));
+                continue;
+            }
             CCardData stack(element.did, element.star);
             stack.pId = -1;
             stack.count = 1;
@@ -215,6 +226,7 @@ CCardBattle::CardList CCardBattle::CreateCardListByElement(
                 CCardStarMgr::GetCardStarBuffList(element.did, element.star, cardStarSlotList));
             card->extBehaverList = std::make_shared<CardExtBehaverList>(
                 CCardStarMgr::GetCardStarBehaverList(element.did, element.star, cardStarSlotList));
+            if (card->config && cardStarSlotList.empty()) model = card.get();
             list.push_back(std::move(card));
         }
     }
