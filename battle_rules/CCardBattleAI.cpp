@@ -510,7 +510,7 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         // would waste the whole try, so only usable skills are weighed.
         const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(name, hero->level);
         const auto* row = record ? &record->row : nullptr;
-        if (field.IsHeroCanUseSkill(side->side, attacker, row, 0) != 0) continue;
+        if (field.IsHeroCanUseSkill(side->side, attacker, record, 0) != 0) continue;
         if (!field.CollectHeroCanAttackGrids(attacker, row, name, "", reach, grids)) continue;
         float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;
         if (weights && i < weights->size()) {

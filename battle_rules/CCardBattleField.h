@@ -165,9 +165,9 @@ public:
     bool IsAnyHeroCanMove(const std::string& side);
     int IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
                           const std::string& skillName, int usedEnergy);
-    // The same for the hero and the skill's row the caller has already found.
+    // The same for the hero and the skill's record the caller has already found.
     int IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
-                          const CCardHeroSkillDesignDataDetail* row, int usedEnergy);
+                          const CBattleDesign::SkillRecord* record, int usedEnergy);
     bool IsEnoughEneryUseSkill(const HeroPtr& battleHeroData, const std::string& skillName,
                                int skillLevel, int usedEnergy);
     bool IsEnoughEneryUseSkill(const std::string& side, const std::string& heroId,
@@ -293,7 +293,7 @@ public:
 
 private:
     // IsHeroCanUseSkill past the action and hero-state checks.
-    int UsableOfRow(CCardBattleHeroData* hero, const CCardHeroSkillDesignDataDetail* row,
+    int UsableOfRow(CCardBattleHeroData* hero, const CBattleDesign::SkillRecord* record,
                     int usedEnergy);
 };
 

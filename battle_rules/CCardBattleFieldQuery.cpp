@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
@@ -103,6 +104,15 @@ bool HasEnergyFor(CCardBattleField& field, const CCardBattleHeroData& hero, cons
     CCardBattleMaster* master = field.GetMasterBySide(hero.side);
     if (!master) return false;
     const int cost = hero.GetSkillCost(CBattleText::ParseInt(row->SkillCost));
+    return cost <= master->masterEnergy - usedEnergy;
+}
+
+// HasEnergyFor on the record's cost, parsed once with the record.
+bool HasEnergyForRecord(CCardBattleField& field, const CCardBattleHeroData& hero,
+                        const CBattleDesign::SkillRecord& record, int usedEnergy) {
+    CCardBattleMaster* master = field.GetMasterBySide(hero.side);
+    if (!master) return false;
+    const int cost = hero.GetSkillCost(record.Cost());
     return cost <= master->masterEnergy - usedEnergy;
 }
 
@@ -306,24 +316,26 @@ int CCardBattleField::IsHeroCanUseSkill(const std::string& side, const std::stri
         hero->status != CCardBattleDefine::Idle) {
         return -1;
     }
-    return UsableOfRow(hero, CCardBattleSkillDefine::GetCardSkillConfig(skillName, hero->level),
+    return UsableOfRow(hero, CBattleDesign::GetSkillRecordAtOrBelow(skillName, hero->level),
                        usedEnergy);
 }
 
 int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
-                                        const SkillRow* row, int usedEnergy) {
+                                        const CBattleDesign::SkillRecord* record, int usedEnergy) {
     if (!IsAllowAction(side)) return -1;
     if (!hero || hero->isNotAllowAttack || hero->sleepFlag || hero->reviveFlag ||
         hero->status != CCardBattleDefine::Idle) {
         return -1;
     }
-    return UsableOfRow(hero, row, usedEnergy);
+    return UsableOfRow(hero, record, usedEnergy);
 }
 
-int CCardBattleField::UsableOfRow(CCardBattleHeroData* heroPtr, const SkillRow* row,
-                                  int usedEnergy) {
-    CCardBattleHeroData* hero = heroPtr;
-    if (!HasEnergyFor(*this, *hero, row, usedEnergy)) return CCardErrorCode::NOT_ENOUGH_ENERGY;
+int CCardBattleField::UsableOfRow(CCardBattleHeroData* hero,
+                                  const CBattleDesign::SkillRecord* record, int usedEnergy) {
+    const SkillRow* row = record ? &record->row : nullptr;
+    if (!record || !HasEnergyForRecord(*this, *hero, *record, usedEnergy)) {
+        return CCardErrorCode::NOT_ENOUGH_ENERGY;
+    }
     if (IsBarredFromFront(*this, *hero, row)) return -3;
     if (row->SkillType == "skill") {
         if (hero->IsOverSkillAttackCount()) return -4;
