@@ -286,6 +286,32 @@ TEST_F(BattleCreationTest, EachEnemyCopyIsItsOwnInstanceWithTheSameStarGemBonuse
     EXPECT_NE(cards[0]->extBuffList, cards[1]->extBuffList);
 }
 
+TEST_F(BattleCreationTest, GemlessCopiesOfOneEntryAreAlikeYetOwnTheirLists) {
+    const auto cards = CCardBattle::CreateCardListByElement(
+        {CCardElement("1003", 2, 3), CCardElement("2003", 1, 2)}, {});
+    ASSERT_EQ(cards.size(), 5u);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const std::string did = i < 3 ? "1003" : "2003";
+        const int quality = i < 3 ? 2 : 1;
+        CCardData stack(did, quality);
+        stack.pId = -1;
+        EXPECT_EQ(cards[i]->cardDId, did) << i;
+        EXPECT_EQ(cards[i]->quality, quality) << i;
+        EXPECT_EQ(cards[i]->hp, stack.hp()) << i;
+        EXPECT_EQ(cards[i]->atk, stack.atk()) << i;
+        EXPECT_EQ(cards[i]->extAtk, stack.extAtk()) << i;
+        EXPECT_NE(cards[i]->config, nullptr) << i;
+    }
+    // A copy's lists are its own: a buff set on one card stays off the others.
+    cards[1]->extBuffList->push_back({"x", "1"});
+    cards[2]->extBehaverList->try_emplace("y", std::array<int, 3>{1, 2, 3});
+    EXPECT_TRUE(cards[0]->extBuffList->empty());
+    EXPECT_TRUE(cards[2]->extBuffList->empty());
+    EXPECT_TRUE(cards[0]->extBehaverList->empty());
+    EXPECT_TRUE(cards[1]->extBehaverList->empty());
+    EXPECT_NE(cards[0], cards[1]);
+}
+
 TEST_F(BattleCreationTest, PlayerStarGemsReachOnlyThePlayersCards) {
     ASSERT_TRUE(Player()->AddCardStar("10001"));
     ASSERT_TRUE(Player()->EquipCardStar("10001", 0));
