@@ -77,6 +77,11 @@ public:
         return FindOrAdd(text);
     }
 
+    uint64_t Version() {
+        if (Stale()) Reset();
+        return version;
+    }
+
     const SkillRecord* RecordOf(SkillRowPtr row) {
         if (!row) return nullptr;
         auto [it, added] = records.try_emplace(row.get());
@@ -112,6 +117,7 @@ private:
     std::vector<Slot> slots = std::vector<Slot>(kFirstSlots);
     std::size_t mask = kFirstSlots - 1;
     std::unordered_map<const SkillRow*, Held> records;
+    uint64_t version = 0;  // moves each time a changed sheet is seen
 
     bool Stale() const {
         const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
@@ -131,6 +137,7 @@ private:
         slots.assign(kFirstSlots, Slot{});
         mask = kFirstSlots - 1;
         records.clear();
+        ++version;
     }
     std::size_t SlotOf(const NameKey& key) const {
         const uint64_t h = key.Hash();
@@ -171,6 +178,14 @@ SkillRowCache cache;
 SkillRowCache& Cache() {
     return cache;
 }
+
+}  // namespace
+
+uint64_t CBattleDesign::SkillSheetVersion() {
+    return Cache().Version();
+}
+
+namespace {
 
 SkillRowPtr LookUpSkillRow(const std::string& skillName, int skillLevel) {
     const auto* rows =

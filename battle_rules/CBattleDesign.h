@@ -3,6 +3,7 @@
 // the hero-skill sheet card_hero_skill. Rows are the tables' shared rows, which live for
 // the whole run (only stage sheets are ever reloaded), so the engine keeps plain pointers.
 
+#include <cstdint>
 #include <string>
 
 #include "battle_rules/CBattleText.h"
@@ -58,6 +59,10 @@ public:
     }
     // The same row with its numbers, or null.
     static const SkillRecord* GetSkillRecordAtOrBelow(const std::string& skillName, int skillLevel);
+    // The skill sheet as the look-ups above know it: the number moves whenever the sheet
+    // is seen to have changed (rows added, or dropped and read again). A row found above
+    // stays valid while the number stays the same.
+    static uint64_t SkillSheetVersion();
     // The card's quality 1 to 3, or 0 when the id is unknown.
     static int GetCardQualityIndex(const std::string& cardDId);
 };

@@ -99,34 +99,21 @@ CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {
 namespace {
 
 // The paired heroes named by the skill sheet, read once while the sheet stays as it is:
-// every battle makes a computer player, and the sheet has hundreds of rows. A changed
-// sheet has another size or other first and last rows (those remembered are held, so no
-// new row can take their address).
+// every battle makes a computer player, and the sheet has hundreds of rows.
 struct PairTable {
-    using RowPtr = std::shared_ptr<const CCardHeroSkillDesignDataDetail>;
-    std::size_t size = 0;
-    RowPtr first;
-    RowPtr last;
     bool known = false;
+    uint64_t sheetVersion = 0;
     std::vector<std::vector<std::string>> pairs;
     std::map<std::string, std::string> partners;
 
-    bool Fits() const {
-        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
-        if (!known || rows.size() != size) return false;
-        if (rows.size() == 0) return true;
-        return rows.front().second == first && rows.back().second == last;
-    }
+    bool Fits() const { return known && sheetVersion == CBattleDesign::SkillSheetVersion(); }
     void Read() {
-        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
-        size = rows.size();
-        first = size ? rows.front().second : nullptr;
-        last = size ? rows.back().second : nullptr;
         known = true;
+        sheetVersion = CBattleDesign::SkillSheetVersion();
         pairs = {{"2017", "2018"}};
         partners.clear();
         constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
-        for (const auto& entry : rows) {
+        for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
             const auto& row = entry.second;
             if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
             pairs.push_back({row->BehaverParam1, row->BehaverParam2});

@@ -84,9 +84,8 @@ CCardBattleBuff::CCardBattleBuff(CCardBattleField* field, const std::string& sid
 void CCardBattleBuff::LookUpFacts() {
     RowFacts facts;
     facts.known = true;
-    facts.sheetRows = CCardHeroSkillDesignData::arrayDesignData.size();
-    facts.sheetGroups = CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
     facts.row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    facts.sheetVersion = CBattleDesign::SkillSheetVersion();
     if (const auto* row = facts.row) {
         const std::string& type = row->BehaverType;
         if (!type.empty()) facts.type = CCardBattleSkillDefine::BuffTypeFromName(type);

@@ -116,8 +116,7 @@ private:
     // What the triggers read from the row on every event, taken once per lookup.
     struct RowFacts {
         bool known = false;
-        std::size_t sheetRows = 0;
-        std::size_t sheetGroups = 0;
+        uint64_t sheetVersion = 0;
         const CCardHeroSkillDesignDataDetail* row = nullptr;
         std::optional<BuffType> type;
         // Whether the type is in each group, worked out on the first question.
@@ -131,13 +130,11 @@ private:
     enum class Group { power, shield, range };
 
     // The facts of skillName at skillLevel. A buff on a field looks its row up once, and
-    // again only when the skill sheet changed size (fixtures add rows during a battle):
-    // the field holds the sheet's rows while it lives. A buff without a field looks up
-    // every time.
+    // again only when the skill sheet changed (fixtures add rows during a battle). A buff
+    // without a field looks up every time.
     const RowFacts& Facts() {
         if (!cardBattleField || !facts_.known ||
-            facts_.sheetRows != CCardHeroSkillDesignData::arrayDesignData.size() ||
-            facts_.sheetGroups != CCardHeroSkillDesignData::arrayDesignDataGroupBy.size()) {
+            facts_.sheetVersion != CBattleDesign::SkillSheetVersion()) {
             LookUpFacts();
         }
         config = facts_.row;
