@@ -295,6 +295,18 @@ private:
     // IsHeroCanUseSkill past the action and hero-state checks.
     int UsableOfRow(CCardBattleHeroData* hero, const CBattleDesign::SkillRecord* record,
                     int usedEnergy);
+    // IsHeroCanAttackGrid for the hero standing at the attack cell and the skill's row,
+    // both found by the caller.
+    bool ReachesCellOfRow(const CCardBattleHeroData& attacker,
+                          const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
+                          int defendPos);
+    // CheckAfterHeroDoAttack with the row of skillName at skillLevel, looked up by the
+    // caller (null when there is none).
+    void CheckAfterAttackOfRow(CCardBattleMaster* attackCardBattleMaster,
+                               const HeroPtr& attackBattleHeroData,
+                               const CCardHeroSkillDesignDataDetail* row,
+                               const std::string& skillName, int skillLevel, int oldHeroLevel,
+                               int totalDamage, bool isFromBackDamage);
 };
 
 // The damage lists of one attacker's skill aimed at one cell after another, each the same as

@@ -127,17 +127,22 @@ void FillSkillValues(CCardBattleHeroData* attacker, const SkillRow& row, const s
                         IsText(range, "all_enemy");
 }
 
-// GetHeroAttackDamageList on the skill's row, looked up by the caller.
+// GetHeroAttackDamageList on the skill's row, looked up by the caller; record, when given,
+// is that row's record.
 FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* attackPosParam,
                                const FakeGridPosition* defendPosParam, const SkillRow* row,
                                const std::string& skillName, int skillLevel,
-                               const std::string& assginSkillRange) {
+                               const std::string& assginSkillRange,
+                               const CBattleDesign::SkillRecord* record = nullptr) {
     CCardBattleHeroData* attacker = field.FindHero(attackPosParam);
     if (!attacker || !row || !defendPosParam) return {};
 
     const std::string& range =
         attacker->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
-    const int skillAtk = attacker->GetSkillAtk(skillName, attacker->level);
+    // The attack is read at the attacker's level: the record serves when that is the row's.
+    const int skillAtk = record && attacker->level == skillLevel
+                             ? attacker->GetSkillAtk(*record, attacker->level)
+                             : attacker->GetSkillAtk(skillName, attacker->level);
     // The cross-check only feeds the error log; skip it when nothing would be written.
     if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {
         CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
@@ -178,14 +183,15 @@ bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::strin
     return true;
 }
 
-// DoHeroDamage on the skill's row, looked up by the caller.
-bool DoDamageOfRow(CCardBattleField& field, const SkillRow* row,
+// DoHeroDamage on the skill's record, looked up by the caller.
+bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* record,
                    const FakeGridPosition* attackPosParam, const FakeGridPosition* defendPosParam,
                    const std::string& skillName, int skillLevel,
                    const FakeActionDataPtr& fakeActionData, int& totalDamage,
                    const std::string& assginSkillRange, bool isFromBackDamage) {
     using HeroPtr = CCardBattleField::HeroPtr;
     totalDamage = 0;
+    const SkillRow* row = record ? &record->row : nullptr;
     HeroPtr attacker = field.GetHero(attackPosParam);
     if (!row || !attacker) return true;
     const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
@@ -199,7 +205,7 @@ bool DoDamageOfRow(CCardBattleField& field, const SkillRow* row,
     }
     attacker->fakeActionData = nullptr;
     FakeDamageList list = DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName,
-                                          skillLevel, assginSkillRange);
+                                          skillLevel, assginSkillRange, record);
     if (fakeActionData) {
         if (auto oper = fakeActionData->GetValue<FakeHeroDoAttackOper>()) {
             oper->isHit = isHit;
@@ -406,7 +412,7 @@ bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
                                     const std::string& skillName, int skillLevel,
                                     const FakeActionDataPtr& fakeActionData, int& totalDamage,
                                     const std::string& assginSkillRange, bool isFromBackDamage) {
-    return DoDamageOfRow(*this, CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
+    return DoDamageOfRow(*this, CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel),
                          attackPosParam, defendPosParam, skillName, skillLevel, fakeActionData,
                          totalDamage, assginSkillRange, isFromBackDamage);
 }
@@ -520,13 +526,15 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     // Both names live through the attack: the design row's list and the held request.
     const std::string& skillName = oper->skillName.empty() ? skillNames.front() : oper->skillName;
     const int skillLevel = attacker->level;
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!record) {
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
     }
-    if (!IsHeroCanAttackGrid(attacker->side, attacker->posId, defender->side, defender->posId,
-                             skillName, skillLevel)) {
+    const SkillRow* row = &record->row;
+    // IsHeroCanAttackGrid on the hero at the attacker's cell and the row found above.
+    const CCardBattleHeroData* standing = FindHero(attacker->side, attacker->posId);
+    if (!standing || !ReachesCellOfRow(*standing, *row, defender->side, defender->posId)) {
         AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
         CDebug::LogErrorFormat(
             "无法攻击该格目标,skillRange:{0}, [{1}方, heroId:{2}, posId:{3}]->[{4}方, "
@@ -535,7 +543,7 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
             defender->cardId, defender->posId);
         return false;
     }
-    const int cost = attacker->GetSkillCost(CBattleText::ParseInt(row->SkillCost));
+    const int cost = attacker->GetSkillCost(record->Cost());
     if (master->masterEnergy < cost) {
         AddErrorTipsOper(oper->side, CCardErrorCode::NOT_ENOUGH_ENERGY);
         CDebug::LogErrorFormat("{0}方行动点不够, skillCost:{1}", oper->side, cost);
@@ -563,14 +571,15 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     const FakeGridPosition attackPos(attacker->side, attacker->posId);
     const FakeGridPosition defendPos(defender->side, defender->posId);
     int totalDamage = 0;
-    DoDamageOfRow(*this, row, &attackPos, &defendPos, skillName, skillLevel, fakeActionData,
+    DoDamageOfRow(*this, record, &attackPos, &defendPos, skillName, skillLevel, fakeActionData,
                   totalDamage, "", false);
     attacker->IncrActionCount();
     if (isSkill) attacker->IncrSkillAttackCount();
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {
         attacker->SetStatus(CCardBattleDefine::Finish);
     }
-    CheckAfterHeroDoAttack(master, attacker, skillName, skillLevel, oldLevel, totalDamage, false);
+    CheckAfterAttackOfRow(master, attacker, row, skillName, skillLevel, oldLevel, totalDamage,
+                          false);
     HeroDoBackAttack(defender, attacker);
     return true;
 }

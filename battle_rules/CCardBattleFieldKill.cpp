@@ -42,11 +42,23 @@ void CCardBattleField::CheckAfterHeroDoAttack(CCardBattleMaster* attackCardBattl
                                               int oldHeroLevel, int totalDamage,
                                               bool isFromBackDamage) {
     if (!attackBattleHeroData) return;
+    CheckAfterAttackOfRow(attackCardBattleMaster, attackBattleHeroData,
+                          CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
+                          skillName, skillLevel, oldHeroLevel, totalDamage, isFromBackDamage);
+}
+
+void CCardBattleField::CheckAfterAttackOfRow(CCardBattleMaster* attackCardBattleMaster,
+                                             const HeroPtr& attackBattleHeroData,
+                                             const CCardHeroSkillDesignDataDetail* row,
+                                             const std::string& skillName, int skillLevel,
+                                             int oldHeroLevel, int totalDamage,
+                                             bool isFromBackDamage) {
+    if (!attackBattleHeroData) return;
     CCardBattleHeroData& hero = *attackBattleHeroData;
     if (!isFromBackDamage) {
         hero.CheckBuffAfterUseSkill();
         // One row answers both tests; without one they run as they are, for their logs.
-        if (const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel)) {
+        if (row) {
             if (std::string_view(row->SkillType) == "normal") {
                 hero.CheckBuffAfterAttack(totalDamage);
             } else if (CCardBattleSkillDefine::GetDamageType(*row) == DamageType::heal) {

@@ -431,13 +431,18 @@ bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int at
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
     }
-    if (IsRowAttackSkill(*row) && CCardBattleDefine::SameSide(defendSide, attacker->side))
+    return ReachesCellOfRow(*attacker, *row, defendSide, defendPos);
+}
+
+bool CCardBattleField::ReachesCellOfRow(const CCardBattleHeroData& attacker,
+                                        const CCardHeroSkillDesignDataDetail& row,
+                                        const std::string& defendSide, int defendPos) {
+    if (IsRowAttackSkill(row) && CCardBattleDefine::SameSide(defendSide, attacker.side))
         return false;
-    const std::string range = attacker->GetSkillRange(row->SkillRange);
-    const auto parsed = CCardBattlePosDefine::RangeFromName(range);
+    const auto parsed = CCardBattlePosDefine::RangeFromName(attacker.SkillRangeOf(row.SkillRange));
     if (!parsed) return false;
     const PosPtr* from =
-        CCardBattlePosDefine::FindPosParam(battleType, attacker->side, attacker->posId);
+        CCardBattlePosDefine::FindPosParam(battleType, attacker.side, attacker.posId);
     if (!from) return false;
     CellList occupied;
     if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
