@@ -534,17 +534,30 @@ namespace {
 
 // Each hero of the side that is active when its turn in the walk comes. fn acts only
 // through the hero's buffs: when no hero of the side holds one, nothing would happen.
+bool AnyHeroHoldsBuff(const CCardBattleMaster::HeroList& list) {
+    return std::any_of(list.begin(), list.end(), [](const CCardBattleMaster::HeroPtr& hero) {
+        return hero && !hero->buffList.empty();
+    });
+}
+
 template <typename Fn>
 void ForActiveHeroes(CCardBattleMaster& master, Fn fn) {
     const auto& list = master.fieldCardList;
-    if (std::none_of(list.begin(), list.end(), [](const CCardBattleMaster::HeroPtr& hero) {
-            return hero && !hero->buffList.empty();
-        })) {
-        return;
-    }
+    if (!AnyHeroHoldsBuff(list)) return;
     // A hook may change the side's list: the walk keeps its own.
     const CCardBattleMaster::HeroList heroes = list;
     for (const auto& hero : heroes) {
+        if (hero && hero->IsActive()) fn(*hero);
+    }
+}
+
+// The same walk for fn that only takes effects back: undoing changes values of heroes
+// and sides but never a side's list, so the list is read in place.
+template <typename Fn>
+void ForActiveHeroesInPlace(CCardBattleMaster& master, Fn fn) {
+    const auto& list = master.fieldCardList;
+    if (!AnyHeroHoldsBuff(list)) return;
+    for (const auto& hero : list) {
         if (hero && hero->IsActive()) fn(*hero);
     }
 }
@@ -553,7 +566,7 @@ void ForActiveHeroes(CCardBattleMaster& master, Fn fn) {
 
 void CCardBattleMaster::CheckCardBuffValid() {
     const int turn = cardBattleField ? cardBattleField->turnIndex : 0;
-    ForActiveHeroes(*this, [&](CCardBattleHeroData& hero) { hero.CheckBuffValid(turn); });
+    ForActiveHeroesInPlace(*this, [&](CCardBattleHeroData& hero) { hero.CheckBuffValid(turn); });
 }
 
 void CCardBattleMaster::CheckMasterBuffAfterRoundStart() {
@@ -573,5 +586,5 @@ void CCardBattleMaster::CheckCardBuffAfterRoundInit() {
 }
 
 void CCardBattleMaster::CheckCardBuffAfterRoundEnd() {
-    ForActiveHeroes(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundEnd(); });
+    ForActiveHeroesInPlace(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundEnd(); });
 }
