@@ -80,6 +80,34 @@ void SortByPoint(std::vector<CCardBattleAI::AIActionPtr>& actions) {
     }
 }
 
+// Cards the placement try puts down first: more total attributes, then the larger design
+// id; cards alike keep their hand order.
+bool PlacedBefore(const CCardHeroData& a, const CCardHeroData& b) {
+    if (a.totalAttr() != b.totalAttr()) return a.totalAttr() > b.totalAttr();
+    return a.cardDId > b.cardDId;
+}
+
+// The card of the type the hand, stably sorted by PlacedBefore, would list first; the hand
+// is searched rather than copied and sorted on every try.
+CCardBattleAI::CardPtr FirstToPlace(const std::vector<CCardBattleAI::CardPtr>& hand,
+                                    std::string_view type) {
+    const CCardBattleAI::CardPtr* best = nullptr;
+    for (const auto& card : hand) {
+        if (std::string_view(card->type()) != type) continue;
+        if (!best || PlacedBefore(*card, **best)) best = &card;
+    }
+    return best ? *best : nullptr;
+}
+
+// The hand's first card of the design id, read in place.
+const CCardBattleAI::CardPtr* FindHandCard(const CCardBattleMaster& side,
+                                           const std::string& cardDId) {
+    for (const auto& card : side.handCardList) {
+        if (card->cardDId == cardDId) return &card;
+    }
+    return nullptr;
+}
+
 FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
                          const CCardBattlePosDefine::PosPtr& cell) {
     auto entry = std::make_shared<FakeDamageData>();
@@ -168,23 +196,23 @@ bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
     // The free cells are asked for only once a card is found: most tries find none.
     CardPtr card;
     if (side->GetFieldCardCount() == 1) {
-        std::string wanted;
+        const std::string* wanted = nullptr;
         for (const auto& hero : side->fieldCardList) {
             if (hero->IsDead()) continue;
             const auto partner = pPlaceCardArray.find(hero->cardDId);
             if (partner != pPlaceCardArray.end()) {
-                wanted = partner->second;
+                wanted = &partner->second;
                 break;
             }
         }
-        if (wanted.empty()) return false;
-        card = GetHandCard(side, wanted);
+        if (!wanted || wanted->empty()) return false;
+        if (const CardPtr* found = FindHandCard(*side, *wanted)) card = *found;
     } else {
         for (const auto& pair : pPlaceCardPairList) {
             if (pair.size() < 2) continue;
-            CardPtr first = GetHandCard(side, pair[0]);
-            if (first && GetHandCard(side, pair[1])) {
-                card = first;
+            const CardPtr* first = FindHandCard(*side, pair[0]);
+            if (first && FindHandCard(*side, pair[1])) {
+                card = *first;
                 break;
             }
         }
@@ -200,19 +228,28 @@ bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleField& field = *cardBattleField;
     if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
-    PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
-    if (freeCells.empty()) return false;
-    std::stable_sort(freeCells.begin(), freeCells.end(),
-                     [](const PosPtr& a, const PosPtr& b) { return a->index < b->index; });
-    std::vector<CardPtr> hand = side->handCardList;
-    std::stable_sort(hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) {
-        if (a->totalAttr() != b->totalAttr()) return a->totalAttr() > b->totalAttr();
-        return a->cardDId > b->cardDId;
-    });
-    return PlaceFrontCard(side, freeCells, hand, true) ||
-           PlaceBackCard(side, freeCells, hand, true) ||
-           PlaceFrontCard(side, freeCells, hand, false) ||
-           PlaceBackCard(side, freeCells, hand, false);
+    // Only cells 1 to 4 are ever taken, the lower of a row first, so the free cells are read
+    // as bits and each try's card is searched for in the hand.
+    const std::uint32_t freeBits = field.GetCanPlaceGridBits(side->side);
+    const auto lowerFree = [freeBits](int a, int b) {
+        return (freeBits >> a & 1u) ? a : (freeBits >> b & 1u) ? b : 0;
+    };
+    const int frontId = lowerFree(1, 3);
+    const int backId = lowerFree(2, 4);
+    if (frontId == 0 && backId == 0) return false;
+    const PosPtr front = frontId ? field.GetCanPlaceGrid(side->side, frontId) : nullptr;
+    const PosPtr back = backId ? field.GetCanPlaceGrid(side->side, backId) : nullptr;
+    const CardPtr frontCard = FirstToPlace(side->handCardList, "1");
+    const CardPtr backCard = FirstToPlace(side->handCardList, "2");
+    // A refused placement falls through to the next try, as the front-then-back helpers do.
+    const auto place = [&field](const PosPtr& cell, const CardPtr& card) {
+        return cell && card &&
+               field.DoAction(
+                   CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
+    };
+    return place(front, frontCard) || place(back, backCard) ||
+           place(front, frontCard ? frontCard : backCard) ||
+           place(back, backCard ? backCard : frontCard);
 }
 
 bool CCardBattleAI::PlaceFrontCard(CCardBattleMaster*, const PosList& freeCells,

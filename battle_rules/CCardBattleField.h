@@ -4,6 +4,7 @@
 // ended; the actions that enter through DoAction, the queries of the presentation, the
 // attack and damage rules and the result. Every visible step goes to the record queue.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,6 +157,10 @@ public:
                                                    const std::string& cardId);
     CCardBattlePosDefine::PosList GetCanPlaceGridsBySide(const std::string& side,
                                                          bool isMasterCard);
+    // The cells 0 to 31 GetCanPlaceGridsBySide(side, false) lists, as bits, and the record it
+    // lists for one of them: the computer player looks for a few cells on every action.
+    std::uint32_t GetCanPlaceGridBits(const std::string& side);
+    CCardBattlePosDefine::PosPtr GetCanPlaceGrid(const std::string& side, int posId);
     bool IsEnoughEnergyPlaceCard(CCardBattleMaster* cardBattleMaster);
     bool IsCardCanPlace(const std::string& side, const std::string& cardId);
     bool IsAnyCardCanPlace(const std::string& side);

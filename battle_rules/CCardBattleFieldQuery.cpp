@@ -96,6 +96,26 @@ PosPtr CellRecord(int battleType, const std::string& side, int posId) {
     return std::make_shared<const FakeGridPosition>(side, posId);
 }
 
+// Whether a grid cell on the side a master names is free; the held cells are read once
+// rather than per cell.
+class FreeCells {
+public:
+    FreeCells(CCardBattleField& field, const CCardBattleMaster& master)
+        : field(field), side(master.side) {
+        const CCardBattleMaster* owner = field.GetMasterBySide(side);
+        taken = owner ? owner->GetFieldCardPosBits() : 0;
+    }
+    bool operator()(int posId) const {
+        return posId >= 0 && posId < 32 ? (taken >> posId & 1u) == 0
+                                        : field.FindHero(side, posId) == nullptr;
+    }
+
+private:
+    CCardBattleField& field;
+    const std::string& side;
+    std::uint32_t taken = 0;
+};
+
 // The energy and front-cell checks of a skill on its design row; IsHeroCanUseSkill runs
 // both on one row rather than looking it up for each.
 bool HasEnergyFor(CCardBattleField& field, const CCardBattleHeroData& hero, const SkillRow* row,
@@ -231,13 +251,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
     CCardBattleMaster* master = GetMasterBySide(side);
     if (!master || master->masterEnergy < 0) return {};
     const std::vector<int>& ids = CCardBattlePosDefine::GetBattlePosIdListConfig(battleType);
-    // The cells held on the side master->side names, read once rather than per cell.
-    CCardBattleMaster* owner = GetMasterBySide(master->side);
-    const std::uint32_t taken = owner ? owner->GetFieldCardPosBits() : 0;
-    const auto isFree = [&](int posId) {
-        return posId >= 0 && posId < 32 ? (taken >> posId & 1u) == 0
-                                        : FindHero(master->side, posId) == nullptr;
-    };
+    const FreeCells isFree(*this, *master);
     // Mostly every cell is held: the list is allocated only when one is free.
     const auto count = std::count_if(ids.begin(), ids.end(), isFree);
     CellList list;
@@ -247,6 +261,22 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
         if (isFree(posId)) list.push_back(CellRecord(battleType, master->side, posId));
     }
     return list;
+}
+
+std::uint32_t CCardBattleField::GetCanPlaceGridBits(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master || master->masterEnergy < 0) return 0;
+    const FreeCells isFree(*this, *master);
+    std::uint32_t bits = 0;
+    for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
+        if (posId >= 0 && posId < 32 && isFree(posId)) bits |= 1u << posId;
+    }
+    return bits;
+}
+
+CCardBattlePosDefine::PosPtr CCardBattleField::GetCanPlaceGrid(const std::string& side, int posId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? CellRecord(battleType, master->side, posId) : nullptr;
 }
 
 bool CCardBattleField::IsEnoughEnergyPlaceCard(CCardBattleMaster* cardBattleMaster) {

@@ -233,6 +233,43 @@ TEST_F(QueryTest, PlacementCellsFollowTheGridsIdOrder) {
     EXPECT_EQ(PosText(field.GetCanPlaceGridsBySide("BLUE", false)), "b1 b5 b3 b2");
 }
 
+TEST_F(QueryTest, PlaceGridBitsAndRecordsAgreeWithTheFreeCellList) {
+    struct Case {
+        const char* what;
+        int type;
+        std::vector<const char*> occupied;
+        int energy;
+        std::uint32_t wantBits;
+    };
+    const Case cases[] = {
+        {"speed, empty", 1, {}, 0, 1u << 1 | 1u << 2},
+        {"speed, front taken", 1, {"b1"}, 3, 1u << 2},
+        {"speed, full", 1, {"b1", "b2"}, 3, 0},
+        {"pro, two taken", 2, {"b1", "b3"}, 3, 1u << 2 | 1u << 4 | 1u << 5},
+        {"negative energy", 1, {}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.type);
+        for (const char* cell : c.occupied) Place(cell, "1003");
+        Master("blue").masterEnergy = c.energy;
+        EXPECT_EQ(field.GetCanPlaceGridBits("blue"), c.wantBits);
+        EXPECT_EQ(field.GetCanPlaceGridBits("BLUE"), c.wantBits);
+        for (const auto& cell : field.GetCanPlaceGridsBySide("blue", false)) {
+            EXPECT_EQ(field.GetCanPlaceGrid("blue", cell->index), cell);
+        }
+    }
+    // A dead hero's cell is free again; the other side's heroes hold none of ours.
+    Start(2);
+    Place("b3", "1003")->status = CCardBattleDefine::Dead;
+    Place("b4", "1003");
+    Place("r1", "1003");
+    Master("blue").masterEnergy = 3;
+    EXPECT_EQ(field.GetCanPlaceGridBits("blue"), 1u << 1 | 1u << 2 | 1u << 3 | 1u << 5);
+    EXPECT_EQ(field.GetCanPlaceGridBits("green"), 0u);
+    EXPECT_EQ(field.GetCanPlaceGrid("green", 1), nullptr);
+}
+
 TEST_F(QueryTest, CardCanPlaceNeedsTheTurnEnergyAndACell) {
     Start(2);
     Place("b5", "1003");
