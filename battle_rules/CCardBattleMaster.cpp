@@ -1,6 +1,8 @@
 #include "battle_rules/CCardBattleMaster.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattle.h"
@@ -20,6 +22,24 @@ using Status = CCardBattleDefine::CardBattleStatus;
 // The status is read in place: this runs for every hero of every cell lookup.
 bool IsLiving(const CCardBattleMaster::HeroPtr& hero) {
     return hero && hero->status != CCardBattleDefine::Dead;
+}
+
+std::uint32_t Load4(const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Ids are short (battle ids count up, design ids have four digits), and the lookups compare
+// one against every card of a list: in place, without a call to memcmp for each.
+[[gnu::always_inline]] inline bool SameId(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n < 4) return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
+    if (n <= 8) return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
+    return std::memcmp(p, q, n) == 0;
 }
 
 // Within 0 and the maximum (0 when the maximum is below 0).
@@ -126,7 +146,7 @@ void CCardBattleMaster::DrawCardByTypeCount(int heroCardCount, int skillCardCoun
 void CCardBattleMaster::ReDrawCard(const std::string& exceptCardId) {
     int back = 0;
     for (size_t i = handCardList.size(); i-- > 0;) {
-        if (handCardList[i]->cardId == exceptCardId) continue;
+        if (SameId(handCardList[i]->cardId, exceptCardId)) continue;
         cardList.push_back(handCardList[i]);
         handCardList.erase(handCardList.begin() + static_cast<std::ptrdiff_t>(i));
         ++back;
@@ -199,7 +219,8 @@ bool CCardBattleMaster::PlaceHandCard(const std::string& cardId, int posId, int 
 }
 
 bool CCardBattleMaster::RemoveHandCard(const std::string& cardId) {
-    CardPtr card = TakeFirst(handCardList, [&](const CardPtr& c) { return c->cardId == cardId; });
+    CardPtr card =
+        TakeFirst(handCardList, [&](const CardPtr& c) { return SameId(c->cardId, cardId); });
     if (!card) {
         CDebug::LogErrorFormat("handcard not exist, cardId:{0}", cardId);
         return false;
@@ -209,7 +230,8 @@ bool CCardBattleMaster::RemoveHandCard(const std::string& cardId) {
 }
 
 bool CCardBattleMaster::RemoveHandCardByDId(const std::string& cardDId) {
-    CardPtr card = TakeFirst(handCardList, [&](const CardPtr& c) { return c->cardDId == cardDId; });
+    CardPtr card =
+        TakeFirst(handCardList, [&](const CardPtr& c) { return SameId(c->cardDId, cardDId); });
     if (!card) {
         CDebug::LogErrorFormat("handcard not exist, cardDId:{0}", cardDId);
         return false;
@@ -251,8 +273,8 @@ bool CCardBattleMaster::RemoveFieldCard(int posId) {
 }
 
 bool CCardBattleMaster::TakeBackFieldCardToHandCard(const std::string& heroId) {
-    HeroPtr hero = TakeFirst(fieldCardList,
-                             [&](const HeroPtr& h) { return h->cardId == heroId && !h->IsDead(); });
+    HeroPtr hero = TakeFirst(
+        fieldCardList, [&](const HeroPtr& h) { return SameId(h->cardId, heroId) && !h->IsDead(); });
     if (!hero) {
         CDebug::LogErrorFormat("TakeBackFieldCardToHandCard->fieldcard not exist, heroId:{0}",
                                heroId);
@@ -263,8 +285,8 @@ bool CCardBattleMaster::TakeBackFieldCardToHandCard(const std::string& heroId) {
 }
 
 bool CCardBattleMaster::TakeBackFieldCardToCardList(const std::string& heroId, bool toBottom) {
-    HeroPtr hero = TakeFirst(fieldCardList,
-                             [&](const HeroPtr& h) { return h->cardId == heroId && !h->IsDead(); });
+    HeroPtr hero = TakeFirst(
+        fieldCardList, [&](const HeroPtr& h) { return SameId(h->cardId, heroId) && !h->IsDead(); });
     if (!hero) {
         CDebug::LogErrorFormat("TakeBackFieldCardToCardList->fieldcard not exist, heroId:{0}",
                                heroId);
@@ -281,7 +303,7 @@ bool CCardBattleMaster::TakeBackFieldCardToCardList(const std::string& heroId, b
 
 void CCardBattleMaster::MoveCardToFieldCardListFromDead(const std::string& heroId) {
     HeroPtr hero =
-        TakeFirst(deadFieldCardList, [&](const HeroPtr& h) { return h->cardId == heroId; });
+        TakeFirst(deadFieldCardList, [&](const HeroPtr& h) { return SameId(h->cardId, heroId); });
     if (hero) fieldCardList.push_back(hero);
 }
 
@@ -306,7 +328,8 @@ void CCardBattleMaster::ClearDeadFieldCardList() {
 void CCardBattleMaster::ModifyHeroPassiveRangeByDId(const std::string& cardDId,
                                                     const std::string& skillRange) {
     for (const auto& hero : fieldCardList) {
-        if (IsLiving(hero) && hero->cardDId == cardDId) hero->ModifyPassiveSkillRange(skillRange);
+        if (IsLiving(hero) && SameId(hero->cardDId, cardDId))
+            hero->ModifyPassiveSkillRange(skillRange);
     }
 }
 
@@ -567,8 +590,9 @@ int CCardBattleMaster::GetSkillCardCount() {
 }
 
 int CCardBattleMaster::GetHandCardCountByDId(const std::string& cardDId) {
-    return static_cast<int>(std::count_if(handCardList.begin(), handCardList.end(),
-                                          [&](const CardPtr& c) { return c->cardDId == cardDId; }));
+    return static_cast<int>(
+        std::count_if(handCardList.begin(), handCardList.end(),
+                      [&](const CardPtr& c) { return SameId(c->cardDId, cardDId); }));
 }
 
 int CCardBattleMaster::GetFieldCardCount() const {
@@ -576,9 +600,9 @@ int CCardBattleMaster::GetFieldCardCount() const {
 }
 
 int CCardBattleMaster::GetFieldCardCountByDId(const std::string& cardDId) const {
-    return static_cast<int>(
-        std::count_if(fieldCardList.begin(), fieldCardList.end(),
-                      [&](const HeroPtr& h) { return IsLiving(h) && h->cardDId == cardDId; }));
+    return static_cast<int>(std::count_if(
+        fieldCardList.begin(), fieldCardList.end(),
+        [&](const HeroPtr& h) { return IsLiving(h) && SameId(h->cardDId, cardDId); }));
 }
 
 int CCardBattleMaster::GetHeroCardCount() {
@@ -587,7 +611,7 @@ int CCardBattleMaster::GetHeroCardCount() {
 
 CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardList(const std::string& cardId) {
     for (const auto& card : handCardList) {
-        if (card->cardId == cardId) return card;
+        if (SameId(card->cardId, cardId)) return card;
     }
     return nullptr;
 }
@@ -595,7 +619,7 @@ CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardList(const std:
 CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardListByDId(
     const std::string& cardDId) {
     for (const auto& card : handCardList) {
-        if (card->cardDId == cardDId) return card;
+        if (SameId(card->cardDId, cardDId)) return card;
     }
     return nullptr;
 }
@@ -609,7 +633,7 @@ CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(int posId
 
 CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(const std::string& cardId) {
     for (const auto& hero : fieldCardList) {
-        if (hero->cardId == cardId) return hero;
+        if (SameId(hero->cardId, cardId)) return hero;
     }
     return nullptr;
 }
@@ -617,7 +641,7 @@ CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(const std
 CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromDeadFieldCardList(
     const std::string& cardId) {
     for (const auto& hero : deadFieldCardList) {
-        if (hero->cardId == cardId) return hero;
+        if (SameId(hero->cardId, cardId)) return hero;
     }
     return nullptr;
 }
@@ -631,14 +655,14 @@ CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
 
 CCardBattleHeroData* CCardBattleMaster::FindFieldHero(const std::string& cardId) const {
     for (const auto& hero : fieldCardList) {
-        if (hero->cardId == cardId) return hero.get();
+        if (SameId(hero->cardId, cardId)) return hero.get();
     }
     return nullptr;
 }
 
 CCardBattleHeroData* CCardBattleMaster::FindDeadFieldHero(const std::string& cardId) const {
     for (const auto& hero : deadFieldCardList) {
-        if (hero->cardId == cardId) return hero.get();
+        if (SameId(hero->cardId, cardId)) return hero.get();
     }
     return nullptr;
 }
