@@ -170,7 +170,10 @@ bool CCardBattleBuff::IsForbidFrontSkillBuff() {
 }
 
 CCardBattleBuff::HeroPtr CCardBattleBuff::GetEffectTargetHeroData() {
-    const RowFacts& facts = Facts();
+    return TargetHeroOf(Facts());
+}
+
+CCardBattleBuff::HeroPtr CCardBattleBuff::TargetHeroOf(const RowFacts& facts) {
     if (facts.enemyMaster || facts.selfMaster) return nullptr;
     if (!cardBattleField || targets.empty() || targets.front().size() < 2) return nullptr;
     return cardBattleField->GetHero(targets.front()[0], targets.front()[1]);
@@ -178,7 +181,11 @@ CCardBattleBuff::HeroPtr CCardBattleBuff::GetEffectTargetHeroData() {
 
 CCardBattleMaster* CCardBattleBuff::GetEffectTargetMaster() {
     if (!cardBattleField) return nullptr;
-    const RowFacts& facts = Facts();
+    return TargetMasterOf(Facts());
+}
+
+CCardBattleMaster* CCardBattleBuff::TargetMasterOf(const RowFacts& facts) {
+    if (!cardBattleField) return nullptr;
     if (facts.enemyMaster) {
         return cardBattleField->GetMasterBySide(
             CCardBattleDefine::SameSide(attachSide, "blue") ? "red" : "blue");

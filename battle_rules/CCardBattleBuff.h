@@ -142,6 +142,9 @@ private:
     }
     void LookUpFacts();
     bool InGroup(Group group);
+    // GetEffectTargetHeroData and GetEffectTargetMaster on facts the caller has taken.
+    HeroPtr TargetHeroOf(const RowFacts& facts);
+    CCardBattleMaster* TargetMasterOf(const RowFacts& facts);
     // The star-gem parameters of the row's type from the source's table, or null; `source`
     // is the hero the buff comes from, as GetHero finds it.
     const std::array<int, 3>* BehaverBonus(const std::string& type, const HeroPtr& source);

@@ -127,17 +127,19 @@ void CCardBattleBuff::PopAttachSkillName() {
 }
 
 void CCardBattleBuff::DoBuffEffect() {
-    const auto* row = GetSkillConfig();
+    // The row's facts are taken once for the whole act.
+    const RowFacts& facts = Facts();
+    const auto* row = facts.row;
     if (!row) return;
-    const auto parsed = GetBuffTypeValue();
+    const auto parsed = facts.type;
     if (!parsed) return;
     const BuffType type = *parsed;
     Params p{row->BehaverParam1, row->BehaverParam2, row->BehaverParam3};
 
     CCardBattleField* field = cardBattleField;
-    HeroPtr t = GetEffectTargetHeroData();
+    HeroPtr t = TargetHeroOf(facts);
     HeroPtr s = field ? field->GetHero(attachSide, attachCardId) : nullptr;
-    CCardBattleMaster* m = GetEffectTargetMaster();
+    CCardBattleMaster* m = TargetMasterOf(facts);
     if (const auto* bonus = BehaverBonus(row->BehaverType, s)) {
         p.b1 = (*bonus)[0];
         p.b2 = (*bonus)[1];
@@ -660,13 +662,11 @@ void CCardBattleBuff::DoBuffEffect() {
 
 void CCardBattleBuff::UndoBuffEffect() {
     isActive = false;
-    const auto* row = GetSkillConfig();
-    if (!row) return;
-    const auto parsed = GetBuffTypeValue();
-    if (!parsed) return;
-    const BuffType type = *parsed;
-    HeroPtr t = GetEffectTargetHeroData();
-    CCardBattleMaster* m = GetEffectTargetMaster();
+    const RowFacts& facts = Facts();
+    if (!facts.row || !facts.type) return;
+    const BuffType type = *facts.type;
+    HeroPtr t = TargetHeroOf(facts);
+    CCardBattleMaster* m = TargetMasterOf(facts);
     const bool tActive = t && t->IsActive();
 
     switch (type) {
