@@ -379,24 +379,38 @@ void CCardBattleBuff::BuffTriggerAfterDead(const HeroPtr& attacker) {
     }
 }
 
+namespace {
+
+// Whether a round hook acts on the buff. Asking changes nothing, so a side can be
+// asked first whether any of its buffs would act.
+bool ActsAfterRoundInit(CCardBattleBuff& buff) {
+    return buff.IsBuffEffective() && TypeOf(buff) == BuffType::passive_round_move_back;
+}
+
+bool ActsAfterRoundStart(CCardBattleBuff& buff) {
+    if (!buff.IsBuffEffective()) return false;
+    const auto type = TypeOf(buff);
+    return type &&
+           IsOneOf(*type, {BuffType::master_passive_round_use_card, BuffType::passive_round_rm_atk,
+                           BuffType::passive_round_use_skill, BuffType::passive_round_use_card});
+}
+
+bool ActsAfterRoundEnd(CCardBattleBuff& buff) {
+    return buff.IsBuffEffective() && TypeOf(buff) == BuffType::passive_round_rm_atk;
+}
+
+}  // namespace
+
 void CCardBattleBuff::BuffTriggerAfterRoundInit() {
-    if (!IsBuffEffective()) return;
-    if (TypeOf(*this) == BuffType::passive_round_move_back) DoBuffEffect();
+    if (ActsAfterRoundInit(*this)) DoBuffEffect();
 }
 
 void CCardBattleBuff::BuffTriggerAfterRoundStart() {
-    if (!IsBuffEffective()) return;
-    const auto type = TypeOf(*this);
-    if (type &&
-        IsOneOf(*type, {BuffType::master_passive_round_use_card, BuffType::passive_round_rm_atk,
-                        BuffType::passive_round_use_skill, BuffType::passive_round_use_card})) {
-        DoBuffEffect();
-    }
+    if (ActsAfterRoundStart(*this)) DoBuffEffect();
 }
 
 void CCardBattleBuff::BuffTriggerAfterRoundEnd() {
-    if (!IsBuffEffective()) return;
-    if (TypeOf(*this) == BuffType::passive_round_rm_atk) UndoBuffEffect();
+    if (ActsAfterRoundEnd(*this)) UndoBuffEffect();
 }
 
 // --- The hero's buffs ---
@@ -540,17 +554,23 @@ void CCardBattleMaster::CheckMasterBuffValid() {
 namespace {
 
 // Each hero of the side that is active when its turn in the walk comes. fn acts only
-// through the hero's buffs: when no hero of the side holds one, nothing would happen.
-bool AnyHeroHoldsBuff(const CCardBattleMaster::HeroList& list) {
-    return std::any_of(list.begin(), list.end(), [](const CCardBattleMaster::HeroPtr& hero) {
-        return hero && !hero->buffList.empty();
-    });
+// through those buffs of the hero that pass `acts`, a test that changes nothing: when no
+// hero of the side holds one, nothing would happen and the walk is left out.
+template <typename Acts>
+bool AnyHeroBuffActs(const CCardBattleMaster::HeroList& list, Acts acts) {
+    for (const auto& hero : list) {
+        if (!hero) continue;
+        for (const auto& buff : hero->buffList) {
+            if (buff && acts(*buff)) return true;
+        }
+    }
+    return false;
 }
 
-template <typename Fn>
-void ForActiveHeroes(CCardBattleMaster& master, Fn fn) {
+template <typename Acts, typename Fn>
+void ForActiveHeroes(CCardBattleMaster& master, Acts acts, Fn fn) {
     const auto& list = master.fieldCardList;
-    if (!AnyHeroHoldsBuff(list)) return;
+    if (!AnyHeroBuffActs(list, acts)) return;
     // A hook may change the side's list: the walk keeps its own.
     const CCardBattleMaster::HeroList heroes = list;
     for (const auto& hero : heroes) {
@@ -560,10 +580,10 @@ void ForActiveHeroes(CCardBattleMaster& master, Fn fn) {
 
 // The same walk for fn that only takes effects back: undoing changes values of heroes
 // and sides but never a side's list, so the list is read in place.
-template <typename Fn>
-void ForActiveHeroesInPlace(CCardBattleMaster& master, Fn fn) {
+template <typename Acts, typename Fn>
+void ForActiveHeroesInPlace(CCardBattleMaster& master, Acts acts, Fn fn) {
     const auto& list = master.fieldCardList;
-    if (!AnyHeroHoldsBuff(list)) return;
+    if (!AnyHeroBuffActs(list, acts)) return;
     for (const auto& hero : list) {
         if (hero && hero->IsActive()) fn(*hero);
     }
@@ -573,7 +593,9 @@ void ForActiveHeroesInPlace(CCardBattleMaster& master, Fn fn) {
 
 void CCardBattleMaster::CheckCardBuffValid() {
     const int turn = cardBattleField ? cardBattleField->turnIndex : 0;
-    ForActiveHeroesInPlace(*this, [&](CCardBattleHeroData& hero) { hero.CheckBuffValid(turn); });
+    ForActiveHeroesInPlace(
+        *this, [turn](CCardBattleBuff& buff) { return !buff.IsBuffValid(turn); },
+        [turn](CCardBattleHeroData& hero) { hero.CheckBuffValid(turn); });
 }
 
 void CCardBattleMaster::CheckMasterBuffAfterRoundStart() {
@@ -585,13 +607,16 @@ void CCardBattleMaster::CheckMasterBuffAfterRoundStart() {
 }
 
 void CCardBattleMaster::CheckCardBuffAfterRoundStart() {
-    ForActiveHeroes(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundStart(); });
+    ForActiveHeroes(*this, ActsAfterRoundStart,
+                    [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundStart(); });
 }
 
 void CCardBattleMaster::CheckCardBuffAfterRoundInit() {
-    ForActiveHeroes(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundInit(); });
+    ForActiveHeroes(*this, ActsAfterRoundInit,
+                    [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundInit(); });
 }
 
 void CCardBattleMaster::CheckCardBuffAfterRoundEnd() {
-    ForActiveHeroesInPlace(*this, [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundEnd(); });
+    ForActiveHeroesInPlace(*this, ActsAfterRoundEnd,
+                           [](CCardBattleHeroData& hero) { hero.CheckBuffAfterRoundEnd(); });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,34 @@ TEST(CCardBattleBuff, SideChecksReachABuffedHeroBehindHeroesWithoutBuffs) {
     EXPECT_TRUE(buffed->buffList.empty());
     EXPECT_EQ(buffed->buffAddAtk, 0);
     EXPECT_TRUE(plain->buffList.empty());
+}
+
+TEST(CCardBattleBuff, SideRoundHooksReachAnActingBuffBehindBuffsThatDoNotAct) {
+    BuffWorld w;
+    w.Skill("加攻", {"hero_add_atk", "5", "", "", "3"});
+    w.Skill("后撤", {"passive_round_move_back", "", "", "", ""});
+    w.Skill("削攻", {"passive_round_rm_atk", "10", "", "", ""});
+    HeroPtr plain = w.Place("b3");
+    HeroPtr mover = w.Place("b1");
+    HeroPtr redPlain = w.Place("r3");
+    HeroPtr weakened = w.Place("r1");
+    // Each side lists the hero whose buff does not act first.
+    w.Hit("加攻", plain, plain);
+    w.Hit("后撤", mover, mover);
+    w.Hit("加攻", redPlain, redPlain);
+    w.Hit("削攻", weakened, weakened);
+    ASSERT_EQ(plain->buffAddAtk, 5);
+
+    w.Blue().CheckCardBuffAfterRoundInit();
+    EXPECT_EQ(mover->posId, 2);
+    EXPECT_EQ(plain->posId, 3);
+
+    w.Red().CheckCardBuffAfterRoundStart();
+    EXPECT_EQ(std::abs(weakened->buffAddAtk), 10);
+    w.Red().CheckCardBuffAfterRoundEnd();
+    EXPECT_EQ(weakened->buffAddAtk, 0);
+    EXPECT_EQ(redPlain->buffAddAtk, 5);
+    EXPECT_EQ(plain->buffAddAtk, 5);
 }
 
 // --- The starting summoner buffs of a battle ---
