@@ -1,18 +1,36 @@
 #include "battle_rules/CCardBattleAction.h"
 
-#include <string_view>
-
 #include "battle_rules/CCardBattleDefine.h"
 
 namespace {
 
-// The type's length is known where the name is a constant: no strlen per record.
-FakeActionDataPtr Envelope(const std::string& side, std::string_view type, FakeActionValue value) {
-    auto record = std::make_shared<FakeActionData>();
-    record->side = side;
-    record->type.assign(type.data(), type.size());
-    record->value = std::move(value);
-    return record;
+// Builds a record's aggregate in place with braces, every member from its argument: plain
+// make_shared would need parenthesised aggregate construction, which clang 14 lacks.
+template <typename T>
+struct BraceAllocator {
+    using value_type = T;
+    BraceAllocator() = default;
+    template <typename U>
+    BraceAllocator(const BraceAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U{std::forward<Args>(args)...};
+    }
+    friend bool operator==(const BraceAllocator&, const BraceAllocator&) { return true; }
+};
+
+template <typename T, typename... Args>
+std::shared_ptr<T> Make(Args&&... args) {
+    return std::allocate_shared<T>(BraceAllocator<T>(), std::forward<Args>(args)...);
+}
+
+// The type is a constant, so its text is stored without a length scan, and the payload goes
+// straight into its alternative of the value.
+template <typename Payload>
+inline FakeActionDataPtr Envelope(const std::string& side, const char* type, Payload&& payload) {
+    return Make<FakeActionData>(side, type, std::forward<Payload>(payload));
 }
 
 }  // namespace
@@ -47,31 +65,30 @@ FakeActionDataPtr CCardBattleAction::Append(FakeActionDataPtr record) {
 }
 
 // --- Builders ---
+// Payloads are built with every member given where it matters, so no default is made only
+// to be replaced and no text is assigned over an empty one.
 
 FakeActionDataPtr CCardBattleAction::CreatePlaceCardOper(const std::string& side,
                                                          const std::string& cardId, int posId) {
-    // Every member given, so the default cell is never made only to be replaced.
-    auto payload = std::make_shared<FakePlaceCardOper>(
-        FakePlaceCardOper{side, cardId, std::make_shared<FakeGridPosition>(side, posId)});
-    return Envelope(side, CCardBattleDefine::ACTION_PLACE_CARD, std::move(payload));
+    return Envelope(side, CCardBattleDefine::ACTION_PLACE_CARD,
+                    Make<FakePlaceCardOper>(side, cardId, Make<FakeGridPosition>(side, posId)));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSwitchHeroOper(const std::string& side1, int posId1,
                                                           const std::string& side2, int posId2) {
-    auto payload = std::make_shared<FakeSwitchHeroOper>();
-    payload->pos1 = std::make_shared<FakeGridPosition>(side1, posId1);
-    payload->pos2 = std::make_shared<FakeGridPosition>(side2, posId2);
-    return Envelope(side1, CCardBattleDefine::ACTION_SWITCH_HERO, std::move(payload));
+    auto pos1 = Make<FakeGridPosition>(side1, posId1);
+    auto pos2 = Make<FakeGridPosition>(side2, posId2);
+    return Envelope(side1, CCardBattleDefine::ACTION_SWITCH_HERO,
+                    Make<FakeSwitchHeroOper>(std::move(pos1), std::move(pos2)));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
     const std::string& attackSide, const std::string& heroId, const std::string& skillName,
     FakeDamageList dmgs, bool isHit, const std::string& popSkillName,
     const std::shared_ptr<FakeSkillTipsList>& tips) {
-    // Every member given, so the default tip list is never made only to be replaced.
-    auto payload = std::make_shared<FakeHeroDoAttackOper>(FakeHeroDoAttackOper{
-        attackSide, heroId, skillName, popSkillName, isHit, std::move(dmgs), tips});
-    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_DO_ATTACK, std::move(payload));
+    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_DO_ATTACK,
+                    Make<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName, isHit,
+                                               std::move(dmgs), tips));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroBackDamageOper(const std::string& attackSide,
@@ -79,35 +96,23 @@ FakeActionDataPtr CCardBattleAction::CreateHeroBackDamageOper(const std::string&
                                                               const std::string& skillName,
                                                               const FakeDamageList& dmgs,
                                                               const std::string& popSkillName) {
-    auto payload = std::make_shared<FakeHeroDoAttackOper>();
-    payload->side = attackSide;
-    payload->heroId = heroId;
-    payload->skillName = skillName;
-    payload->dmgs = dmgs;
-    payload->isHit = true;
-    payload->popSkillName = popSkillName;
-    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_BACK_DAMAGE, std::move(payload));
+    return Envelope(
+        attackSide, CCardBattleDefine::ACTION_HERO_BACK_DAMAGE,
+        Make<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName, true, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackOper(const std::string& attackSide,
                                                             const std::string& cardId,
                                                             const FakeDamageList& dmgs) {
-    auto payload = std::make_shared<FakeCardDoAttackOper>();
-    payload->side = attackSide;
-    payload->cardId = cardId;
-    payload->dmgs = dmgs;
-    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK, std::move(payload));
+    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK,
+                    Make<FakeCardDoAttackOper>(attackSide, cardId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackNoCardOper(const std::string& attackSide,
                                                                   const std::string& cardDId,
                                                                   const FakeDamageList& dmgs) {
-    auto payload = std::make_shared<FakeCardDoAttackOper>();
-    payload->side = attackSide;
-    payload->cardId = cardDId;
-    payload->dmgs = dmgs;
     return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK_NO_CARD,
-                    std::move(payload));
+                    Make<FakeCardDoAttackOper>(attackSide, cardDId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateTurnFinishOper(const std::string& side) {
@@ -119,18 +124,13 @@ FakeActionDataPtr CCardBattleAction::CreateEndActionOper(const std::string& side
 }
 
 FakeActionDataPtr CCardBattleAction::CreateDrawCardOper(const std::string& side, int oper) {
-    auto payload = std::make_shared<FakeDrawCardData>();
-    payload->oper = oper;
-    return Envelope(side, CCardBattleDefine::ACTION_DRAW_CARD, std::move(payload));
+    return Envelope(side, CCardBattleDefine::ACTION_DRAW_CARD, Make<FakeDrawCardData>(oper));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(const std::string& side,
                                                            const std::string& heroId) {
-    auto payload = std::make_shared<FakeHeroUpgradeOper>();
-    payload->side = side;
-    payload->heroId = heroId;
-    payload->isConfirm = false;
-    return CreateHeroUpgradeOper(payload);
+    return Envelope(side, CCardBattleDefine::ACTION_HERO_UPGRADE,
+                    Make<FakeHeroUpgradeOper>(side, heroId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(
@@ -142,12 +142,8 @@ FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& supperCardId) {
-    auto payload = std::make_shared<FakeHeroSummonOper>();
-    payload->side = side;
-    payload->heroId = heroId;
-    payload->supperCardId = supperCardId;
-    payload->isConfirm = false;
-    return CreateHeroSummonOper(payload);
+    return Envelope(side, CCardBattleDefine::ACTION_HERO_SUMMON,
+                    Make<FakeHeroSummonOper>(side, heroId, supperCardId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(
@@ -158,34 +154,24 @@ FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(
 
 FakeActionDataPtr CCardBattleAction::CreateBattleResultOper(
     const std::string& winSide, const std::shared_ptr<RewardList>& rewards) {
-    auto payload = std::make_shared<FakeRewards>();
-    payload->rewards = rewards;
-    return Envelope(winSide, CCardBattleDefine::ACTION_BATTLE_RESULT, std::move(payload));
+    return Envelope(winSide, CCardBattleDefine::ACTION_BATTLE_RESULT, Make<FakeRewards>(rewards));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroReviveOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& passiveSkillName) {
-    auto payload = std::make_shared<FakeHeroReviveOper>();
-    payload->side = side;
-    payload->heroId = heroId;
-    payload->passiveSkillName = passiveSkillName;
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_REVIVE, std::move(payload));
+    return Envelope(side, CCardBattleDefine::ACTION_HERO_REVIVE,
+                    Make<FakeHeroReviveOper>(side, heroId, passiveSkillName));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateRoundStepChangeOper(const std::string& side, int round,
                                                                int step) {
-    auto payload = std::make_shared<FakeRoundStepData>();
-    payload->side = side;
-    payload->round = round;
-    payload->step = step;
-    return Envelope(side, CCardBattleDefine::ACTION_ROUND_STEP_CHANGE, std::move(payload));
+    return Envelope(side, CCardBattleDefine::ACTION_ROUND_STEP_CHANGE,
+                    Make<FakeRoundStepData>(side, round, step));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateErrorTipsOper(const std::string& side, int errorCode) {
-    auto payload = std::make_shared<FakeErrorTipsData>();
-    payload->errorCode = errorCode;
-    return Envelope(side, CCardBattleDefine::ACTION_ERROR_TIPS, std::move(payload));
+    return Envelope(side, CCardBattleDefine::ACTION_ERROR_TIPS, Make<FakeErrorTipsData>(errorCode));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSkillTipsOper(const std::string& side,
@@ -198,13 +184,7 @@ FakeActionDataPtr CCardBattleAction::CreateSkillTipsOper(const std::string& side
 FakeSkillTipsDataPtr CCardBattleAction::CreateSkillTipsData(const std::string& side,
                                                             const std::string& heroId, int posId,
                                                             const std::string& tips, int tipsType) {
-    auto data = std::make_shared<FakeSkillTipsData>();
-    data->side = side;
-    data->heroId = heroId;
-    data->posId = posId;
-    data->tips = tips;
-    data->tipsType = tipsType;
-    return data;
+    return Make<FakeSkillTipsData>(side, heroId, posId, tips, tipsType);
 }
 
 // --- Appending builders ---
