@@ -51,11 +51,35 @@ bool IsBackCell(int posId) {
 }
 
 // The hero on the side's cell 1 when it may step back to a free cell 2, else null.
-CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
+// `logs` tells that the cell-1 hero has no card row, so that asking again logs again.
+CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side, bool& logs) {
     CCardBattleHeroData* hero = field.FindHero(side.side, 1);
     const bool can =
         hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
+    logs = hero && !hero->HasLoadedConfig();
     return can ? hero : nullptr;
+}
+
+CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
+    bool logs = false;
+    return CanStepBack(field, side, logs);
+}
+
+// Whether the hero's passives have it strike before it steps back.
+bool StrikesBeforeSteppingBack(CCardBattleHeroData& hero) {
+    const auto* row = hero.GetConfig();
+    if (!row) return false;
+    for (const auto& name : row->PassiveSkillConf) {
+        const auto* passive = SkillDefine::GetCardSkillConfig(name, hero.level);
+        if (passive && passive->BehaverType == "passive_use_skill_move_back") return true;
+    }
+    return false;
+}
+
+// Cell 1's hero steps back to make room when a front card waits.
+bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattleHeroData& hero) {
+    if (side.GetHandCardCountByType("1") < 1) return false;
+    return field.DoAction(CCardBattleAction::CreateSwitchHeroOper(hero.side, 1, hero.side, 2));
 }
 
 // Candidates in rising point order, ties in their order: a hero has a few skills, so an
@@ -168,8 +192,18 @@ bool CCardBattleAI::DoBattleAction(CCardBattleMaster* side, bool& isFinish) {
     isFinish = false;
     if (side && cardBattleField) {
         if (DoSpecailPlaceCardAction(side)) return true;
-        if (DoSpecailHeroAttackAction(side)) return true;
-        if (DoMoveBackAction(side)) return true;
+        // The strike-then-step-back try and the step-back try share one look at cell 1; it
+        // is asked again after a strike was tried, or when asking logs.
+        CCardBattleField& field = *cardBattleField;
+        bool logs = false;
+        CCardBattleHeroData* stepper = CanStepBack(field, *side, logs);
+        if (stepper && StrikesBeforeSteppingBack(*stepper)) {
+            if (DoHeroAttackAction(side)) return true;
+            stepper = CanStepBack(field, *side);
+        } else if (logs) {
+            stepper = CanStepBack(field, *side);
+        }
+        if (stepper && StepBack(field, *side, *stepper)) return true;
         if (DoPlaceCardAction(side)) return true;
         if (DoCardAttackAction1(side)) return true;
         if (DoHeroAttackAction(side)) return true;
@@ -237,10 +271,16 @@ bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     const int frontId = lowerFree(1, 3);
     const int backId = lowerFree(2, 4);
     if (frontId == 0 && backId == 0) return false;
+    const std::vector<CardPtr>& hand = side->handCardList;
+    if (std::any_of(hand.begin(), hand.end(), [](const CardPtr& c) { return !c->config; })) {
+        // A card without a row logs each time its type is asked: the sorted copy asks as
+        // many times as it always did.
+        return PlaceBySortedHand(side, field.GetCanPlaceGridsBySide(side->side, false));
+    }
     const PosPtr front = frontId ? field.GetCanPlaceGrid(side->side, frontId) : nullptr;
     const PosPtr back = backId ? field.GetCanPlaceGrid(side->side, backId) : nullptr;
-    const CardPtr frontCard = FirstToPlace(side->handCardList, "1");
-    const CardPtr backCard = FirstToPlace(side->handCardList, "2");
+    const CardPtr frontCard = FirstToPlace(hand, "1");
+    const CardPtr backCard = FirstToPlace(hand, "2");
     // A refused placement falls through to the next try, as the front-then-back helpers do.
     const auto place = [&field](const PosPtr& cell, const CardPtr& card) {
         return cell && card &&
@@ -250,6 +290,19 @@ bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     return place(front, frontCard) || place(back, backCard) ||
            place(front, frontCard ? frontCard : backCard) ||
            place(back, backCard ? backCard : frontCard);
+}
+
+bool CCardBattleAI::PlaceBySortedHand(CCardBattleMaster* side, PosList freeCells) {
+    if (freeCells.empty()) return false;
+    std::stable_sort(freeCells.begin(), freeCells.end(),
+                     [](const PosPtr& a, const PosPtr& b) { return a->index < b->index; });
+    std::vector<CardPtr> hand = side->handCardList;
+    std::stable_sort(hand.begin(), hand.end(),
+                     [](const CardPtr& a, const CardPtr& b) { return PlacedBefore(*a, *b); });
+    return PlaceFrontCard(side, freeCells, hand, true) ||
+           PlaceBackCard(side, freeCells, hand, true) ||
+           PlaceFrontCard(side, freeCells, hand, false) ||
+           PlaceBackCard(side, freeCells, hand, false);
 }
 
 bool CCardBattleAI::PlaceFrontCard(CCardBattleMaster*, const PosList& freeCells,
@@ -312,25 +365,13 @@ CCardBattleAI::CardPtr CCardBattleAI::GetHandCard(CCardBattleMaster* side,
 bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
-    if (!hero) return false;
-    const auto* row = hero->GetConfig();
-    if (!row) return false;
-    for (const auto& name : row->PassiveSkillConf) {
-        const auto* passive = SkillDefine::GetCardSkillConfig(name, hero->level);
-        if (passive && passive->BehaverType == "passive_use_skill_move_back") {
-            return DoHeroAttackAction(side);
-        }
-    }
-    return false;
+    return hero && StrikesBeforeSteppingBack(*hero) && DoHeroAttackAction(side);
 }
 
 bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
-    if (!hero) return false;
-    if (side->GetHandCardCountByType("1") < 1) return false;
-    return cardBattleField->DoAction(
-        CCardBattleAction::CreateSwitchHeroOper(hero->side, 1, hero->side, 2));
+    return hero && StepBack(*cardBattleField, *side, *hero);
 }
 
 bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {

@@ -56,6 +56,9 @@ public:
 
     void MakePairCardList();
     // Placement helpers over the side's free cells and its sorted hand.
+    // The placement tries over the free cells sorted by number and a copy of the hand sorted
+    // strongest first.
+    bool PlaceBySortedHand(CCardBattleMaster* side, PosList freeCells);
     bool PlaceFrontCard(CCardBattleMaster* side, const PosList& freeCells,
                         const std::vector<CardPtr>& hand, bool onlyFront);
     bool PlaceBackCard(CCardBattleMaster* side, const PosList& freeCells,

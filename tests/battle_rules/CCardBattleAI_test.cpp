@@ -272,6 +272,47 @@ TEST_F(BattleAITest, BackHeroOnTheFrontCellStepsBackWhenAFrontCardWaits) {
     EXPECT_FALSE(AI().DoMoveBackAction(&Blue()));
 }
 
+TEST_F(BattleAITest, RowlessHeroOnCell1IsAskedAboutAsOftenAsEachTryAlone) {
+    // The action's tries share a look at cell 1; a hero without a card row logs each time
+    // its type is asked, so the action must log as its tries one by one do.
+    const auto setUp = [this] {
+        Start(1);
+        // No card makes a rowless hero: it is put on the grid by hand.
+        auto rowless = std::make_shared<CCardBattleHeroData>();
+        rowless->cardId = "90";
+        rowless->cardDId = "4242";
+        rowless->side = "blue";
+        rowless->posId = 1;
+        rowless->hp = rowless->maxHp = 30;
+        Blue().fieldCardList.push_back(rowless);
+        Hand("blue", "1003");
+        Blue().masterEnergy = -1;
+        Records();
+    };
+    battle_test::LogLevelScope level(3);
+    setUp();
+    std::string oneByOne;
+    {
+        CDebug::Capture capture;
+        CCardBattleAI& ai = AI();
+        EXPECT_FALSE(ai.DoSpecailPlaceCardAction(&Blue()));
+        EXPECT_FALSE(ai.DoSpecailHeroAttackAction(&Blue()));
+        EXPECT_FALSE(ai.DoMoveBackAction(&Blue()));
+        EXPECT_FALSE(ai.DoPlaceCardAction(&Blue()));
+        EXPECT_FALSE(ai.DoCardAttackAction1(&Blue()));
+        EXPECT_FALSE(ai.DoHeroAttackAction(&Blue()));
+        EXPECT_FALSE(ai.DoCardAttackAction2(&Blue()));
+        oneByOne = capture.Text();
+    }
+    EXPECT_NE(oneByOne.find("card:4242 config not exist"), std::string::npos);
+    setUp();
+    CDebug::Capture capture;
+    bool acted = true;
+    EXPECT_EQ(Act(&acted), "TurnFinish blue\n");
+    EXPECT_FALSE(acted);
+    EXPECT_EQ(capture.Text(), oneByOne);
+}
+
 TEST_F(BattleAITest, MoveBackPassiveAttacksFirstAndStepsBackOnlyWithoutATarget) {
     HeroPtr hero = Place("b1", "2101");
     Hand("blue", "1003");
@@ -341,6 +382,30 @@ TEST_F(BattleAITest, PlacementByStrengthOrdersByTotalThenDesignId) {
     }
 }
 
+TEST_F(BattleAITest, PlacementAsksACardWithoutARowAsOftenAsTheSortedHandDoes) {
+    // Asking a rowless card's type logs; the strongest-first hand meets it only when it is
+    // stronger than the card placed.
+    struct Case {
+        const char* what;
+        int rowlessTotal;
+        int wantLogs;
+    };
+    const Case cases[] = {{"stronger", 9, 1}, {"weaker", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        CardPtr front = Hand("blue", "1003", 5);
+        Hand("blue", "4242", c.rowlessTotal);
+        Records();
+        battle_test::LogLevelScope level(1);
+        CDebug::Capture capture;
+        EXPECT_TRUE(AI().DoPlaceCardAction(&Blue()));
+        EXPECT_EQ(Records(), PlaceText(front, "b1"));
+        EXPECT_EQ(capture.Count(), c.wantLogs) << capture.Text();
+    }
+}
+
+// --- Hero attacks ---
 // --- Hero attacks ---
 
 TEST_F(BattleAITest, HeroAttackOrderSummonerThenFrontThenBack) {
