@@ -383,15 +383,15 @@ bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
 bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleField& field = *cardBattleField;
-    const std::vector<CardPtr> hand = side->handCardList;
-    for (const auto& card : hand) {
+    // The hand is read in place: up to the one card cast, the field is only asked.
+    for (const auto& card : side->handCardList) {
         if (card->type() != "3") continue;
         const auto* row = card->GetFirstSkillConfig(card->level);
         if (!row) continue;
         const std::string& behaver = row->BehaverType;
         const bool rangeCard = behaver == "hero_m_skill_range";
         if (!rangeCard && !SkillDefine::IsPowerBuff(behaver)) continue;
-        if (!field.IsEnoughEneryUseSkillCard(card)) continue;
+        if (!field.IsEnoughEneryUseSkillCard(*card, row)) continue;
         const PosList targets =
             field.GetCardCanAttackGrids(side->side, row->SkillName, card->level);
         if (targets.empty()) continue;
@@ -439,13 +439,11 @@ bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
 bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleField& field = *cardBattleField;
-    const std::string other = CCardBattlePosDefine::GetOppSie(side->side);
-    const std::vector<CardPtr> hand = side->handCardList;
-    for (const auto& card : hand) {
+    // The hand is read in place: up to the one card cast, the field is only asked.
+    for (const auto& card : side->handCardList) {
         if (card->type() != "3") continue;
-        if (!field.IsEnoughEneryUseSkillCard(card)) continue;
         const auto* row = card->GetFirstSkillConfig(card->level);
-        if (!row) continue;
+        if (!row || !field.IsEnoughEneryUseSkillCard(*card, row)) continue;
         const std::string& behaver = row->BehaverType;
         if (behaver == "hero_m_skill_range" || SkillDefine::IsAddPowerBuff(behaver)) continue;
         const PosList targets =
@@ -471,6 +469,7 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
             });
         } else if (SkillDefine::IsAttackSkill(name, 1)) {
             if (SkillDefine::IsAllTargetSkill(name, 1)) {
+                const std::string other = CCardBattlePosDefine::GetOppSie(side->side);
                 chosen = first([&](const PosPtr&, const HeroPtr& hero) {
                     return hero && hero->side == other;
                 });

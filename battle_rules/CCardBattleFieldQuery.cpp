@@ -573,11 +573,16 @@ int CCardBattleField::IsCardCanUse(const std::string& side, const std::string& c
 
 bool CCardBattleField::IsEnoughEneryUseSkillCard(const CardPtr& cardHeroData) {
     if (!cardHeroData || !cardHeroData->IsSkillCard()) return false;
-    const auto* row = cardHeroData->GetFirstSkillConfig(cardHeroData->level);
-    if (!row) return false;
-    CCardBattleMaster* master = GetMasterBySide(cardHeroData->side);
+    return IsEnoughEneryUseSkillCard(*cardHeroData,
+                                     cardHeroData->GetFirstSkillConfig(cardHeroData->level));
+}
+
+bool CCardBattleField::IsEnoughEneryUseSkillCard(const CCardHeroData& card,
+                                                 const SkillRow* firstSkillRow) {
+    if (!firstSkillRow) return false;
+    CCardBattleMaster* master = GetMasterBySide(card.side);
     if (!master) return false;
-    return CBattleText::ParseInt(row->SkillCost) <= master->masterEnergy;
+    return CBattleText::ParseInt(firstSkillRow->SkillCost) <= master->masterEnergy;
 }
 
 CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std::string& side,
