@@ -306,8 +306,9 @@ void CCardBattleBuff::BuffTriggerAfterMove() {
 
 void CCardBattleBuff::BuffTriggerAfterUseSkill() {
     if (!IsBuffEffective()) return;
-    const auto* row = GetSkillConfig();
-    const auto type = TypeOf(*this);
+    const RowFacts& facts = Facts();
+    const auto* row = facts.row;
+    const auto type = facts.type;
     if (row && type) {
         if (IsText(row->SkillType, "skill")) {
             if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse,

@@ -42,6 +42,9 @@ int PercentOf(int product) {
     return static_cast<int>(std::floor(static_cast<float>(product) * 0.01f));
 }
 
+// The skill's own range, passed by reference without making a text on every attack.
+const std::string kOwnRange;
+
 // The cells a skill reaches from the aimed cell and what each hero there takes.
 FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePreview::Shared& skill,
                                  const FakeGridPosition* defendPosParam) {
@@ -174,7 +177,11 @@ bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::strin
     auto buff = std::make_shared<CCardBattleBuff>(&field, attackSide, attackCardId, skillName,
                                                   skillLevel, std::max(field.turnIndex, 3));
     buff->effectTurnIndex = effectiveTurn;
-    buff->targets.push_back({defendBattleHeroData->side, defendBattleHeroData->cardId});
+    // The pair is built in place: no list of copies is made first.
+    auto& target = buff->targets.emplace_back();
+    target.reserve(2);
+    target.push_back(defendBattleHeroData->side);
+    target.push_back(defendBattleHeroData->cardId);
     buff->skillDamage = skillDamage;
     buff->BuffTriggerAfterInit();
     if (!row->BehaverRound.empty() || !row->BehaverTimes.empty()) {
@@ -343,13 +350,14 @@ FakeDamageList CCardBattleField::GetAttackPreDamage(const std::string& side1,
     if (!attacker->GetSkillConfig(skillName)) return {};
     const FakeGridPosition attackPos(attacker->side, attacker->posId);
     const FakeGridPosition defendPos(defender->side, defender->posId);
-    return GetHeroAttackDamageList(&attackPos, &defendPos, skillName, attacker->level, "");
+    return GetHeroAttackDamageList(&attackPos, &defendPos, skillName, attacker->level, kOwnRange);
 }
 
 FakeDamageList CCardBattleField::GetAttackPreDamage(const FakeGridPosition* attackPosParam,
                                                     const FakeGridPosition* defendPosParam,
                                                     const std::string& skillName, int skillLevel) {
-    return GetHeroAttackDamageList(attackPosParam, defendPosParam, skillName, skillLevel, "");
+    return GetHeroAttackDamageList(attackPosParam, defendPosParam, skillName, skillLevel,
+                                   kOwnRange);
 }
 
 FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition* attackPosParam,
@@ -572,7 +580,7 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     const FakeGridPosition defendPos(defender->side, defender->posId);
     int totalDamage = 0;
     DoDamageOfRow(*this, record, &attackPos, &defendPos, skillName, skillLevel, fakeActionData,
-                  totalDamage, "", false);
+                  totalDamage, kOwnRange, false);
     attacker->IncrActionCount();
     if (isSkill) attacker->IncrSkillAttackCount();
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {
