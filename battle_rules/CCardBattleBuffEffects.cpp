@@ -103,6 +103,24 @@ void DieOfBuff(CCardBattleField* field, CCardBattleMaster* master, const HeroPtr
     master->RemoveFieldCard(hero->cardId);
 }
 
+// The types that act on the target's flags alone: they read neither the source hero nor
+// the parameters, so their act looks neither up.
+bool ActsOnTargetAlone(BuffType type) {
+    switch (type) {
+        case BuffType::hero_not_allow_attack:
+        case BuffType::hero_not_allow_underattack:
+        case BuffType::hero_not_allow_move:
+        case BuffType::hero_not_allow_change_level:
+        case BuffType::hero_not_allow_escape:
+        case BuffType::hero_not_allow_use_skill:
+        case BuffType::hero_sleep:
+        case BuffType::hero_dispel_buff:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void LeaveIfDead(CCardBattleField* field, const HeroPtr& hero) {
     if (hero->CheckIsDead()) {
         if (CCardBattleMaster* master = SideOf(field, hero)) master->RemoveFieldCard(hero->cardId);
@@ -138,11 +156,14 @@ void CCardBattleBuff::DoBuffEffect() {
 
     CCardBattleField* field = cardBattleField;
     HeroPtr t = TargetHeroOf(facts);
-    HeroPtr s = field ? field->GetHero(attachSide, attachCardId) : nullptr;
+    HeroPtr s;
     CCardBattleMaster* m = TargetMasterOf(facts);
-    if (const auto* bonus = BehaverBonus(row->BehaverType, s)) {
-        p.b1 = (*bonus)[0];
-        p.b2 = (*bonus)[1];
+    if (field && !ActsOnTargetAlone(type)) {
+        s = field->GetHero(attachSide, attachCardId);
+        if (const auto* bonus = BehaverBonus(row->BehaverType, s)) {
+            p.b1 = (*bonus)[0];
+            p.b2 = (*bonus)[1];
+        }
     }
     const bool tActive = t && t->IsActive();
 
