@@ -29,6 +29,19 @@ bool HasRounds(int battleType) {
            battleType == CCardBattle::BATTLE_TYPE_PRO;
 }
 
+// IsAllowAction for a side already looked up: every computer action asks it, and the
+// side's name need not be compared again.
+bool MayAct(const CCardBattleField& field, const CCardBattleMaster& master) {
+    return field.isStart && !field.isFinish && master.IsStartAction();
+}
+
+// HeroAutoAction for a side already looked up.
+bool AutoActionOf(CCardBattleField& field, CCardBattleMaster& master) {
+    if (!MayAct(field, master) || !master.isAutoAction) return false;
+    bool isTurnFinish = false;
+    return field.GetCardBattleAI()->DoBattleAction(&master, isTurnFinish);
+}
+
 }  // namespace
 
 // --- Creation of the sides ---
@@ -238,8 +251,8 @@ void CCardBattleField::RoundStart() {
 }
 
 bool CCardBattleField::NextTurn(const std::string& side) {
-    if (!IsAllowAction(side)) return false;
     CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master || !MayAct(*this, *master)) return false;
     if (IsSpeedBattle() && master->GetFieldCardCount() == 0) {
         master->masterHP = std::max(0, master->masterHP - 1);
         AddErrorTipsOper(master->side, CCardErrorCode::NOT_ENOUGH_HERO_TIPS);
@@ -249,23 +262,22 @@ bool CCardBattleField::NextTurn(const std::string& side) {
     if (IsRoundFinish()) {
         RoundStart();
     } else {
-        TurnStart(GetMasterBySide(CCardBattlePosDefine::GetOppSie(master->side)), false);
+        // The other side: red after "blue", blue after any other name.
+        TurnStart(master->side == "blue" ? redBattleMaster.get() : blueBattleMaster.get(), false);
     }
     return true;
 }
 
 bool CCardBattleField::HeroAutoAction(const std::string& side) {
     CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master || !IsAllowAction(side) || !master->isAutoAction) return false;
-    bool isTurnFinish = false;
-    return GetCardBattleAI()->DoBattleAction(master, isTurnFinish);
+    return master && AutoActionOf(*this, *master);
 }
 
 void CCardBattleField::EndAction(const std::string& side) {
     CCardBattleMaster* master = GetMasterBySide(side);
     if (!master) return;
     master->isDoAction = false;
-    if (HeroAutoAction(side)) {
+    if (AutoActionOf(*this, *master)) {
         master->isDoAction = true;
         AddEndActionOper(master->side);
     }
