@@ -1,5 +1,7 @@
 #include "battle_rules/CCardBattle.h"
 
+#include <unordered_map>
+
 #include "battle_rules/CCardBattleField.h"
 #include "core/CDebug.h"
 #include "core/CResources.h"
@@ -15,6 +17,58 @@ namespace {
 
 constexpr const char* kSpeedDeckId = "spd_01";
 constexpr const char* kSummonerCardId = "8001";
+
+// The gemless first copy of each design id at each upgrade level, kept from one battle to
+// the next: making one reads and parses its card row and quality row. A model stands while
+// both rows are still the sheets' own; it holds them, so no later row can take their
+// address, and a sheet read again gives new rows and so a new model.
+class GemlessModels {
+public:
+    const CCardHeroData* Find(const std::string& did, int star) const {
+        const auto it = models.find(did);
+        if (it == models.end()) return nullptr;
+        for (const Model& model : it->second) {
+            if (model.star != star) continue;
+            if (model.cardRow != CCardDesignData::GetData(did)) return nullptr;
+            if (model.qualityRow != CCardQLevelDesignData::GetData(did)) return nullptr;
+            return model.card.get();
+        }
+        return nullptr;
+    }
+
+    // Keeps a copy, with lists of its own, of a card just made without a word to the log,
+    // in place of an outdated one.
+    const CCardHeroData* Keep(const std::string& did, int star, const CCardHeroData& card) {
+        auto& list = models[did];
+        Model* slot = nullptr;
+        for (Model& model : list) {
+            if (model.star == star) slot = &model;
+        }
+        if (!slot) slot = &list.emplace_back();
+        slot->star = star;
+        slot->cardRow = CCardDesignData::GetData(did);
+        slot->qualityRow = CCardQLevelDesignData::GetData(did);
+        auto copy = std::make_unique<CCardHeroData>(card);
+        copy->extBuffList = std::make_shared<CardExtBuffList>(*card.extBuffList);
+        copy->extBehaverList = std::make_shared<CardExtBehaverList>(*card.extBehaverList);
+        slot->card = std::move(copy);
+        return slot->card.get();
+    }
+
+private:
+    struct Model {
+        int star = 0;
+        CCardDesignData::DetailPtr cardRow;
+        CCardQLevelDesignData::DetailPtr qualityRow;
+        std::unique_ptr<const CCardHeroData> card;
+    };
+    std::unordered_map<std::string, std::vector<Model>> models;
+};
+
+GemlessModels& Models() {
+    static GemlessModels models;
+    return models;
+}
 
 CCardBattle::BuffEntryList ToBuffEntries(const CCardStarMgr::BuffList& list) {
     CCardBattle::BuffEntryList entries;
@@ -197,11 +251,13 @@ CCardBattle* CCardBattle::CreateTrainProBattle(const std::string& cardGroupId) {
 CCardBattle::CardList CCardBattle::CreateCardListByElement(
     const std::vector<CCardElement>& listCardElement, const StarSlotList& cardStarSlotList) {
     CardList list;
+    const bool gemless = cardStarSlotList.empty();
     for (const CCardElement& element : listCardElement) {
-        // The copies of one element are alike: once the first is made without a word to
-        // the log (its row is known, no gem to read), the others copy it, each with lists
-        // of its own.
-        const CCardHeroData* model = nullptr;  // held by the list
+        if (element.cnt <= 0) continue;
+        // The copies of one element are alike: once one is made without a word to the log
+        // (its row is known, no gem to read), the others copy it, each with lists of its
+        // own; the model is kept for the next battle.
+        const CCardHeroData* model = gemless ? Models().Find(element.did, element.star) : nullptr;
         for (int i = 0; i < element.cnt; ++i) {
             if (model) {
                 auto card = std::make_shared<CCardHeroData>(*model);
@@ -226,7 +282,7 @@ CCardBattle::CardList CCardBattle::CreateCardListByElement(
                 CCardStarMgr::GetCardStarBuffList(element.did, element.star, cardStarSlotList));
             card->extBehaverList = std::make_shared<CardExtBehaverList>(
                 CCardStarMgr::GetCardStarBehaverList(element.did, element.star, cardStarSlotList));
-            if (card->config && cardStarSlotList.empty()) model = card.get();
+            if (card->config && gemless) model = Models().Keep(element.did, element.star, *card);
             list.push_back(std::move(card));
         }
     }

@@ -13,6 +13,7 @@
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTableHelper.h"
 #include "player/CCardGroup.h"
+#include "player/CTextNumber.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 #include "tests/battle_rules/kit/SampleBattleData.h"
 #include "tests/battle_rules/kit/ScriptedRandom.h"
@@ -310,6 +311,66 @@ TEST_F(BattleCreationTest, GemlessCopiesOfOneEntryAreAlikeYetOwnTheirLists) {
     EXPECT_TRUE(cards[0]->extBehaverList->empty());
     EXPECT_TRUE(cards[1]->extBehaverList->empty());
     EXPECT_NE(cards[0], cards[1]);
+}
+
+// Gemless cards are made from a model kept across battles: a changed card row or quality
+// row gives the new values, a removed row the error of an unknown card, and nothing done to
+// one battle's cards reaches the next battle's.
+TEST_F(BattleCreationTest, GemlessCardsFollowChangedSheetsFromOneBattleToTheNext) {
+    const auto make = [] {
+        return CCardBattle::CreateCardListByElement({CCardElement("1003", 2, 2)}, {});
+    };
+    const auto fresh = [](const char* what) {
+        SCOPED_TRACE(what);
+        CCardData stack("1003", 2);
+        stack.pId = -1;
+        const auto cards = CCardBattle::CreateCardListByElement({CCardElement("1003", 2, 2)}, {});
+        EXPECT_EQ(cards.size(), 2u);
+        for (const auto& card : cards) {
+            EXPECT_EQ(card->hp, stack.hp());
+            EXPECT_EQ(card->atk, stack.atk());
+            EXPECT_EQ(card->extAtk, stack.extAtk());
+            EXPECT_EQ(card->config, CCardDesignData::GetData("1003").get());
+        }
+        return cards;
+    };
+    const auto first = fresh("first");
+    ASSERT_FALSE(first.empty());
+    first[0]->extBuffList->push_back({"x", "1"});
+    first[1]->extBehaverList->try_emplace("y", std::array<int, 3>{1, 2, 3});
+    first[0]->hp += 100;
+    const auto again = fresh("again");
+    for (const auto& card : again) {
+        EXPECT_TRUE(card->extBuffList->empty());
+        EXPECT_TRUE(card->extBehaverList->empty());
+        EXPECT_NE(card->extBuffList, first[0]->extBuffList);
+    }
+
+    auto cardRow = std::make_shared<CCardDesignDataDetail>(*CCardDesignData::GetData("1003"));
+    cardRow->AttrLv1 = {"77", "9"};
+    CCardDesignData::arrayDesignData.insert_or_assign("1003", cardRow);
+    const auto changedCard = fresh("changed card row");
+    ASSERT_FALSE(changedCard.empty());
+    EXPECT_NE(changedCard[0]->hp, again[0]->hp);
+
+    auto qualityRow =
+        std::make_shared<CCardQLevelDesignDataDetail>(*CCardQLevelDesignData::GetData("1003"));
+    qualityRow->Level2_Hp = std::to_string(CTextNumber::ToInt(qualityRow->Level2_Hp) + 5);
+    qualityRow->Level2_Atk = std::to_string(CTextNumber::ToInt(qualityRow->Level2_Atk) + 3);
+    CCardQLevelDesignData::arrayDesignData.insert_or_assign("1003", qualityRow);
+    const auto changedQuality = fresh("changed quality row");
+    ASSERT_FALSE(changedQuality.empty());
+    EXPECT_EQ(changedQuality[0]->hp, changedCard[0]->hp + 5);
+    EXPECT_EQ(changedQuality[0]->atk, changedCard[0]->atk + 3);
+
+    CCardDesignData::arrayDesignData.erase("1003");
+    LogLevelScope level(1);
+    CDebug::Capture capture;
+    const auto unknown = make();
+    ASSERT_EQ(unknown.size(), 2u);
+    EXPECT_EQ(unknown[0]->config, nullptr);
+    EXPECT_EQ(unknown[0]->hp, 0);
+    EXPECT_NE(capture.Text().find("card:1003 config not exist"), std::string::npos);
 }
 
 TEST_F(BattleCreationTest, PlayerStarGemsReachOnlyThePlayersCards) {
