@@ -111,23 +111,35 @@ bool PlacedBefore(const CCardHeroData& a, const CCardHeroData& b) {
     return a.cardDId > b.cardDId;
 }
 
-// The card of the type the hand, stably sorted by PlacedBefore, would list first; the hand
-// is searched rather than copied and sorted on every try.
-CCardBattleAI::CardPtr FirstToPlace(const std::vector<CCardBattleAI::CardPtr>& hand,
-                                    std::string_view type) {
-    const CCardBattleAI::CardPtr* best = nullptr;
+// The front ("1") and back ("2") cards the hand, stably sorted by PlacedBefore, would list
+// first of their type; the hand is searched rather than copied and sorted on every try.
+struct PlacementCards {
+    CCardBattleAI::CardPtr front;
+    CCardBattleAI::CardPtr back;
+};
+
+PlacementCards FirstToPlace(const std::vector<CCardBattleAI::CardPtr>& hand) {
+    const CCardBattleAI::CardPtr* best[2] = {nullptr, nullptr};
     for (const auto& card : hand) {
-        if (std::string_view(card->type()) != type) continue;
-        if (!best || PlacedBefore(*card, **best)) best = &card;
+        const std::string_view type = card->type();
+        const int slot = type == "1" ? 0 : type == "2" ? 1 : -1;
+        if (slot < 0) continue;
+        if (!best[slot] || PlacedBefore(*card, **best[slot])) best[slot] = &card;
     }
-    return best ? *best : nullptr;
+    return {best[0] ? *best[0] : nullptr, best[1] ? *best[1] : nullptr};
+}
+
+// Design ids are short digit texts that mostly differ in their last digit, so that byte is
+// compared before the whole text.
+bool SameDesignId(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
 }
 
 // The hand's first card of the design id, read in place.
 const CCardBattleAI::CardPtr* FindHandCard(const CCardBattleMaster& side,
                                            const std::string& cardDId) {
     for (const auto& card : side.handCardList) {
-        if (card->cardDId == cardDId) return &card;
+        if (SameDesignId(card->cardDId, cardDId)) return &card;
     }
     return nullptr;
 }
@@ -279,8 +291,7 @@ bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     }
     const PosPtr front = frontId ? field.GetCanPlaceGrid(side->side, frontId) : nullptr;
     const PosPtr back = backId ? field.GetCanPlaceGrid(side->side, backId) : nullptr;
-    const CardPtr frontCard = FirstToPlace(hand, "1");
-    const CardPtr backCard = FirstToPlace(hand, "2");
+    const auto [frontCard, backCard] = FirstToPlace(hand);
     // A refused placement falls through to the next try, as the front-then-back helpers do.
     const auto place = [&field](const PosPtr& cell, const CardPtr& card) {
         return cell && card &&

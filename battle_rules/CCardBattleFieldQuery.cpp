@@ -266,12 +266,13 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
 std::uint32_t CCardBattleField::GetCanPlaceGridBits(const std::string& side) {
     CCardBattleMaster* master = GetMasterBySide(side);
     if (!master || master->masterEnergy < 0) return 0;
-    const FreeCells isFree(*this, *master);
-    std::uint32_t bits = 0;
+    std::uint32_t listed = 0;
     for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
-        if (posId >= 0 && posId < 32 && isFree(posId)) bits |= 1u << posId;
+        if (posId >= 0 && posId < 32) listed |= 1u << posId;
     }
-    return bits;
+    // As in FreeCells: the cells held on the side master->side names.
+    const CCardBattleMaster* owner = GetMasterBySide(master->side);
+    return owner ? listed & ~owner->GetFieldCardPosBits() : listed;
 }
 
 CCardBattlePosDefine::PosPtr CCardBattleField::GetCanPlaceGrid(const std::string& side, int posId) {

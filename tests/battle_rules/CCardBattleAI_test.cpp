@@ -223,6 +223,13 @@ TEST_F(BattleAITest, PairedPlacementRefusals) {
              t.Place("b2", "1003");
          }},
         {"one half of the pair", [](BattleAITest& t) { t.Blue().handCardList.pop_back(); }},
+        {"look-alikes of the other half",
+         [](BattleAITest& t) {
+             t.Blue().handCardList.pop_back();
+             t.Hand("blue", "1017");
+             t.Hand("blue", "201");
+             t.Hand("blue", "20177");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
