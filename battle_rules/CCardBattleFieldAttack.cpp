@@ -213,10 +213,14 @@ bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* re
     attacker->fakeActionData = nullptr;
     FakeDamageList list = DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName,
                                           skillLevel, assginSkillRange, record);
+    // The entries completed below; the record, when there is one, takes the list itself.
+    // Only this attack writes its record's list.
+    const FakeDamageList* entries = &list;
     if (fakeActionData) {
         if (auto oper = fakeActionData->GetValue<FakeHeroDoAttackOper>()) {
             oper->isHit = isHit;
-            oper->dmgs = list;  // the same entries, completed below
+            oper->dmgs = std::move(list);
+            entries = &oper->dmgs;
             field.GetCardBattleAction()->AddActionData(fakeActionData);
             attacker->fakeActionData = fakeActionData;
         }
@@ -225,7 +229,7 @@ bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* re
 
     const bool damages =
         *damageType == DamageType::normal_dmg || *damageType == DamageType::direct_dmg;
-    for (const auto& entry : list) {
+    for (const auto& entry : *entries) {
         HeroPtr hero = field.GetHero(entry->side, entry->heroId);
         if (!hero) continue;
         const bool dodged = hero->IsDodge();
