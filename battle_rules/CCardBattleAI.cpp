@@ -85,22 +85,22 @@ bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattl
 // Candidates in rising point order, ties in their order: a hero has a few skills, so an
 // insertion sort does it without the buffer std::stable_sort takes. Points that are not
 // numbers (from broken weights) order no stable way, so they keep the library's sort.
-void SortByPoint(std::vector<CCardBattleAI::AIActionPtr>& actions) {
-    const auto less = [](const CCardBattleAI::AIActionPtr& a, const CCardBattleAI::AIActionPtr& b) {
-        return a->priorityPoint < b->priorityPoint;
-    };
-    const bool numbers = std::none_of(
-        actions.begin(), actions.end(),
-        [](const CCardBattleAI::AIActionPtr& a) { return std::isnan(a->priorityPoint); });
-    if (!numbers || actions.size() > 8) {
-        std::stable_sort(actions.begin(), actions.end(), less);
+template <class T, class PointOf>
+void SortByPoint(std::vector<T>& candidates, PointOf pointOf) {
+    const auto less = [&pointOf](const T& a, const T& b) { return pointOf(a) < pointOf(b); };
+    const bool numbers = std::none_of(candidates.begin(), candidates.end(),
+                                      [&pointOf](const T& a) { return std::isnan(pointOf(a)); });
+    if (!numbers || candidates.size() > 8) {
+        std::stable_sort(candidates.begin(), candidates.end(), less);
         return;
     }
-    for (std::size_t i = 1; i < actions.size(); ++i) {
-        CCardBattleAI::AIActionPtr moving = std::move(actions[i]);
+    for (std::size_t i = 1; i < candidates.size(); ++i) {
+        T moving = std::move(candidates[i]);
         std::size_t j = i;
-        for (; j > 0 && less(moving, actions[j - 1]); --j) actions[j] = std::move(actions[j - 1]);
-        actions[j] = std::move(moving);
+        for (; j > 0 && less(moving, candidates[j - 1]); --j) {
+            candidates[j] = std::move(candidates[j - 1]);
+        }
+        candidates[j] = std::move(moving);
     }
 }
 
@@ -144,6 +144,28 @@ const CCardBattleAI::CardPtr* FindHandCard(const CCardBattleMaster& side,
     return nullptr;
 }
 
+// ChooseAction over candidates in skill order, pointOf reading each one's point; the
+// candidates are left reordered. A default T when none is chosen.
+template <class T, class PointOf>
+T ChooseAmong(CCardBattleHeroData& hero, std::vector<T>& candidates, PointOf pointOf) {
+    if (candidates.empty()) return T{};
+    if (candidates.size() == 1) return candidates.front();
+    SortByPoint(candidates, pointOf);
+    const float low = pointOf(candidates.front());
+    const float high = pointOf(candidates.back());
+    const float spread = high > 0.0f ? (high - low) / high : 0.0f;
+    const float threshold = ParseDecimal(hero.skillWeightDValue()).value_or(0.0f) * 0.01f;
+    if (spread > threshold) return candidates.back();
+
+    const std::vector<std::string>* ratio = hero.skillRandomRatio();
+    if (ratio && !ratio->empty()) {
+        std::vector<float> rates;
+        for (const auto& text : *ratio) rates.push_back(ParseDecimal(text).value_or(0.0f));
+        return CUtil::RandomGetItem(candidates, rates);
+    }
+    return CUtil::RandomGetItem(candidates);
+}
+
 FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
                          const CCardBattlePosDefine::PosPtr& cell) {
     auto entry = std::make_shared<FakeDamageData>();
@@ -152,6 +174,31 @@ FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
     entry->pos = std::make_shared<FakeGridPosition>(*cell);
     entry->dmg = 0;
     return {entry};
+}
+
+// What one damage entry adds to a skill's point for the computer player; target is the
+// hero the entry names.
+int PointOfEntry(std::string_view type, const CCardBattleHeroData& attacker,
+                 const CCardBattleHeroData& target, int dmg) {
+    // The lengths compare first.
+    if ((type == "normal_dmg" || type == "direct_dmg") && dmg > 0) {
+        return dmg < target.hp ? dmg : 99999;
+    }
+    if (type == "heal" && dmg < 0) {
+        return std::max(0, std::min(-dmg, target.GetTotalMaxHP() - target.hp));
+    }
+    if (type == "support") return attacker.GetTotalAtk();
+    return 0;
+}
+
+// CalcActionPriorityPoint2 on plain entries, each holding the hero it reached.
+int PointOfHits(const CCardBattleHeroData& attacker, const CCardHeroSkillDesignDataDetail* row,
+                const CSkillDamagePreview::Hit* first, const CSkillDamagePreview::Hit* last) {
+    if (!row) return 0;
+    const std::string_view type = row->SkillDamageType;
+    int point = 0;
+    for (; first != last; ++first) point += PointOfEntry(type, attacker, *first->hero, first->dmg);
+    return point;
 }
 
 }  // namespace
@@ -574,11 +621,11 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
     // The field's queries would find these again for every skill and cell.
     CCardBattleHeroData* attacker = field.FindHero(side->side, hero->cardId);
     CCardBattleHeroData* heroAtCell = field.FindHero(&from);
-    std::vector<AIActionPtr> skillCandidates;
-    skillCandidates.reserve(names.size());
     CCardBattlePosDefine::CellRefs reach;
     CCardBattlePosDefine::CellRefs grids;
-    std::vector<FakeDamageList>& top = tiedDamageLists;
+    WeighingScratch& w = weighing;
+    w.skills.clear();
+    w.drawnHits.clear();
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         // A skill the engine would refuse (spent, silenced, barred, short of energy)
@@ -591,34 +638,58 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         if (weights && i < weights->size()) {
             if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;
         }
-        // Only the cells tied for the best point are kept; an action is built for the one
-        // drawn among them.
+        // Every cell is scored from plain entries; only the cells tied for the best point
+        // keep theirs until one is drawn.
         float best = 0.0f;
-        top.clear();
+        w.hits.clear();
+        w.tiedStarts.clear();
         const CSkillDamagePreview preview(field, heroAtCell, &from, record, name, hero->level);
         for (int c = 0; c < grids.size(); ++c) {
-            FakeDamageList dmgs = preview.Of(grids[c].get());
+            std::size_t first = w.hits.size();
+            preview.AppendHitsOf(grids[c].get(), w.hits);
             const float point =
-                weight * static_cast<float>(CalcActionPriorityPoint2(hero, row, dmgs));
+                weight * static_cast<float>(PointOfHits(*hero, row, w.hits.data() + first,
+                                                        w.hits.data() + w.hits.size()));
             if (c == 0 || best < point) {
                 best = point;
-                top.clear();
+                w.hits.erase(w.hits.begin(), w.hits.begin() + first);
+                w.tiedStarts.clear();
+                first = 0;
             }
-            if (point == best) top.push_back(std::move(dmgs));
+            if (point == best) {
+                w.tiedStarts.push_back(first);
+            } else {
+                w.hits.resize(first);
+            }
         }
-        auto action = std::make_shared<AIAction>();
-        action->useSkillName = name;
-        action->useSkillLevel = hero->level;
-        action->priorityPoint = best;
-        // The same single draw as CUtil::RandomGetItem, taking the drawn list out of top.
-        const auto drawn =
-            static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(top.size())));
-        action->listAttackDamage = std::make_shared<FakeDamageList>(std::move(top[drawn]));
-        skillCandidates.push_back(std::move(action));
+        // The same single draw as CUtil::RandomGetItem over the tied cells.
+        const auto drawn = static_cast<std::size_t>(
+            platform::Random::Range(0, static_cast<int>(w.tiedStarts.size())));
+        WeighedSkill skill{&name, best, w.drawnHits.size(), w.drawnHits.size()};
+        // No cell ties only when a broken weight makes every point no number.
+        if (drawn < w.tiedStarts.size()) {
+            const std::size_t end =
+                drawn + 1 < w.tiedStarts.size() ? w.tiedStarts[drawn + 1] : w.hits.size();
+            w.drawnHits.insert(w.drawnHits.end(), w.hits.begin() + w.tiedStarts[drawn],
+                               w.hits.begin() + end);
+            skill.last = w.drawnHits.size();
+        }
+        w.skills.push_back(skill);
     }
-    top.clear();
-    if (skillCandidates.empty()) return nullptr;
-    return ChooseAction(hero, std::move(skillCandidates));
+    if (w.skills.empty()) return nullptr;
+    // The skills are chosen among plainly; the action and its list are built for the one.
+    w.order.clear();
+    for (const WeighedSkill& skill : w.skills) w.order.push_back(&skill);
+    const WeighedSkill* chosen =
+        ChooseAmong(*hero, w.order, [](const WeighedSkill* s) { return s->point; });
+    if (!chosen) return nullptr;
+    auto action = std::make_shared<AIAction>();
+    action->useSkillName = *chosen->name;
+    action->useSkillLevel = hero->level;
+    action->priorityPoint = chosen->point;
+    action->listAttackDamage = std::make_shared<FakeDamageList>(CSkillDamagePreview::ListOf(
+        w.drawnHits.data() + chosen->first, w.drawnHits.data() + chosen->last));
+    return action;
 }
 
 int CCardBattleAI::CalcActionPriorityPoint(const HeroPtr&, const FakeDamageList& dmgs) {
@@ -646,18 +717,11 @@ int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr& hero,
                                             const CCardHeroSkillDesignDataDetail* row,
                                             const FakeDamageList& dmgs) {
     if (!row || !hero) return 0;
-    const std::string_view type = row->SkillDamageType;  // lengths compare first
+    const std::string_view type = row->SkillDamageType;
     int point = 0;
     for (const auto& entry : dmgs) {
-        CCardBattleHeroData* target = cardBattleField->FindHero(entry->side, entry->heroId);
-        if (!target) continue;
-        if ((type == "normal_dmg" || type == "direct_dmg") && entry->dmg > 0) {
-            point += entry->dmg < target->hp ? entry->dmg : 99999;
-        } else if (type == "heal" && entry->dmg < 0) {
-            point += std::max(0, std::min(-entry->dmg, target->GetTotalMaxHP() - target->hp));
-        } else if (type == "support") {
-            point += hero->GetTotalAtk();
-        }
+        const CCardBattleHeroData* target = cardBattleField->FindHero(entry->side, entry->heroId);
+        if (target) point += PointOfEntry(type, *hero, *target, entry->dmg);
     }
     return point;
 }
@@ -665,19 +729,5 @@ int CCardBattleAI::CalcActionPriorityPoint2(const HeroPtr& hero,
 CCardBattleAI::AIActionPtr CCardBattleAI::ChooseAction(const HeroPtr& hero,
                                                        std::vector<AIActionPtr> actions) {
     if (actions.empty()) return nullptr;
-    if (actions.size() == 1) return actions.front();
-    SortByPoint(actions);
-    const float low = actions.front()->priorityPoint;
-    const float high = actions.back()->priorityPoint;
-    const float spread = high > 0.0f ? (high - low) / high : 0.0f;
-    const float threshold = ParseDecimal(hero->skillWeightDValue()).value_or(0.0f) * 0.01f;
-    if (spread > threshold) return actions.back();
-
-    const std::vector<std::string>* ratio = hero->skillRandomRatio();
-    if (ratio && !ratio->empty()) {
-        std::vector<float> rates;
-        for (const auto& text : *ratio) rates.push_back(ParseDecimal(text).value_or(0.0f));
-        return CUtil::RandomGetItem(actions, rates);
-    }
-    return CUtil::RandomGetItem(actions);
+    return ChooseAmong(*hero, actions, [](const AIActionPtr& a) { return a->priorityPoint; });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/CCardBattleField.h"
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "battle_rules/FakeActionData.h"
 #include "design_data/CDesignTables.h"
@@ -35,9 +36,24 @@ public:
     std::vector<std::vector<std::string>> pPlaceCardPairList;
     std::map<std::string, std::string> pPlaceCardArray;
     CCardBattleField* cardBattleField = nullptr;
-    // Scratch of the weighing chooser: the damage lists tied for a skill's best point.
-    // Kept between calls so its storage is reused.
-    std::vector<FakeDamageList> tiedDamageLists;
+    // A skill the weighing chooser scored: its point and its drawn cell's entries.
+    struct WeighedSkill {
+        const std::string* name = nullptr;
+        float point = 0.0f;
+        std::size_t first = 0;  // the entries in drawnHits
+        std::size_t last = 0;
+    };
+    // Scratch of the weighing chooser, kept between calls so its storage is reused.
+    struct WeighingScratch {
+        // The entries of the cells tied for a skill's best point (the cell being scored
+        // last) and where each tied cell's entries start.
+        CSkillDamagePreview::Hits hits;
+        std::vector<std::size_t> tiedStarts;
+        CSkillDamagePreview::Hits drawnHits;
+        std::vector<WeighedSkill> skills;
+        std::vector<const WeighedSkill*> order;
+    };
+    WeighingScratch weighing;
 
     explicit CCardBattleAI(CCardBattleField* field);
 

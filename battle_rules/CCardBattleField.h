@@ -337,6 +337,20 @@ public:
 
     FakeDamageList Of(const FakeGridPosition* defendPosParam) const;
 
+    // One entry of Of's list read plainly: the hero reached, its cell and what it takes.
+    struct Hit {
+        CCardBattleHeroData* hero = nullptr;
+        FakeGridPosition pos;
+        int dmg = 0;
+        int dmgReduce = 0;
+    };
+    using Hits = std::vector<Hit>;
+    // Of's entries in Of's order appended to hits, with no share built: the computer
+    // player scores every aimed cell but keeps few lists.
+    void AppendHitsOf(const FakeGridPosition* defendPosParam, Hits& hits) const;
+    // The list Of gives, from the entries it was read into.
+    static FakeDamageList ListOf(const Hit* first, const Hit* last);
+
     // What every aimed cell shares.
     struct Shared {
         CCardBattleHeroData* attacker = nullptr;

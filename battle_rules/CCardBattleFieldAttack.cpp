@@ -45,17 +45,18 @@ int PercentOf(int product) {
 // The skill's own range, passed by reference without making a text on every attack.
 const std::string kOwnRange;
 
-// The cells a skill reaches from the aimed cell and what each hero there takes.
-FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePreview::Shared& skill,
-                                 const FakeGridPosition* defendPosParam) {
+// The cells a skill reaches from the aimed cell and what each hero there takes: emit(hero,
+// cell, dmg, dmgReduce, aimed, cellCount) for each hero reached, in the cells' order.
+template <class Emit>
+void ForEachHitOfCells(CCardBattleField& field, const CSkillDamagePreview::Shared& skill,
+                       const FakeGridPosition* defendPosParam, Emit&& emit) {
     CCardBattleHeroData* attacker = skill.attacker;
     const int totalAtk = skill.totalAtk;
     const int heal = totalAtk > 0 ? -totalAtk : 0;
     CCardBattlePosDefine::HitCells cells;
-    FakeDamageList list;
     if (!CCardBattlePosDefine::CollectHeroAttackCells(field.battleType, skill.attackPos,
                                                       defendPosParam, *skill.range, cells)) {
-        return list;
+        return;
     }
     for (const auto& cell : cells) {
         CCardBattleHeroData* hero = field.FindHero(&cell.pos);
@@ -99,21 +100,38 @@ FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePrev
                 if (!IsHealable(*hero)) continue;
                 break;
         }
-        auto entry = std::make_shared<FakeDamageData>();
-        entry->side = hero->side;
-        entry->heroId = hero->cardId;
-        *entry->pos = cell.pos;
-        entry->dmg = dmg;
-        entry->dmgReduce = dmgReduce;
         const bool aimed =
             cell.pos.side == defendPosParam->side && cell.pos.index == defendPosParam->index;
-        if (list.empty()) list.reserve(cells.size());
-        if (aimed) {
-            list.insert(list.begin(), std::move(entry));
-        } else {
-            list.push_back(std::move(entry));
-        }
+        emit(*hero, cell.pos, dmg, dmgReduce, aimed, cells.size());
     }
+}
+
+FakeDamageDataPtr DamageEntry(const CCardBattleHeroData& hero, const FakeGridPosition& pos, int dmg,
+                              int dmgReduce) {
+    auto entry = std::make_shared<FakeDamageData>();
+    entry->side = hero.side;
+    entry->heroId = hero.cardId;
+    *entry->pos = pos;
+    entry->dmg = dmg;
+    entry->dmgReduce = dmgReduce;
+    return entry;
+}
+
+// The damage list of the hits: the aimed cell's entry first, the rest in order.
+FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePreview::Shared& skill,
+                                 const FakeGridPosition* defendPosParam) {
+    FakeDamageList list;
+    ForEachHitOfCells(field, skill, defendPosParam,
+                      [&list](CCardBattleHeroData& hero, const FakeGridPosition& pos, int dmg,
+                              int dmgReduce, bool aimed, int cellCount) {
+                          if (list.empty()) list.reserve(cellCount);
+                          auto entry = DamageEntry(hero, pos, dmg, dmgReduce);
+                          if (aimed) {
+                              list.insert(list.begin(), std::move(entry));
+                          } else {
+                              list.push_back(std::move(entry));
+                          }
+                      });
     return list;
 }
 
@@ -412,9 +430,42 @@ FakeDamageList CSkillDamagePreview::Of(const FakeGridPosition* defendPosParam) c
     if (empty || !defendPosParam) return {};
     if (!shared) {
         return DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName, skillLevel,
-                               "");
+                               kOwnRange);
     }
     return DamageListOfCells(field, values, defendPosParam);
+}
+
+void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, Hits& hits) const {
+    if (empty || !defendPosParam) return;
+    if (!shared) {
+        // The whole path writes its own log lines; its list is read back plainly.
+        for (const auto& entry : DamageListOfRow(field, attackPosParam, defendPosParam, row,
+                                                 skillName, skillLevel, kOwnRange)) {
+            hits.push_back(
+                {field.FindHero(entry->pos.get()), *entry->pos, entry->dmg, entry->dmgReduce});
+        }
+        return;
+    }
+    const std::size_t first = hits.size();
+    ForEachHitOfCells(field, values, defendPosParam,
+                      [&hits, first](CCardBattleHeroData& hero, const FakeGridPosition& pos,
+                                     int dmg, int dmgReduce, bool aimed, int) {
+                          Hit hit{&hero, pos, dmg, dmgReduce};
+                          if (aimed) {
+                              hits.insert(hits.begin() + first, std::move(hit));
+                          } else {
+                              hits.push_back(std::move(hit));
+                          }
+                      });
+}
+
+FakeDamageList CSkillDamagePreview::ListOf(const Hit* first, const Hit* last) {
+    FakeDamageList list;
+    list.reserve(last - first);
+    for (; first != last; ++first) {
+        list.push_back(DamageEntry(*first->hero, first->pos, first->dmg, first->dmgReduce));
+    }
+    return list;
 }
 
 // --- The application ---

@@ -629,6 +629,60 @@ TEST_F(BattleAITest, WeighingChooserOnBothGrids) {
     }
 }
 
+// Cells tied for a skill's best point are drawn among once; the action carries the list
+// of the drawn cell, its aimed hero first.
+TEST_F(BattleAITest, WeighingChooserDrawsAmongTiedCells) {
+    tables.Skill(AttackSkill("群击", "1", "normal", "direct_dmg", "all_enemy"));
+    tables.Card(ChooserCard("1900", "群击", "", ""));
+    Blue().aiLevel = 2;
+    HeroPtr hero = Place("b1", "1900");
+    hero->atk = 10;
+    HeroPtr first = Place("r1", "1003");
+    HeroPtr second = Place("r2", "1003");
+    for (int pick : {0, 1}) {
+        SCOPED_TRACE(pick);
+        AIActionPtr action;
+        {
+            ScriptedRandom draws;
+            draws.Expect(0, 2, pick);
+            action = AI().GetAttackAction(&Blue(), hero);
+            EXPECT_EQ(draws.Pending(), 0u);
+        }
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->useSkillName, "群击");
+        EXPECT_FLOAT_EQ(action->priorityPoint, 20.0f);
+        const FakeDamageList& list = *action->listAttackDamage;
+        ASSERT_EQ(list.size(), 2u);
+        const HeroPtr& aimed = pick == 0 ? first : second;
+        const HeroPtr& other = pick == 0 ? second : first;
+        EXPECT_EQ(list[0]->heroId, aimed->cardId);
+        EXPECT_EQ(list[0]->pos->side, aimed->side);
+        EXPECT_EQ(list[0]->pos->index, aimed->posId);
+        EXPECT_EQ(list[1]->heroId, other->cardId);
+        EXPECT_EQ(list[0]->dmg, 10);
+        EXPECT_EQ(list[1]->dmg, 10);
+    }
+}
+
+// A weight that is no number leaves no cell tied for the best point: the skill is offered
+// with an empty list, which no attack is made of.
+TEST_F(BattleAITest, WeighingChooserSurvivesAWeightThatIsNoNumber) {
+    tables.Card(ChooserCard("1900", "猛击", "", "", "nan"));
+    Blue().aiLevel = 2;
+    HeroPtr hero = Place("b1", "1900");
+    Place("r1", "1003");
+    AIActionPtr action;
+    {
+        ScriptedRandom draws;
+        draws.Expect(0, 0, 0);
+        action = AI().GetAttackAction(&Blue(), hero);
+    }
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->useSkillName, "猛击");
+    EXPECT_TRUE(action->listAttackDamage->empty());
+    EXPECT_FALSE(AI().DoHeroAttackAction(&Blue()));
+}
+
 TEST_F(BattleAITest, WeighingChooserPassesOverSkillsItCannotUse) {
     tables.Card(ChooserCard("1900", "猛击,重斩", "", ""));
     tables.Skill(

@@ -189,6 +189,19 @@ TEST_F(HeroAttackTest, SkillPreviewGivesTheWholePathsListForEveryAim) {
                     EXPECT_EQ(shared[i]->side, whole[i]->side);
                     EXPECT_EQ(shared[i]->heroId, whole[i]->heroId);
                 }
+                // Read plainly after an entry already held, which must stay first.
+                CSkillDamagePreview::Hits hits(1);
+                preview.AppendHitsOf(Cell(aim).get(), hits);
+                ASSERT_EQ(hits.size(), whole.size() + 1);
+                EXPECT_EQ(hits.front().hero, nullptr);
+                const FakeDamageList plain =
+                    CSkillDamagePreview::ListOf(hits.data() + 1, hits.data() + hits.size());
+                EXPECT_EQ(Entries(plain), Entries(whole));
+                for (size_t i = 0; i < whole.size(); ++i) {
+                    EXPECT_EQ(hits[i + 1].hero, field.FindHero(whole[i]->side, whole[i]->heroId));
+                    EXPECT_EQ(plain[i]->side, whole[i]->side);
+                    EXPECT_EQ(plain[i]->heroId, whole[i]->heroId);
+                }
             }
         }
     }
