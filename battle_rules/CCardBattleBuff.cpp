@@ -391,9 +391,16 @@ bool ActsAfterRoundInit(CCardBattleBuff& buff) {
 bool ActsAfterRoundStart(CCardBattleBuff& buff) {
     if (!buff.IsBuffEffective()) return false;
     const auto type = TypeOf(buff);
-    return type &&
-           IsOneOf(*type, {BuffType::master_passive_round_use_card, BuffType::passive_round_rm_atk,
-                           BuffType::passive_round_use_skill, BuffType::passive_round_use_card});
+    if (!type) return false;
+    switch (*type) {
+        case BuffType::master_passive_round_use_card:
+        case BuffType::passive_round_rm_atk:
+        case BuffType::passive_round_use_skill:
+        case BuffType::passive_round_use_card:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool ActsAfterRoundEnd(CCardBattleBuff& buff) {
@@ -594,9 +601,11 @@ void ForActiveHeroesInPlace(CCardBattleMaster& master, Acts acts, Fn fn) {
 
 void CCardBattleMaster::CheckCardBuffValid() {
     const int turn = cardBattleField ? cardBattleField->turnIndex : 0;
-    ForActiveHeroesInPlace(
-        *this, [turn](CCardBattleBuff& buff) { return !buff.IsBuffValid(turn); },
-        [turn](CCardBattleHeroData& hero) { hero.CheckBuffValid(turn); });
+    // Expiry only takes effects back, which changes no side's list: the list is read in
+    // place, and a hero without buffs has nothing to check.
+    for (const auto& hero : fieldCardList) {
+        if (hero && !hero->buffList.empty() && hero->IsActive()) hero->CheckBuffValid(turn);
+    }
 }
 
 void CCardBattleMaster::CheckMasterBuffAfterRoundStart() {
