@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle_rules/CBattleDesign.h"
@@ -86,6 +87,10 @@ public:
     FakeActionDataPtr fakeActionData;
 
     CCardBattleHeroData() = default;
+    // A hero sharing a card's star-gem lists: none of its own is made only to be dropped.
+    CCardBattleHeroData(std::shared_ptr<CardExtBuffList> buffs,
+                        std::shared_ptr<CardExtBehaverList> behavers)
+        : extBuffList(std::move(buffs)), extBehaverList(std::move(behavers)) {}
 
     // --- Design rows ---
     // The small tests below are inline: the engine and the computer player ask them in

@@ -91,9 +91,9 @@ void CCardBattleMaster::ShuffleCardList() {
 CCardBattleMaster::CardPtr CCardBattleMaster::CardDataToCardHeroData(const CCardData& cardData) {
     const std::string id =
         cardBattleField ? std::to_string(cardBattleField->IncrUnqueCardId()) : "";
-    auto card = std::make_shared<CCardHeroData>(id, cardData);
-    card->extBuffList = std::make_shared<CardExtBuffList>(cardData.extBuffList());
-    card->extBehaverList = std::make_shared<CardExtBehaverList>(cardData.extBehaverList());
+    auto card = std::make_shared<CCardHeroData>(
+        id, cardData, std::make_shared<CardExtBuffList>(cardData.extBuffList()),
+        std::make_shared<CardExtBehaverList>(cardData.extBehaverList()));
     card->side = side;
     return card;
 }
@@ -536,13 +536,11 @@ int CCardBattleMaster::ModifyHP(int hp) {
 
 CCardBattleMaster::HeroPtr CCardBattleMaster::CardHeroDataToBattleHeroData(
     const CCardHeroData& card) {
-    auto hero = std::make_shared<CCardBattleHeroData>();
+    auto hero = std::make_shared<CCardBattleHeroData>(card.extBuffList, card.extBehaverList);
     hero->cardId = card.cardId;
     hero->cardDId = card.cardDId;
     hero->quality = card.quality;
     hero->extAtk = card.extAtk;
-    hero->extBuffList = card.extBuffList;
-    hero->extBehaverList = card.extBehaverList;
     hero->initMaxHp = card.hp;
     hero->maxHp = card.hp;
     hero->hp = card.hp;
@@ -557,12 +555,11 @@ CCardBattleMaster::HeroPtr CCardBattleMaster::CardHeroDataToBattleHeroData(
 
 CCardBattleMaster::CardPtr CCardBattleMaster::BattleHeroDataToCardHeroData(
     const CCardBattleHeroData& hero) {
-    auto card = std::make_shared<CCardHeroData>(hero.cardId, hero.cardDId);
+    auto card = std::make_shared<CCardHeroData>(hero.cardId, hero.cardDId, hero.extBuffList,
+                                                hero.extBehaverList);
     card->quality = hero.quality;
     card->side = hero.side;
     card->extAtk = hero.extAtk;
-    card->extBuffList = hero.extBuffList;
-    card->extBehaverList = hero.extBehaverList;
     card->hp = hero.initMaxHp;
     card->atk = hero.initAtk;
     card->def = hero.initDef;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattlePosDefine.h"
@@ -33,7 +34,17 @@ int AttrAt(const CCardDesignDataDetail* row, int level, size_t index) {
 }  // namespace
 
 CCardHeroData::CCardHeroData(const std::string& cardId_, const CCardData& pCardData)
-    : cardId(cardId_), cardDId(pCardData.cardDId), quality(pCardData.quality) {
+    : CCardHeroData(cardId_, pCardData, std::make_shared<CardExtBuffList>(),
+                    std::make_shared<CardExtBehaverList>()) {}
+
+CCardHeroData::CCardHeroData(const std::string& cardId_, const CCardData& pCardData,
+                             std::shared_ptr<CardExtBuffList> buffs,
+                             std::shared_ptr<CardExtBehaverList> behavers)
+    : cardId(cardId_),
+      cardDId(pCardData.cardDId),
+      quality(pCardData.quality),
+      extBuffList(std::move(buffs)),
+      extBehaverList(std::move(behavers)) {
     // The stack's derived values include its upgrade and star-gem bonuses.
     hp = pCardData.hp();
     if (pCardData.IsPlayerCard()) {
@@ -55,6 +66,16 @@ CCardHeroData::CCardHeroData(const std::string& cardId_, const CCardData& pCardD
 
 CCardHeroData::CCardHeroData(const std::string& cardId_, const std::string& cardDId_)
     : cardId(cardId_), cardDId(cardDId_) {
+    config = CBattleDesign::GetCardRow(cardDId);
+}
+
+CCardHeroData::CCardHeroData(const std::string& cardId_, const std::string& cardDId_,
+                             std::shared_ptr<CardExtBuffList> buffs,
+                             std::shared_ptr<CardExtBehaverList> behavers)
+    : cardId(cardId_),
+      cardDId(cardDId_),
+      extBuffList(std::move(buffs)),
+      extBehaverList(std::move(behavers)) {
     config = CBattleDesign::GetCardRow(cardDId);
 }
 

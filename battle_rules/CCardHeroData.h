@@ -38,6 +38,14 @@ public:
     CCardHeroData(const std::string& cardId, const CCardData& pCardData);
     // An instance of a design id only: level 1, all statistics 0.
     CCardHeroData(const std::string& cardId, const std::string& cardDId);
+    // The same two with the star-gem lists the instance is to hold, so that none of its own
+    // is made only to be dropped.
+    CCardHeroData(const std::string& cardId, const CCardData& pCardData,
+                  std::shared_ptr<CardExtBuffList> buffs,
+                  std::shared_ptr<CardExtBehaverList> behavers);
+    CCardHeroData(const std::string& cardId, const std::string& cardDId,
+                  std::shared_ptr<CardExtBuffList> buffs,
+                  std::shared_ptr<CardExtBehaverList> behavers);
 
     const CCardDesignDataDetail* GetConfig();
     // The row's Type; "" without a row. Read in place: it lives as long as the row.

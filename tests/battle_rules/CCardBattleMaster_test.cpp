@@ -194,6 +194,7 @@ TEST_F(BattleSideTest, PlacingAHeroCard) {
     EXPECT_EQ(hero->extAtk, 2);
     EXPECT_EQ(hero->def, 1);
     EXPECT_EQ(hero->extBuffList, card->extBuffList);
+    EXPECT_EQ(hero->extBehaverList, card->extBehaverList);
 }
 
 TEST_F(BattleSideTest, PlacingOnADeadHerosCellAndRefusingALivingOne) {
@@ -292,6 +293,9 @@ TEST_F(BattleSideTest, TakingBackGivesALevelOneCard) {
     EXPECT_EQ(card->hp, 10);
     EXPECT_EQ(card->atk, 3);
     EXPECT_EQ(card->side, "blue");
+    // The star-gem lists go back with it.
+    EXPECT_EQ(card->extBuffList, hero->extBuffList);
+    EXPECT_EQ(card->extBehaverList, hero->extBehaverList);
     EXPECT_FALSE(side.TakeBackFieldCardToHandCard(hero->cardId));
 
     const auto back = Place("2003", 2);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <ostream>
 
 #include "battle_rules/CCardBattleDefine.h"
@@ -53,6 +55,36 @@ TEST_F(CardInstanceTest, InstanceOfAnOwnedStackCopiesItsValues) {
     EXPECT_EQ(card.hp, 6);
     EXPECT_EQ(card.atk, 4);
     EXPECT_EQ(card.totalAttr(), card.hp + card.atk + card.extAtk);
+}
+
+// The forms that are handed their star-gem lists hold exactly those and are otherwise the
+// same instance as the plain forms.
+TEST_F(CardInstanceTest, InstanceHandedItsListsHoldsThoseAndTheSameValues) {
+    auto buffs = std::make_shared<CardExtBuffList>(CardExtBuffList{{"x", "1"}});
+    auto behavers = std::make_shared<CardExtBehaverList>();
+    behavers->try_emplace("y", std::array<int, 3>{1, 2, 3});
+    CCardData stack("2003", 3);
+    stack.pId = -1;
+    const CCardHeroData plainOfStack("7", stack);
+    const CCardHeroData ofStack("7", stack, buffs, behavers);
+    const CCardHeroData plainOfId("8", "1003");
+    const CCardHeroData ofId("8", "1003", buffs, behavers);
+    for (const auto& [card, plain] : {std::pair{&ofStack, &plainOfStack}, {&ofId, &plainOfId}}) {
+        EXPECT_EQ(card->extBuffList, buffs);
+        EXPECT_EQ(card->extBehaverList, behavers);
+        EXPECT_EQ(card->cardId, plain->cardId);
+        EXPECT_EQ(card->cardDId, plain->cardDId);
+        EXPECT_EQ(card->quality, plain->quality);
+        EXPECT_EQ(card->level, plain->level);
+        EXPECT_EQ(card->hp, plain->hp);
+        EXPECT_EQ(card->atk, plain->atk);
+        EXPECT_EQ(card->extAtk, plain->extAtk);
+        EXPECT_EQ(card->crit, plain->crit);
+        EXPECT_EQ(card->dodge, plain->dodge);
+        EXPECT_EQ(card->config, plain->config);
+        EXPECT_NE(card->config, nullptr);
+    }
+    EXPECT_EQ(ofStack.hp, 6);
 }
 
 TEST_F(CardInstanceTest, MissingRowIsLoggedAndAnswersEmpty) {
