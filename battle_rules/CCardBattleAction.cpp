@@ -1,19 +1,75 @@
 #include "battle_rules/CCardBattleAction.h"
 
+#include <new>
+
 #include "battle_rules/CCardBattleDefine.h"
 
 namespace {
 
-// Builds a record's aggregate in place with braces, every member from its argument: plain
-// make_shared would need parenthesised aggregate construction, which clang 14 lacks.
+// Records and their payloads come and go by the hundred in every battle, in a handful of
+// sizes: a freed block is kept on a short list per size on its thread and handed out again,
+// which is cheaper than a trip through the general allocator.
+template <std::size_t Size>
+class BlockPool {
+public:
+    static void* Take() {
+        if (Node* node = head) {
+            head = node->next;
+            --kept;
+            return node;
+        }
+        return ::operator new(Size);
+    }
+
+    static void Give(void* block) noexcept {
+        if (kept == kMaxKept) {
+            ::operator delete(block);
+            return;
+        }
+        if (!head) {
+            static thread_local Drain drain;  // the thread's kept blocks go when it ends
+            (void)drain;
+        }
+        head = ::new (block) Node{head};
+        ++kept;
+    }
+
+private:
+    struct Node {
+        Node* next;
+    };
+    struct Drain {
+        ~Drain() {
+            while (Node* node = head) {
+                head = node->next;
+                ::operator delete(node);
+            }
+            kept = 0;
+        }
+    };
+    static constexpr int kMaxKept = 512;
+    // Plain values, so they stay usable until the thread is gone.
+    static inline thread_local Node* head = nullptr;
+    static inline thread_local int kept = 0;
+};
+
+// Builds a record's aggregate in place with braces, every member from its argument (plain
+// make_shared would need parenthesised aggregate construction, which clang 14 lacks), in a
+// block of the pool of its size.
 template <typename T>
 struct BraceAllocator {
     using value_type = T;
     BraceAllocator() = default;
     template <typename U>
     BraceAllocator(const BraceAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
-    void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    T* allocate(std::size_t n) {
+        if (n == 1) return static_cast<T*>(BlockPool<sizeof(T)>::Take());
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n == 1) return BlockPool<sizeof(T)>::Give(p);
+        std::allocator<T>().deallocate(p, n);
+    }
     template <typename U, typename... Args>
     void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U{std::forward<Args>(args)...};

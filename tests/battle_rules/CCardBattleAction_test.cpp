@@ -183,6 +183,53 @@ TEST(CCardBattleAction, RecordsAppendedWhileABatchIsPlayedComeNext) {
               "RoundStepChange red side=red round=4 step=4\n");
 }
 
+// Records are made and dropped by the hundred; memory one record gave back must come to
+// the next as a fresh record, and a payload kept by a reader must outlive its envelope.
+TEST(CCardBattleAction, RecordsMadeAfterOthersWereDroppedAreWhole) {
+    const std::string longId(40, 'x');  // a text that lives outside the record
+    for (int round = 0; round < 3; ++round) {
+        Action queue;
+        for (int i = 0; i < 1500; ++i) {
+            queue.AddRoundStepChangeOper(longId, i, 3);
+            queue.AddHeroDoAttackOper(longId, longId, longId, {Damage("red", "7", 1, i)}, true,
+                                      longId, nullptr);
+            queue.AddEndActionOper("blue");
+        }
+        const auto batch = queue.GetActionList();
+        ASSERT_TRUE(batch);
+        ASSERT_EQ(batch->size(), 4500u);
+        // No two live records share memory: each still reads what it was made with.
+        for (int i = 0; i < 1500; ++i) {
+            const auto step = (*batch)[3 * i]->GetValue<FakeRoundStepData>();
+            const auto attack = (*batch)[3 * i + 1]->GetValue<FakeHeroDoAttackOper>();
+            ASSERT_TRUE(step && attack) << i;
+            EXPECT_EQ(step->round, i);
+            ASSERT_EQ(attack->dmgs.size(), 1u) << i;
+            EXPECT_EQ(attack->dmgs[0]->dmg, i);
+            EXPECT_EQ((*batch)[3 * i + 2]->type, "EndAction") << i;
+        }
+        EXPECT_EQ(RecordText(*(*batch)[4497]),
+                  "RoundStepChange " + longId + " side=" + longId + " round=1499 step=3");
+    }
+    std::shared_ptr<FakeHeroDoAttackOper> kept =
+        Action::CreateHeroDoAttackOper("red", "5", "射击", {Damage("blue", "2", 2, 6)}, true, "",
+                                       nullptr)
+            ->GetValue<FakeHeroDoAttackOper>();
+    for (int i = 0; i < 100; ++i) Action::CreateHeroBackDamageOper("blue", "9", "斩击", {}, "反击");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->heroId, "5");
+    EXPECT_EQ(kept->skillName, "射击");
+    ASSERT_EQ(kept->dmgs.size(), 1u);
+    EXPECT_EQ(kept->dmgs[0]->dmg, 6);
+    EXPECT_TRUE(kept->tips == nullptr);
+
+    const auto fresh = Action::CreateHeroDoAttackOper("blue", "1", "", {}, false, "", nullptr);
+    EXPECT_EQ(RecordText(*fresh),
+              "HeroDoAttack blue side=blue hero=1 skill= pop= hit=0 tips=none dmgs=[]");
+    const auto place = Action::CreatePlaceCardOper("red", "8", 3);
+    EXPECT_EQ(RecordText(*place), "PlaceCard red side=red card=8 pos=r3");
+}
+
 TEST(CCardBattleAction, ClearEmptiesTheQueue) {
     Action queue;
     queue.AddEndActionOper("blue");
