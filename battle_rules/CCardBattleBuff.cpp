@@ -100,9 +100,13 @@ void CCardBattleBuff::LookUpFacts() {
 }
 
 bool CCardBattleBuff::InGroup(Group group) {
-    const RowFacts& facts = Facts();
+    Facts();
+    return InKnownGroup(group);
+}
+
+bool CCardBattleBuff::InKnownGroup(Group group) {
     static const std::string none;
-    const std::string& type = facts.row ? facts.row->BehaverType : none;
+    const std::string& type = facts_.row ? facts_.row->BehaverType : none;
     // Most buffs are never asked: a group is sorted out on its first question.
     switch (group) {
         case Group::power:
@@ -142,6 +146,22 @@ bool CCardBattleBuff::IsPowerBuff() {
 
 bool CCardBattleBuff::IsShieldBuff() {
     return InGroup(Group::shield);
+}
+
+bool CCardBattleBuff::BarsType(const std::string& buffType, std::optional<bool>& shield,
+                               std::optional<bool>& power) {
+    const RowFacts& facts = Facts();
+    static const std::string none;
+    if ((facts.row ? facts.row->BehaverType : none) == buffType) return true;
+    if (InKnownGroup(Group::shield)) {
+        if (!shield) shield = CCardBattleSkillDefine::IsShieldBuff(buffType);
+        if (*shield) return true;
+    }
+    if (InKnownGroup(Group::power)) {
+        if (!power) power = CCardBattleSkillDefine::IsPowerBuff(buffType);
+        if (*power) return true;
+    }
+    return false;
 }
 
 bool CCardBattleBuff::IsBuffValid(int currTurnIndex) {
@@ -233,7 +253,7 @@ const std::array<int, 3>* CCardBattleBuff::BehaverBonus(const std::string& type,
 void CCardBattleBuff::CountUse(Group group) {
     const auto* row = GetSkillConfig();
     if (!row || row->BehaverTimes.empty()) return;
-    if (InGroup(group)) ++useTimes;
+    if (InKnownGroup(group)) ++useTimes;
     if (auto hero = GetEffectTargetHeroData()) {
         hero->CheckBuffValid(cardBattleField ? cardBattleField->turnIndex : 0);
     }

@@ -63,6 +63,11 @@ public:
     // The type's group, as CCardBattleSkillDefine::IsPowerBuff and IsShieldBuff tell it.
     bool IsPowerBuff();
     bool IsShieldBuff();
+    // Whether a buff of buffType conflicts with this one: the same type, or both shields,
+    // or both powers. shield and power keep buffType's own groups, worked out when first
+    // needed, for the caller's next buff.
+    bool BarsType(const std::string& buffType, std::optional<bool>& shield,
+                  std::optional<bool>& power);
     bool IsBuffValid(int currTurnIndex);
     bool IsBuffEffective();
     bool IsCanDispelBuff();
@@ -142,6 +147,8 @@ private:
     }
     void LookUpFacts();
     bool InGroup(Group group);
+    // InGroup on the facts already taken.
+    bool InKnownGroup(Group group);
     // GetEffectTargetHeroData and GetEffectTargetMaster on facts the caller has taken.
     HeroPtr TargetHeroOf(const RowFacts& facts);
     CCardBattleMaster* TargetMasterOf(const RowFacts& facts);

@@ -446,15 +446,7 @@ bool CCardBattleHeroData::IsExistConflictBuff(const std::string& buffType) {
     std::optional<bool> shield;
     std::optional<bool> power;
     for (const auto& buff : buffList) {
-        if (buff->GetBuffTypeText() == buffType) return true;
-        if (buff->IsShieldBuff()) {
-            if (!shield) shield = CCardBattleSkillDefine::IsShieldBuff(buffType);
-            if (*shield) return true;
-        }
-        if (buff->IsPowerBuff()) {
-            if (!power) power = CCardBattleSkillDefine::IsPowerBuff(buffType);
-            if (*power) return true;
-        }
+        if (buff->BarsType(buffType, shield, power)) return true;
     }
     return false;
 }
