@@ -573,6 +573,7 @@ void CCardBattleMaster::InitBuffList(const std::vector<std::vector<std::string>>
 }
 
 void CCardBattleMaster::CheckMasterBuffValid() {
+    if (buffList.empty()) return;  // the usual case: a side seldom holds a buff of its own
     const int turn = cardBattleField ? cardBattleField->turnIndex : 0;
     RemoveBackward(
         buffList, [&](CCardBattleBuff& buff) { return !buff.IsBuffValid(turn); },

@@ -308,6 +308,11 @@ void CCardBattleMaster::MoveCardToFieldCardListFromDead(const std::string& heroI
 }
 
 void CCardBattleMaster::RemoveDeadStatusCards() {
+    // A dead hero leaves the list as it dies; one still in it is a fault seldom seen.
+    if (std::none_of(fieldCardList.begin(), fieldCardList.end(),
+                     [](const HeroPtr& hero) { return hero->IsDead(); })) {
+        return;
+    }
     std::vector<std::string> dead;
     for (const auto& hero : fieldCardList) {
         if (hero->IsDead()) dead.push_back(hero->cardId);
