@@ -5,6 +5,7 @@
 // attack and damage rules and the result. Every visible step goes to the record queue.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,11 +73,16 @@ public:
     CCardBattleAction* GetCardBattleAction();
     CCardBattleAI* GetCardBattleAI();
     // The side of that name after lower-casing, or null.
-    // Inline: nearly every query starts here.
+    // Nearly every query starts here, nearly always with a name spelled in lower case: that
+    // test is inline, the others are not.
     CCardBattleMaster* GetMasterBySide(const std::string& side) {
-        if (CCardBattleDefine::SideIs(side, "blue")) return blueBattleMaster.get();
-        if (CCardBattleDefine::SideIs(side, "red")) return redBattleMaster.get();
-        return nullptr;
+        if (side.size() == 4 && std::memcmp(side.data(), "blue", 4) == 0) {
+            return blueBattleMaster.get();
+        }
+        if (side.size() == 3 && std::memcmp(side.data(), "red", 3) == 0) {
+            return redBattleMaster.get();
+        }
+        return GetMasterBySideIgnoringCase(side);
     }
 
     // --- Running the battle ---
@@ -300,6 +306,7 @@ public:
                               const FakeGridPosition* defendPosParam, int damage);
 
 private:
+    CCardBattleMaster* GetMasterBySideIgnoringCase(const std::string& side);
     // IsHeroCanUseSkill past the action and hero-state checks.
     int UsableOfRow(CCardBattleHeroData* hero, const CBattleDesign::SkillRecord* record,
                     int usedEnergy);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattle.h"
@@ -22,24 +21,6 @@ using Status = CCardBattleDefine::CardBattleStatus;
 // The status is read in place: this runs for every hero of every cell lookup.
 bool IsLiving(const CCardBattleMaster::HeroPtr& hero) {
     return hero && hero->status != CCardBattleDefine::Dead;
-}
-
-std::uint32_t Load4(const char* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// Ids are short (battle ids count up, design ids have four digits), and the lookups compare
-// one against every card of a list: in place, without a call to memcmp for each.
-[[gnu::always_inline]] inline bool SameId(const std::string& a, const std::string& b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    if (n < 4) return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
-    if (n <= 8) return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
-    return std::memcmp(p, q, n) == 0;
 }
 
 // Within 0 and the maximum (0 when the maximum is below 0).
@@ -633,38 +614,10 @@ CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(int posId
     return nullptr;
 }
 
-CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(const std::string& cardId) {
-    for (const auto& hero : fieldCardList) {
-        if (SameId(hero->cardId, cardId)) return hero;
-    }
-    return nullptr;
-}
-
 CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromDeadFieldCardList(
     const std::string& cardId) {
     for (const auto& hero : deadFieldCardList) {
         if (SameId(hero->cardId, cardId)) return hero;
-    }
-    return nullptr;
-}
-
-CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
-    for (const auto& hero : fieldCardList) {
-        if (IsLiving(hero) && hero->posId == posId) return hero.get();
-    }
-    return nullptr;
-}
-
-CCardBattleHeroData* CCardBattleMaster::FindFieldHero(const std::string& cardId) const {
-    for (const auto& hero : fieldCardList) {
-        if (SameId(hero->cardId, cardId)) return hero.get();
-    }
-    return nullptr;
-}
-
-CCardBattleHeroData* CCardBattleMaster::FindDeadFieldHero(const std::string& cardId) const {
-    for (const auto& hero : deadFieldCardList) {
-        if (SameId(hero->cardId, cardId)) return hero.get();
     }
     return nullptr;
 }

@@ -109,6 +109,42 @@ public:
 
 // --- Lookups and lists ---
 
+TEST_F(QueryTest, SidesAreFoundByNameWithoutRegardToCase) {
+    CCardBattleMaster* blue = field.blueBattleMaster.get();
+    CCardBattleMaster* red = field.redBattleMaster.get();
+    ASSERT_TRUE(blue && red);
+    const struct {
+        std::string name;
+        CCardBattleMaster* side;
+    } cases[] = {
+        {"blue", blue},
+        {"Blue", blue},
+        {"BLUE", blue},
+        {"bLuE", blue},
+        {"red", red},
+        {"RED", red},
+        {"Red", red},
+        {"reD", red},
+        {"", nullptr},
+        {"blu", nullptr},
+        {"bluee", nullptr},
+        {"blue ", nullptr},
+        {"re", nullptr},
+        {"redd", nullptr},
+        {"rad", nullptr},
+        {"blve", nullptr},
+        {"b\x02ue", nullptr},
+        {"r\x05"
+         "d",
+         nullptr},
+        {std::string("red\0", 4), nullptr},
+        {"green", nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(field.GetMasterBySide(c.name), c.side) << c.name;
+    }
+}
+
 TEST_F(QueryTest, LookupsCountLivingHeroesAndHandOutTheSidesOwnLists) {
     Place("b2", "2003");
     Place("b1", "1003");
