@@ -670,8 +670,10 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         if (drawn < w.tiedStarts.size()) {
             const std::size_t end =
                 drawn + 1 < w.tiedStarts.size() ? w.tiedStarts[drawn + 1] : w.hits.size();
-            w.drawnHits.insert(w.drawnHits.end(), w.hits.begin() + w.tiedStarts[drawn],
-                               w.hits.begin() + end);
+            for (std::size_t h = w.tiedStarts[drawn]; h < end; ++h) {
+                const CSkillDamagePreview::Hit& hit = w.hits[h];
+                w.drawnHits.push_back({hit.hero, *hit.pos, hit.dmg, hit.dmgReduce});
+            }
             skill.last = w.drawnHits.size();
         }
         w.skills.push_back(skill);
@@ -687,8 +689,13 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
     action->useSkillName = *chosen->name;
     action->useSkillLevel = hero->level;
     action->priorityPoint = chosen->point;
+    w.chosenHits.clear();
+    for (std::size_t h = chosen->first; h < chosen->last; ++h) {
+        const DrawnHit& hit = w.drawnHits[h];
+        w.chosenHits.push_back({hit.hero, &hit.pos, hit.dmg, hit.dmgReduce});
+    }
     action->listAttackDamage = std::make_shared<FakeDamageList>(CSkillDamagePreview::ListOf(
-        w.drawnHits.data() + chosen->first, w.drawnHits.data() + chosen->last));
+        w.chosenHits.data(), w.chosenHits.data() + w.chosenHits.size()));
     return action;
 }
 

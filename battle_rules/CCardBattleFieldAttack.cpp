@@ -101,7 +101,7 @@ void ForEachHitOfCells(CCardBattleField& field, const CSkillDamagePreview::Share
                 break;
         }
         const bool aimed =
-            cell.pos.side == defendPosParam->side && cell.pos.index == defendPosParam->index;
+            cell.pos.index == defendPosParam->index && cell.pos.side == defendPosParam->side;
         emit(*hero, cell.pos, dmg, dmgReduce, aimed, cells.size());
     }
 }
@@ -413,7 +413,7 @@ CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHer
     if (!damageType) return;
     const int skillAtk = attacker->GetSkillAtk(*record, attacker->level);
     if (CDebug::Enabled(CDebug::Channel::Error) &&
-        (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(skillName))) {
+        (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(*record))) {
         return;
     }
     FillSkillValues(attacker, *row, attacker->SkillRangeOf(row->SkillRange), skillAtk, *damageType,
@@ -439,10 +439,11 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
     if (empty || !defendPosParam) return;
     if (!shared) {
         // The whole path writes its own log lines; its list is read back plainly.
-        for (const auto& entry : DamageListOfRow(field, attackPosParam, defendPosParam, row,
-                                                 skillName, skillLevel, kOwnRange)) {
+        wholeLists.push_back(DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName,
+                                             skillLevel, kOwnRange));
+        for (const auto& entry : wholeLists.back()) {
             hits.push_back(
-                {field.FindHero(entry->pos.get()), *entry->pos, entry->dmg, entry->dmgReduce});
+                {field.FindHero(entry->pos.get()), entry->pos.get(), entry->dmg, entry->dmgReduce});
         }
         return;
     }
@@ -450,11 +451,11 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
     ForEachHitOfCells(field, values, defendPosParam,
                       [&hits, first](CCardBattleHeroData& hero, const FakeGridPosition& pos,
                                      int dmg, int dmgReduce, bool aimed, int) {
-                          Hit hit{&hero, pos, dmg, dmgReduce};
+                          const Hit hit{&hero, &pos, dmg, dmgReduce};
                           if (aimed) {
-                              hits.insert(hits.begin() + first, std::move(hit));
+                              hits.insert(hits.begin() + first, hit);
                           } else {
-                              hits.push_back(std::move(hit));
+                              hits.push_back(hit);
                           }
                       });
 }
@@ -463,7 +464,7 @@ FakeDamageList CSkillDamagePreview::ListOf(const Hit* first, const Hit* last) {
     FakeDamageList list;
     list.reserve(last - first);
     for (; first != last; ++first) {
-        list.push_back(DamageEntry(*first->hero, first->pos, first->dmg, first->dmgReduce));
+        list.push_back(DamageEntry(*first->hero, *first->pos, first->dmg, first->dmgReduce));
     }
     return list;
 }

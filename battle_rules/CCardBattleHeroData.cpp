@@ -142,8 +142,12 @@ int CCardBattleHeroData::GetSkillAtk2(const std::string& skillName) {
         LogMissingSkill(skillName, level);
         return 0;
     }
-    const int base = skill->HasReplaceAtk() ? skill->ReplaceAtk() + extAtk : skill->AddAtk() + atk;
-    return CCardHeroData::SkillAtkFromBase(*skill, base);
+    return GetSkillAtk2(*skill);
+}
+
+int CCardBattleHeroData::GetSkillAtk2(const CBattleDesign::SkillRecord& skill) const {
+    const int base = skill.HasReplaceAtk() ? skill.ReplaceAtk() + extAtk : skill.AddAtk() + atk;
+    return CCardHeroData::SkillAtkFromBase(skill, base);
 }
 
 int CCardBattleHeroData::GetSkillCost(int skillCost) const {

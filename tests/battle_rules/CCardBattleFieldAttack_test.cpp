@@ -189,9 +189,11 @@ TEST_F(HeroAttackTest, SkillPreviewGivesTheWholePathsListForEveryAim) {
                     EXPECT_EQ(shared[i]->side, whole[i]->side);
                     EXPECT_EQ(shared[i]->heroId, whole[i]->heroId);
                 }
-                // Read plainly after an entry already held, which must stay first.
+                // Read plainly after an entry already held, which must stay first; the
+                // entries may refer to the aimed cell, so it is kept.
+                const auto aimed = Cell(aim);
                 CSkillDamagePreview::Hits hits(1);
-                preview.AppendHitsOf(Cell(aim).get(), hits);
+                preview.AppendHitsOf(aimed.get(), hits);
                 ASSERT_EQ(hits.size(), whole.size() + 1);
                 EXPECT_EQ(hits.front().hero, nullptr);
                 const FakeDamageList plain =
