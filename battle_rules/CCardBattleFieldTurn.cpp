@@ -119,7 +119,7 @@ int CCardBattleField::GetCardListHeroCount(const CardList& cardList) {
     int count = 0;
     for (const auto& card : cardList) {
         if (!card) continue;
-        const std::string type = card->type();
+        const std::string& type = card->type();  // read in place: the row outlives the count
         if (type == "1" || type == "2" || type == "5") ++count;
     }
     return count;

@@ -83,6 +83,9 @@ CCardBattleMaster::CardPtr CCardBattleMaster::CardDataToCardHeroData(const CCard
 
 void CCardBattleMaster::DrawCard(int drawCount) {
     if (drawCount <= 0) return;
+    // A hand holds five cards and seldom a few more: room for them is made once.
+    constexpr size_t kHandRoom = 8;
+    if (handCardList.capacity() < kHandRoom) handCardList.reserve(kHandRoom);
     for (int i = 0; i < drawCount && !cardList.empty(); ++i) {
         handCardList.push_back(CUtil::TakeTopItem(cardList));
     }
