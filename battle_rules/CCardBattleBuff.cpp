@@ -82,9 +82,17 @@ CCardBattleBuff::CCardBattleBuff(CCardBattleField* field, const std::string& sid
 // --- Rows and tests ---
 
 void CCardBattleBuff::LookUpFacts() {
+    TakeFactsOf(CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel));
+}
+
+void CCardBattleBuff::UseLookedUpRow(const CCardHeroSkillDesignDataDetail* row) {
+    if (cardBattleField) TakeFactsOf(row);
+}
+
+void CCardBattleBuff::TakeFactsOf(const CCardHeroSkillDesignDataDetail* skillRow) {
     RowFacts facts;
     facts.known = true;
-    facts.row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    facts.row = skillRow;
     facts.sheetVersion = CBattleDesign::SkillSheetVersion();
     if (const auto* row = facts.row) {
         const std::string& type = row->BehaverType;
@@ -300,18 +308,26 @@ void CCardBattleBuff::BuffTriggerAfterInit() {
     if (isActive || !IsBuffEffective()) return;
     const auto type = TypeOf(*this);
     if (!type) return;
-    // These act only on later events.
-    if (IsOneOf(*type, {BuffType::passive_heal_add_atk, BuffType::passive_normal_attack_self_boom,
-                        BuffType::passive_revive, BuffType::passive_use_skill_escape,
-                        BuffType::passive_hp_curse, BuffType::passive_auto_attack_front,
-                        BuffType::passive_round_rm_atk, BuffType::passive_use_skill_move_back,
-                        BuffType::passive_under_attack_move_back,
-                        BuffType::passive_under_attack_heal_front,
-                        BuffType::passive_round_move_back, BuffType::passive_round_use_skill,
-                        BuffType::passive_round_use_card, BuffType::passive_add_behaver_round})) {
-        return;
+    switch (*type) {
+        // These act only on later events.
+        case BuffType::passive_heal_add_atk:
+        case BuffType::passive_normal_attack_self_boom:
+        case BuffType::passive_revive:
+        case BuffType::passive_use_skill_escape:
+        case BuffType::passive_hp_curse:
+        case BuffType::passive_auto_attack_front:
+        case BuffType::passive_round_rm_atk:
+        case BuffType::passive_use_skill_move_back:
+        case BuffType::passive_under_attack_move_back:
+        case BuffType::passive_under_attack_heal_front:
+        case BuffType::passive_round_move_back:
+        case BuffType::passive_round_use_skill:
+        case BuffType::passive_round_use_card:
+        case BuffType::passive_add_behaver_round:
+            return;
+        default:
+            DoBuffEffect();
     }
-    DoBuffEffect();
 }
 
 void CCardBattleBuff::BuffTriggerAfterPlace() {

@@ -53,6 +53,9 @@ public:
                     int useTurnIndex);
 
     // --- Rows and tests ---
+    // The row of skillName at skillLevel, just looked up by the maker of a buff on a field,
+    // so that the buff need not look it up again.
+    void UseLookedUpRow(const CCardHeroSkillDesignDataDetail* row);
     const CCardHeroSkillDesignDataDetail* GetSkillConfig();
     // The row's BehaverType; "" without a row.
     std::string GetBuffType();
@@ -146,6 +149,7 @@ private:
         return facts_;
     }
     void LookUpFacts();
+    void TakeFactsOf(const CCardHeroSkillDesignDataDetail* skillRow);
     bool InGroup(Group group);
     // InGroup on the facts already taken.
     bool InKnownGroup(Group group);
