@@ -166,6 +166,15 @@ T ChooseAmong(CCardBattleHeroData& hero, std::vector<T>& candidates, PointOf poi
     return CUtil::RandomGetItem(candidates);
 }
 
+// The row GetCardCanAttackGrids(side, row->SkillName, card level) would read: the card's
+// first row itself whenever that row carries the name it was found by.
+const CCardHeroSkillDesignDataDetail* TargetRowOf(CCardHeroData& card,
+                                                  const CCardHeroSkillDesignDataDetail* row) {
+    const auto& names = card.GetSkillNameList();
+    if (!names.empty() && names.front() == row->SkillName) return row;
+    return SkillDefine::GetCardSkillConfig(row->SkillName, card.level);
+}
+
 FakeDamageList OneTarget(const CCardBattleField::HeroPtr& hero,
                          const CCardBattlePosDefine::PosPtr& cell) {
     auto entry = std::make_shared<FakeDamageData>();
@@ -450,16 +459,20 @@ bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
         const bool rangeCard = behaver == "hero_m_skill_range";
         if (!rangeCard && !SkillDefine::IsPowerBuff(behaver)) continue;
         if (!field.IsEnoughEneryUseSkillCard(*card, row)) continue;
-        const PosList targets =
-            field.GetCardCanAttackGrids(side->side, row->SkillName, card->level);
-        if (targets.empty()) continue;
+        // The card's cells are read in place, on the row already found.
+        CellRefs reach;
+        CellRefs targets;
+        if (!field.CollectCardCanAttackGrids(side->side, TargetRowOf(*card, row), reach, targets)) {
+            continue;
+        }
 
         PosPtr chosen;
         HeroPtr chosenHero;
         if (rangeCard) {
             // A hero that has nobody in reach now, but would with the card's range.
             const int cost = ParseCost(row->SkillCost);
-            for (const auto& cell : targets) {
+            for (int i = 0; i < targets.size(); ++i) {
+                const PosPtr& cell = targets[i];
                 HeroPtr hero = field.GetHero(cell.get());
                 if (hero && !field.IsHeroCanAttack(hero->side, hero->cardId) &&
                     field.IsHeroCanAttack(hero->side, hero->cardId, cost, row->BehaverParam1)) {
@@ -472,7 +485,8 @@ bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
             // Power goes to a hero about to strike, a front-cell one first.
             PosPtr lastFront;
             HeroPtr lastFrontHero;
-            for (const auto& cell : targets) {
+            for (int i = 0; i < targets.size(); ++i) {
+                const PosPtr& cell = targets[i];
                 HeroPtr hero = field.GetHero(cell.get());
                 if (!hero || !field.IsHeroCanAttack(hero->side, hero->cardId)) continue;
                 chosen = cell;
@@ -504,13 +518,17 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
         if (!row || !field.IsEnoughEneryUseSkillCard(*card, row)) continue;
         const std::string& behaver = row->BehaverType;
         if (behaver == "hero_m_skill_range" || SkillDefine::IsAddPowerBuff(behaver)) continue;
-        const PosList targets =
-            field.GetCardCanAttackGrids(side->side, row->SkillName, card->level);
-        if (targets.empty()) continue;
+        // The card's cells are read in place, on the row already found.
+        CellRefs reach;
+        CellRefs targets;
+        if (!field.CollectCardCanAttackGrids(side->side, TargetRowOf(*card, row), reach, targets)) {
+            continue;
+        }
 
         const std::string& name = row->SkillName;
         auto first = [&](auto&& keep) -> PosPtr {
-            for (const auto& cell : targets) {
+            for (int i = 0; i < targets.size(); ++i) {
+                const PosPtr& cell = targets[i];
                 HeroPtr hero = field.GetHero(cell.get());
                 if (keep(cell, hero)) return cell;
             }
@@ -520,7 +538,7 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
         if (SkillDefine::IsShieldBuff(behaver)) {
             chosen =
                 first([](const PosPtr& cell, const HeroPtr&) { return IsFrontCell(cell->index); });
-            if (!chosen) chosen = targets.front();
+            if (!chosen) chosen = targets[0];
         } else if (SkillDefine::IsHealSkill(name, 1)) {
             chosen = first([](const PosPtr&, const HeroPtr& hero) {
                 return hero && hero->hp < hero->GetTotalMaxHP();
@@ -540,7 +558,7 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
                        field.IsHeroCanUnderAttack(hero->side, hero->cardId);
             });
         } else {
-            chosen = targets.front();
+            chosen = targets[0];
         }
         if (!chosen) continue;
         HeroPtr hero = field.GetHero(chosen.get());

@@ -23,6 +23,7 @@ public:
     using CardPtr = std::shared_ptr<CCardHeroData>;
     using PosList = CCardBattlePosDefine::PosList;
     using PosPtr = CCardBattlePosDefine::PosPtr;
+    using CellRefs = CCardBattlePosDefine::CellRefs;
 
     // One candidate hero attack.
     struct AIAction {

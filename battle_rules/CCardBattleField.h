@@ -217,6 +217,12 @@ public:
     CCardBattlePosDefine::PosList GetCardCanAttackGrids(const std::string& side,
                                                         const std::string& skillName,
                                                         int skillLevel);
+    // The same cells, read in place, on the skill's row already found; `kept` may refer to
+    // records `candidates` holds. False when none is kept.
+    bool CollectCardCanAttackGrids(const std::string& side,
+                                   const CCardHeroSkillDesignDataDetail* row,
+                                   CCardBattlePosDefine::CellRefs& candidates,
+                                   CCardBattlePosDefine::CellRefs& kept);
     bool IsAnyCardCanUse(const std::string& side);
     bool IsCardProposeUse(const std::string& side, const std::string& cardId);
     bool IsAnyCardProposeUse(const std::string& side);

@@ -589,18 +589,32 @@ bool CCardBattleField::IsEnoughEneryUseSkillCard(const CCardHeroData& card,
 CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std::string& side,
                                                                       const std::string& skillName,
                                                                       int skillLevel) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) return {};
-    const auto range = CCardBattlePosDefine::RangeFromName(row->SkillRange);
     CellRefs candidates;
-    if (!range || !CCardBattlePosDefine::CollectCardCanAttackCells(battleType, Lower(side), *range,
-                                                                   candidates)) {
-        return {};
+    CellRefs kept;
+    CollectCardCanAttackGrids(
+        side, CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel), candidates, kept);
+    return kept.ToList();
+}
+
+bool CCardBattleField::CollectCardCanAttackGrids(const std::string& side, const SkillRow* row,
+                                                 CellRefs& candidates, CellRefs& kept) {
+    candidates.Clear();
+    kept.Clear();
+    if (!row) return false;
+    const auto range = CCardBattlePosDefine::RangeFromName(row->SkillRange);
+    if (!range) return false;
+    // The grid knows sides lower-cased; the usual spellings need no copy.
+    std::string lowered;
+    const bool plain = side == "blue" || side == "red";
+    if (!plain) lowered = Lower(side);
+    if (!CCardBattlePosDefine::CollectCardCanAttackCells(battleType, plain ? side : lowered, *range,
+                                                         candidates)) {
+        kept.Clear();
+        return false;
     }
     const DamageType type = CCardBattleSkillDefine::GetDamageType(*row);
     const bool attack = IsAttackType(type);
     const bool support = IsSupportType(type);
-    CellRefs kept;
     for (int i = 0; i < candidates.size(); ++i) {
         const PosPtr& cell = candidates[i];
         CCardBattleHeroData* target = FindHero(cell.get());
@@ -609,7 +623,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std:
         if (support && !CanBeSupported(*target, row->BehaverType)) continue;
         kept.Add(cell);
     }
-    return kept.ToList();
+    return !kept.empty();
 }
 
 bool CCardBattleField::IsAnyCardCanUse(const std::string& side) {

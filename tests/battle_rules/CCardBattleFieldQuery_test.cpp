@@ -747,6 +747,34 @@ TEST_F(QueryTest, CardGridsFilterTargetsButNotSides) {
     GiveBuff(mate, "铁壁");
     EXPECT_EQ(PosText(field.GetCardCanAttackGrids("blue", "守护", 1)), "b1");
     EXPECT_TRUE(field.GetCardCanAttackGrids("blue", "无此技能", 1).empty());
+
+    // Read in place on the row: the same cells, for any spelling of the side.
+    const auto refsText = [](const CCardBattlePosDefine::CellRefs& refs) {
+        CCardBattlePosDefine::PosList list;
+        for (int i = 0; i < refs.size(); ++i) list.push_back(refs[i]);
+        return PosText(list);
+    };
+    CCardBattlePosDefine::CellRefs candidates;
+    CCardBattlePosDefine::CellRefs kept;
+    const auto* fireball = CCardBattleSkillDefine::GetCardSkillConfig("火球", 1);
+    ASSERT_NE(fireball, nullptr);
+    for (const char* side : {"red", "Red"}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(field.CollectCardCanAttackGrids(side, fireball, candidates, kept));
+        EXPECT_EQ(refsText(kept), "b2 b1");
+    }
+    EXPECT_TRUE(field.CollectCardCanAttackGrids(
+        "blue", CCardBattleSkillDefine::GetCardSkillConfig("守护", 1), candidates, kept));
+    EXPECT_EQ(refsText(kept), "b1");
+    field.FindHero("blue", 1)->status = CCardBattleDefine::Dead;
+    EXPECT_FALSE(field.CollectCardCanAttackGrids(
+        "blue", CCardBattleSkillDefine::GetCardSkillConfig("守护", 1), candidates, kept));
+    EXPECT_TRUE(kept.empty());
+    EXPECT_FALSE(field.CollectCardCanAttackGrids("blue", nullptr, candidates, kept));
+    // A side the grid does not know reads as the copying form reads it.
+    const bool found = field.CollectCardCanAttackGrids("Green", fireball, candidates, kept);
+    EXPECT_EQ(found, !kept.empty());
+    EXPECT_EQ(refsText(kept), PosText(field.GetCardCanAttackGrids("Green", "火球", 1)));
 }
 
 TEST_F(QueryTest, ProposeUseSkipsPointlessHeals) {
