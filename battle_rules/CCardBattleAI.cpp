@@ -447,22 +447,50 @@ bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
 
 // --- Magic cards ---
 
+CCardBattleAI::MagicCardSkill CCardBattleAI::MagicCardSkillOf(CCardHeroData& card) {
+    // Rows of a sheet read anew may sit where old ones were: the skills are found again.
+    // A battle holds a few magic designs; the list is also started over should it grow.
+    constexpr std::size_t kMostKnown = 64;
+    const std::uint64_t version = CBattleDesign::SkillSheetVersion();
+    if (version != magicCardSheetVersion || magicCardSkills.size() >= kMostKnown) {
+        magicCardSkills.clear();
+        magicCardSheetVersion = version;
+    }
+    const CCardDesignDataDetail* cardRow = card.GetConfig();
+    for (const auto& known : magicCardSkills) {
+        if (known.cardRow == cardRow && known.level == card.level) return known;
+    }
+    MagicCardSkill skill;
+    skill.cardRow = cardRow;
+    skill.level = card.level;
+    skill.row = card.GetFirstSkillConfig(card.level);
+    if (skill.row) {
+        const std::string& behaver = skill.row->BehaverType;
+        skill.rangeCard = behaver == "hero_m_skill_range";
+        skill.powerBuff = SkillDefine::IsPowerBuff(behaver);
+        skill.addPowerBuff = SkillDefine::IsAddPowerBuff(behaver);
+        skill.targetRow = TargetRowOf(card, skill.row);
+    }
+    magicCardSkills.push_back(skill);
+    return skill;
+}
+
 bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleField& field = *cardBattleField;
     // The hand is read in place: up to the one card cast, the field is only asked.
     for (const auto& card : side->handCardList) {
         if (card->type() != "3") continue;
-        const auto* row = card->GetFirstSkillConfig(card->level);
+        const MagicCardSkill skill = MagicCardSkillOf(*card);
+        const auto* row = skill.row;
         if (!row) continue;
-        const std::string& behaver = row->BehaverType;
-        const bool rangeCard = behaver == "hero_m_skill_range";
-        if (!rangeCard && !SkillDefine::IsPowerBuff(behaver)) continue;
+        const bool rangeCard = skill.rangeCard;
+        if (!rangeCard && !skill.powerBuff) continue;
         if (!field.IsEnoughEneryUseSkillCard(*card, row)) continue;
         // The card's cells are read in place, on the row already found.
         CellRefs reach;
         CellRefs targets;
-        if (!field.CollectCardCanAttackGrids(side->side, TargetRowOf(*card, row), reach, targets)) {
+        if (!field.CollectCardCanAttackGrids(side->side, skill.targetRow, reach, targets)) {
             continue;
         }
 
@@ -481,7 +509,7 @@ bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
                     break;
                 }
             }
-        } else if (SkillDefine::IsAddPowerBuff(behaver)) {
+        } else if (skill.addPowerBuff) {
             // Power goes to a hero about to strike, a front-cell one first.
             PosPtr lastFront;
             HeroPtr lastFrontHero;
@@ -514,14 +542,15 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
     // The hand is read in place: up to the one card cast, the field is only asked.
     for (const auto& card : side->handCardList) {
         if (card->type() != "3") continue;
-        const auto* row = card->GetFirstSkillConfig(card->level);
+        const MagicCardSkill skill = MagicCardSkillOf(*card);
+        const auto* row = skill.row;
         if (!row || !field.IsEnoughEneryUseSkillCard(*card, row)) continue;
+        if (skill.rangeCard || skill.addPowerBuff) continue;
         const std::string& behaver = row->BehaverType;
-        if (behaver == "hero_m_skill_range" || SkillDefine::IsAddPowerBuff(behaver)) continue;
         // The card's cells are read in place, on the row already found.
         CellRefs reach;
         CellRefs targets;
-        if (!field.CollectCardCanAttackGrids(side->side, TargetRowOf(*card, row), reach, targets)) {
+        if (!field.CollectCardCanAttackGrids(side->side, skill.targetRow, reach, targets)) {
             continue;
         }
 

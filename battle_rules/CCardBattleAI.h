@@ -2,6 +2,7 @@
 // CCardBattleAI: plays a side of a card battle one action at a time, through the same
 // request records the presentation sends and the field's queries.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,19 @@ public:
     std::vector<std::vector<std::string>> pPlaceCardPairList;
     std::map<std::string, std::string> pPlaceCardArray;
     CCardBattleField* cardBattleField = nullptr;
+    // A magic card design's first skill as the magic-card tries read it: found once for a
+    // card row and level while the skill sheet stays as it is.
+    struct MagicCardSkill {
+        const CCardDesignDataDetail* cardRow = nullptr;
+        int level = 0;
+        const CCardHeroSkillDesignDataDetail* row = nullptr;        // null without a skill
+        const CCardHeroSkillDesignDataDetail* targetRow = nullptr;  // the row its cells follow
+        bool rangeCard = false;                                     // "hero_m_skill_range"
+        bool powerBuff = false;
+        bool addPowerBuff = false;
+    };
+    std::vector<MagicCardSkill> magicCardSkills;
+    std::uint64_t magicCardSheetVersion = 0;
     // A skill the weighing chooser scored: its point and its drawn cell's entries.
     struct WeighedSkill {
         const std::string* name = nullptr;
@@ -81,6 +95,8 @@ public:
     void DoTurnFinishAction(CCardBattleMaster* side);
 
     void MakePairCardList();
+    // The first skill of a hand card of type "3".
+    MagicCardSkill MagicCardSkillOf(CCardHeroData& card);
     // Placement helpers over the side's free cells and its sorted hand.
     // The placement tries over the free cells sorted by number and a copy of the hand sorted
     // strongest first.

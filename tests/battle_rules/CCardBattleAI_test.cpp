@@ -881,6 +881,25 @@ TEST_F(BattleAICardTest, PowerAndRangeCardsAreLeftToTheirOwnTry) {
     EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, range), "none");
 }
 
+TEST_F(BattleAICardTest, MagicCardSkillsFollowAChangedSkillSheet) {
+    // The player keeps each magic design's skill between tries; a sheet read anew must
+    // reach it, though it holds as many rows as before.
+    Place("b1", "1003");
+    Place("r1", "1003");
+    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, Hand("blue", "3103")), "r1");
+
+    // The weakening becomes a hit on the own side.
+    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
+    CCardHeroSkillDesignData::Reset();
+    tables.Skill(CardSkill("弱化", "direct_dmg", "any_self", ""));
+    for (int i = 0; CCardHeroSkillDesignData::arrayDesignData.size() < rows; ++i) {
+        const std::string name = "填充" + std::to_string(i);
+        tables.Skill(AttackSkill(name.c_str(), "1", "normal", "direct_dmg", "melee", "50"));
+    }
+    ASSERT_EQ(CCardHeroSkillDesignData::arrayDesignData.size(), rows);
+    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, Hand("blue", "3103")), "b1");
+}
+
 TEST_F(BattleAICardTest, OtherCardsPickTheirTargetByKind) {
     struct Case {
         const char* what;
