@@ -251,6 +251,11 @@ CCardBattle* CCardBattle::CreateTrainProBattle(const std::string& cardGroupId) {
 CCardBattle::CardList CCardBattle::CreateCardListByElement(
     const std::vector<CCardElement>& listCardElement, const StarSlotList& cardStarSlotList) {
     CardList list;
+    std::size_t copies = 0;
+    for (const CCardElement& element : listCardElement) {
+        if (element.cnt > 0) copies += static_cast<std::size_t>(element.cnt);
+    }
+    list.reserve(copies);
     const bool gemless = cardStarSlotList.empty();
     for (const CCardElement& element : listCardElement) {
         if (element.cnt <= 0) continue;
@@ -262,7 +267,11 @@ CCardBattle::CardList CCardBattle::CreateCardListByElement(
             if (model) {
                 auto card = std::make_shared<CCardHeroData>(*model);
                 card->extBuffList = std::make_shared<CardExtBuffList>(*model->extBuffList);
-                card->extBehaverList = std::make_shared<CardExtBehaverList>(*model->extBehaverList);
+                // Copying a map, even an empty one, builds its index again.
+                card->extBehaverList =
+                    model->extBehaverList->empty()
+                        ? std::make_shared<CardExtBehaverList>()
+                        : std::make_shared<CardExtBehaverList>(*model->extBehaverList);
                 list.push_back(std::move(card));
                 continue;
             }
