@@ -223,6 +223,20 @@ TEST(CCardBattleAction, RecordsMadeAfterOthersWereDroppedAreWhole) {
     EXPECT_EQ(kept->dmgs[0]->dmg, 6);
     EXPECT_TRUE(kept->tips == nullptr);
 
+    // Default cells and tip lists are each entry's own, also in reused memory.
+    for (int i = 0; i < 100; ++i) FakeDamageData dropped;
+    FakeDamageData first;
+    FakeDamageData second;
+    first.pos->side = "red";
+    first.pos->index = 4;
+    ASSERT_TRUE(second.pos);
+    EXPECT_NE(first.pos, second.pos);
+    EXPECT_EQ(second.pos->side, "");
+    EXPECT_EQ(second.pos->index, 0);
+    FakeHeroDoAttackOper defaults;
+    ASSERT_TRUE(defaults.tips);
+    EXPECT_TRUE(defaults.tips->empty());
+
     const auto fresh = Action::CreateHeroDoAttackOper("blue", "1", "", {}, false, "", nullptr);
     EXPECT_EQ(RecordText(*fresh),
               "HeroDoAttack blue side=blue hero=1 skill= pop= hit=0 tips=none dmgs=[]");
