@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ public:
     WeighingScratch weighing;
 
     explicit CCardBattleAI(CCardBattleField* field);
+
+    // A design number of the chooser (a weight, threshold or rate); none for a text that is
+    // no number, which the battle then goes on without.
+    static std::optional<float> ParseDecimal(const std::string& text);
 
     // One action for the side; false (with "TurnFinish" queued and isFinish set) when none.
     bool DoBattleAction(CCardBattleMaster* side, bool& isFinish);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <random>
 #include <set>
 
 #include "battle_rules/CCardBattleAction.h"
@@ -498,6 +502,45 @@ TEST_F(BattleAITest, ScoreCountsHitsKillsHealsAndSupport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(AI().CalcActionPriorityPoint2(attacker, c.skill, c.dmgs), c.want);
+    }
+}
+
+// Design numbers read as strtof reads a whole text, to the bit; short plain forms take a
+// quicker path, which must agree with it.
+TEST(BattleAINumbers, DesignNumbersReadAsStrtofReadsTheWholeText) {
+    auto reference = [](const std::string& text) -> std::optional<float> {
+        if (text.empty()) return std::nullopt;
+        char* end = nullptr;
+        const float value = std::strtof(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0') return std::nullopt;
+        return value;
+    };
+    auto same = [](std::optional<float> a, std::optional<float> b) {
+        if (!a || !b) return !a && !b;
+        if (std::isnan(*a) || std::isnan(*b)) return std::isnan(*a) && std::isnan(*b);
+        return std::bit_cast<uint32_t>(*a) == std::bit_cast<uint32_t>(*b);
+    };
+    std::vector<std::string> texts = {
+        "",    "0",     "-0",    "-0.0",    "1",          "0.5",         "1.5",       "-20", "100",
+        "0.1", "0.3",   "33.33", "9999999", "16777217",   "0.0000001",   "1.2345678", "5.",  ".5",
+        "-",   "-.5",   "+1",    " 1",      "1 ",         "1e3",         "1.2.3",     "abc", "nan",
+        "inf", "0x1p3", "1,5",   "--1",     "0.30000001", "123456789012"};
+    std::mt19937 gen(7);
+    for (int digits = 1; digits <= 9; ++digits) {
+        for (int point = 0; point <= digits; ++point) {
+            for (int sample = 0; sample < 300; ++sample) {
+                std::string text = sample % 3 == 0 ? "-" : "";
+                for (int d = 0; d < digits; ++d) {
+                    if (d == point && point > 0) text += '.';
+                    text += static_cast<char>('0' + gen() % 10);
+                }
+                texts.push_back(text);
+            }
+        }
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(same(CCardBattleAI::ParseDecimal(text), reference(text)));
     }
 }
 
