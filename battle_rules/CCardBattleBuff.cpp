@@ -267,6 +267,14 @@ void CCardBattleBuff::CountUse(Group group) {
     }
 }
 
+void CCardBattleBuff::CountPowerAndRangeUse() {
+    // Neither counts for a row without BehaverTimes: one look at the row does for both.
+    const auto* row = GetSkillConfig();
+    if (!row || row->BehaverTimes.empty()) return;
+    CheckPowerBuff();
+    CheckRangeBuff();
+}
+
 void CCardBattleBuff::CheckPowerBuff() {
     CountUse(Group::power);
 }
@@ -356,16 +364,14 @@ void CCardBattleBuff::BuffTriggerAfterUseSkill() {
             if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse})) DoBuffEffect();
         }
     }
-    CheckPowerBuff();
-    CheckRangeBuff();
+    CountPowerAndRangeUse();
 }
 
 void CCardBattleBuff::BuffTriggerAfterAttack(int totalDamage) {
     if (!IsBuffEffective()) return;
     skillDamage = totalDamage;
     if (TypeOf(*this) == BuffType::passive_normal_attack_self_boom) DoBuffEffect();
-    CheckPowerBuff();
-    CheckRangeBuff();
+    CountPowerAndRangeUse();
 }
 
 void CCardBattleBuff::BuffTriggerAfterHeal() {
@@ -375,8 +381,7 @@ void CCardBattleBuff::BuffTriggerAfterHeal() {
                                 BuffType::passive_use_skill_move_back})) {
         DoBuffEffect();
     }
-    CheckPowerBuff();
-    CheckRangeBuff();
+    CountPowerAndRangeUse();
 }
 
 void CCardBattleBuff::BuffTriggerAfterDefend(int damageType, bool, const HeroPtr& attacker) {

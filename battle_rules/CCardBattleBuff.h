@@ -162,6 +162,8 @@ private:
     // One use of a buff that counts its uses (BehaverTimes), when its type is of the
     // group; the target then drops its spent buffs.
     void CountUse(Group group);
+    // CheckPowerBuff then CheckRangeBuff, as a trigger ends.
+    void CountPowerAndRangeUse();
 
     RowFacts facts_;
 };
