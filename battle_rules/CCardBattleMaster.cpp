@@ -44,6 +44,7 @@ CCardBattleMaster::CCardBattleMaster(CCardBattleField* field) : cardBattleField(
 // --- Creation and the deck ---
 
 void CCardBattleMaster::InitCardList(const CardList& cards) {
+    cardList.reserve(cardList.size() + cards.size());
     for (const auto& card : cards) {
         if (!card) continue;
         if (cardBattleField) card->cardId = std::to_string(cardBattleField->IncrUnqueCardId());
@@ -57,6 +58,7 @@ void CCardBattleMaster::ShuffleCardList() {
     work.swap(cardList);
     CardList aside;
     const size_t count = work.size();
+    cardList.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         CardPtr card = CUtil::RandomTakeItem(work);
         // Cards above 9000 lie on top, in the order taken, and are drawn first.
