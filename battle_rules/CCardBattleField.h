@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle_rules/CCardBattleDefine.h"
+#include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "battle_rules/CCardBattleSkillDefine.h"
 #include "battle_rules/FakeActionData.h"
@@ -149,7 +150,8 @@ public:
     HeroPtr GetHero(const FakeGridPosition* cardHeroPosParam);
     HeroPtr GetHero(const std::string& side, const std::string& heroId);
     HeroPtr GetHero(const FakeHeroParam& cardHeroParam);
-    // GetHero without taking a share of the hero, for read-only scans.
+    // GetHero without taking a share of the hero, for read-only scans; inline, as the rules
+    // and the computer player ask them in every scan.
     CCardBattleHeroData* FindHero(const std::string& side, int posId);
     CCardBattleHeroData* FindHero(const FakeGridPosition* cardHeroPosParam);
     CCardBattleHeroData* FindHero(const std::string& side, const std::string& heroId);
@@ -329,6 +331,23 @@ private:
                                const std::string& skillName, int skillLevel, int oldHeroLevel,
                                int totalDamage, bool isFromBackDamage);
 };
+
+inline CCardBattleHeroData* CCardBattleField::FindHero(const std::string& side, int posId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master ? master->FindFieldHero(posId) : nullptr;  // a living hero only
+}
+
+inline CCardBattleHeroData* CCardBattleField::FindHero(const FakeGridPosition* cardHeroPosParam) {
+    return cardHeroPosParam ? FindHero(cardHeroPosParam->side, cardHeroPosParam->index) : nullptr;
+}
+
+inline CCardBattleHeroData* CCardBattleField::FindHero(const std::string& side,
+                                                       const std::string& heroId) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    if (!master) return nullptr;
+    if (CCardBattleHeroData* hero = master->FindFieldHero(heroId)) return hero;
+    return master->FindDeadFieldHero(heroId);
+}
 
 // The damage lists of one attacker's skill aimed at one cell after another, each the same as
 // GetAttackPreDamage gives: what does not depend on the aimed cell is worked out once. The

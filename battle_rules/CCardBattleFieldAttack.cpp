@@ -341,25 +341,6 @@ CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeHeroParam& cardHer
     return GetHero(cardHeroParam.side, cardHeroParam.heroId);
 }
 
-CCardBattleHeroData* CCardBattleField::FindHero(const std::string& side, int posId) {
-    CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master) return nullptr;
-    CCardBattleHeroData* hero = master->FindFieldHero(posId);
-    return hero && IsStanding(*hero) ? hero : nullptr;
-}
-
-CCardBattleHeroData* CCardBattleField::FindHero(const FakeGridPosition* cardHeroPosParam) {
-    return cardHeroPosParam ? FindHero(cardHeroPosParam->side, cardHeroPosParam->index) : nullptr;
-}
-
-CCardBattleHeroData* CCardBattleField::FindHero(const std::string& side,
-                                                const std::string& heroId) {
-    CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master) return nullptr;
-    if (CCardBattleHeroData* hero = master->FindFieldHero(heroId)) return hero;
-    return master->FindDeadFieldHero(heroId);
-}
-
 // --- The damage list ---
 
 FakeDamageList CCardBattleField::GetAttackPreDamage(const std::string& side1,
