@@ -109,9 +109,12 @@ bool StrikesBeforeSteppingBack(CCardBattleHeroData& hero) {
     return false;
 }
 
-// Cell 1's hero steps back to make room when a front card waits.
-bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattleHeroData& hero) {
+// Cell 1's hero steps back to make room when a front card waits; `asked` is set once the
+// request goes to the field.
+bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattleHeroData& hero,
+              bool& asked) {
     if (side.GetHandCardCountByType("1") < 1) return false;
+    asked = true;
     return field.DoAction(CCardBattleAction::CreateSwitchHeroOper(hero.side, 1, hero.side, 2));
 }
 
@@ -297,20 +300,26 @@ void CCardBattleAI::MakePairCardList() {
 bool CCardBattleAI::DoBattleAction(CCardBattleMaster* side, bool& isFinish) {
     isFinish = false;
     if (side && cardBattleField) {
-        if (DoSpecailPlaceCardAction(side)) return true;
+        CCardBattleField& field = *cardBattleField;
+        // Both placement tries read one look at the free cells; it is taken again only once
+        // a request went to the field in between.
+        bool asked = false;
+        std::uint32_t freeBits = field.GetCanPlaceGridBits(side->side);
+        if (PlacePairedCard(side, freeBits, asked)) return true;
         // The strike-then-step-back try and the step-back try share one look at cell 1; it
         // is asked again after a strike was tried, or when asking logs.
-        CCardBattleField& field = *cardBattleField;
         bool logs = false;
         CCardBattleHeroData* stepper = CanStepBack(field, *side, logs);
         if (stepper && StrikesBeforeSteppingBack(*stepper)) {
             if (DoHeroAttackAction(side)) return true;
+            asked = true;
             stepper = CanStepBack(field, *side);
         } else if (logs) {
             stepper = CanStepBack(field, *side);
         }
-        if (stepper && StepBack(field, *side, *stepper)) return true;
-        if (DoPlaceCardAction(side)) return true;
+        if (stepper && StepBack(field, *side, *stepper, asked)) return true;
+        if (asked) freeBits = field.GetCanPlaceGridBits(side->side);
+        if (PlaceStrongestCard(side, freeBits, asked)) return true;
         if (DoCardAttackAction1(side)) return true;
         if (DoHeroAttackAction(side)) return true;
         if (DoCardAttackAction2(side)) return true;
@@ -331,9 +340,15 @@ void CCardBattleAI::DoTurnFinishAction(CCardBattleMaster* side) {
 
 bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
+    bool asked = false;
+    return PlacePairedCard(side, cardBattleField->GetCanPlaceGridBits(side->side), asked);
+}
+
+bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked) {
     CCardBattleField& field = *cardBattleField;
     if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
-    // The free cells are asked for only once a card is found: most tries find none.
+    // No pair is looked for without a free cell: a grid's cell numbers all fit the bits.
+    if (freeBits == 0) return false;
     CardPtr card;
     if (side->GetFieldCardCount() == 1) {
         const std::string* wanted = nullptr;
@@ -360,17 +375,23 @@ bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
     if (!card) return false;
     const PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
     if (freeCells.empty()) return false;
+    asked = true;
     return field.DoAction(
         CCardBattleAction::CreatePlaceCardOper(side->side, card->cardId, freeCells.front()->index));
 }
 
 bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
+    bool asked = false;
+    return PlaceStrongestCard(side, cardBattleField->GetCanPlaceGridBits(side->side), asked);
+}
+
+bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits,
+                                       bool& asked) {
     CCardBattleField& field = *cardBattleField;
     if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
     // Only cells 1 to 4 are ever taken, the lower of a row first, so the free cells are read
     // as bits and each try's card is searched for in the hand.
-    const std::uint32_t freeBits = field.GetCanPlaceGridBits(side->side);
     const auto lowerFree = [freeBits](int a, int b) {
         return (freeBits >> a & 1u) ? a : (freeBits >> b & 1u) ? b : 0;
     };
@@ -381,16 +402,18 @@ bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     if (std::any_of(hand.begin(), hand.end(), [](const CardPtr& c) { return !c->config; })) {
         // A card without a row logs each time its type is asked: the sorted copy asks as
         // many times as it always did.
+        asked = true;
         return PlaceBySortedHand(side, field.GetCanPlaceGridsBySide(side->side, false));
     }
     const PosPtr front = frontId ? field.GetCanPlaceGrid(side->side, frontId) : nullptr;
     const PosPtr back = backId ? field.GetCanPlaceGrid(side->side, backId) : nullptr;
     const auto [frontCard, backCard] = FirstToPlace(hand);
     // A refused placement falls through to the next try, as the front-then-back helpers do.
-    const auto place = [&field](const PosPtr& cell, const CardPtr& card) {
-        return cell && card &&
-               field.DoAction(
-                   CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
+    const auto place = [&field, &asked](const PosPtr& cell, const CardPtr& card) {
+        if (!cell || !card) return false;
+        asked = true;
+        return field.DoAction(
+            CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
     };
     return place(front, frontCard) || place(back, backCard) ||
            place(front, frontCard ? frontCard : backCard) ||
@@ -476,7 +499,8 @@ bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
 bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
-    return hero && StepBack(*cardBattleField, *side, *hero);
+    bool asked = false;
+    return hero && StepBack(*cardBattleField, *side, *hero, asked);
 }
 
 bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {

@@ -100,6 +100,10 @@ public:
     void DoTurnFinishAction(CCardBattleMaster* side);
 
     void MakePairCardList();
+    // The two placement tries on free-cell bits read beforehand (GetCanPlaceGridBits);
+    // `asked` is set once a request goes to the field.
+    bool PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked);
+    bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked);
     // The first skill of a hand card of type "3".
     MagicCardSkill MagicCardSkillOf(CCardHeroData& card);
     // Placement helpers over the side's free cells and its sorted hand.

@@ -116,6 +116,20 @@ private:
     std::uint32_t taken = 0;
 };
 
+// The cells 0 to 31 a grid lists, as bits; the two grids are fixed, so theirs are read once.
+std::uint32_t ListedCellBits(int battleType) {
+    const auto of = [](int type) {
+        std::uint32_t bits = 0;
+        for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(type)) {
+            if (posId >= 0 && posId < 32) bits |= 1u << posId;
+        }
+        return bits;
+    };
+    static const std::uint32_t speed = of(1);
+    static const std::uint32_t pro = of(2);
+    return battleType == 1 ? speed : battleType == 2 ? pro : of(battleType);
+}
+
 // The energy and front-cell checks of a skill on its design row; IsHeroCanUseSkill runs
 // both on one row rather than looking it up for each.
 bool HasEnergyFor(CCardBattleField& field, const CCardBattleHeroData& hero, const SkillRow* row,
@@ -266,10 +280,7 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
 std::uint32_t CCardBattleField::GetCanPlaceGridBits(const std::string& side) {
     CCardBattleMaster* master = GetMasterBySide(side);
     if (!master || master->masterEnergy < 0) return 0;
-    std::uint32_t listed = 0;
-    for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
-        if (posId >= 0 && posId < 32) listed |= 1u << posId;
-    }
+    const std::uint32_t listed = ListedCellBits(battleType);
     // As in FreeCells: the cells held on the side master->side names.
     const CCardBattleMaster* owner = GetMasterBySide(master->side);
     return owner ? listed & ~owner->GetFieldCardPosBits() : listed;

@@ -304,6 +304,13 @@ TEST_F(QueryTest, PlaceGridBitsAndRecordsAgreeWithTheFreeCellList) {
     EXPECT_EQ(field.GetCanPlaceGridBits("blue"), 1u << 1 | 1u << 2 | 1u << 3 | 1u << 5);
     EXPECT_EQ(field.GetCanPlaceGridBits("green"), 0u);
     EXPECT_EQ(field.GetCanPlaceGrid("green", 1), nullptr);
+
+    // The computer player takes no free bit for no free cell: every grid's cell numbers fit.
+    for (int type : {1, 2}) {
+        for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(type)) {
+            EXPECT_TRUE(posId >= 0 && posId < 32) << type << ": " << posId;
+        }
+    }
 }
 
 TEST_F(QueryTest, CardCanPlaceNeedsTheTurnEnergyAndACell) {
