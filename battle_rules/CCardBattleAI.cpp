@@ -682,6 +682,16 @@ bool CCardBattleAI::DoHeroAttackAction(CCardBattleMaster* side) {
             const HeroPtr& hero = heroes[i];
             const int heroGroup = i < kKnownGroups ? groups[i] : group(*hero);
             if (heroGroup != wanted || !hero->IsAllowAttack()) continue;
+            if (side->aiLevel == 2) {
+                // The weighing chooser's list goes straight into the request, with no
+                // action record made to carry it.
+                const WeighedSkill* chosen = WeighSkills(side, hero);
+                if (!chosen) continue;
+                FakeDamageList list = DrawnList(*chosen);
+                if (list.empty()) continue;
+                return cardBattleField->DoAction(CCardBattleAction::CreateHeroDoAttackOper(
+                    side->side, hero->cardId, *chosen->name, std::move(list), true, "", nullptr));
+            }
             AIActionPtr action = GetAttackAction(side, hero);
             if (!action || !action->listAttackDamage || action->listAttackDamage->empty()) {
                 continue;
@@ -721,8 +731,8 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction1(CCardBattleMaster* si
     return nullptr;
 }
 
-CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* side,
-                                                           const HeroPtr& hero) {
+const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster* side,
+                                                              const HeroPtr& hero) {
     CCardBattleField& field = *cardBattleField;
     const std::vector<std::string>& names = hero->GetSkillNameList();
     const std::vector<std::string>* weights = hero->skillWeightRatio();
@@ -788,23 +798,32 @@ CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* si
         w.skills.push_back(skill);
     }
     if (w.skills.empty()) return nullptr;
-    // The skills are chosen among plainly; the action and its list are built for the one.
+    // The skills are chosen among plainly; a list is built only for the one chosen.
     w.order.clear();
     for (const WeighedSkill& skill : w.skills) w.order.push_back(&skill);
-    const WeighedSkill* chosen =
-        ChooseAmong(*hero, w.order, [](const WeighedSkill* s) { return s->point; });
+    return ChooseAmong(*hero, w.order, [](const WeighedSkill* s) { return s->point; });
+}
+
+FakeDamageList CCardBattleAI::DrawnList(const WeighedSkill& skill) {
+    WeighingScratch& w = weighing;
+    w.chosenHits.clear();
+    for (std::size_t h = skill.first; h < skill.last; ++h) {
+        const DrawnHit& hit = w.drawnHits[h];
+        w.chosenHits.push_back({hit.hero, &hit.pos, hit.dmg, hit.dmgReduce});
+    }
+    return CSkillDamagePreview::ListOf(w.chosenHits.data(),
+                                       w.chosenHits.data() + w.chosenHits.size());
+}
+
+CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* side,
+                                                           const HeroPtr& hero) {
+    const WeighedSkill* chosen = WeighSkills(side, hero);
     if (!chosen) return nullptr;
     auto action = std::make_shared<AIAction>();
     action->useSkillName = *chosen->name;
     action->useSkillLevel = hero->level;
     action->priorityPoint = chosen->point;
-    w.chosenHits.clear();
-    for (std::size_t h = chosen->first; h < chosen->last; ++h) {
-        const DrawnHit& hit = w.drawnHits[h];
-        w.chosenHits.push_back({hit.hero, &hit.pos, hit.dmg, hit.dmgReduce});
-    }
-    action->listAttackDamage = std::make_shared<FakeDamageList>(CSkillDamagePreview::ListOf(
-        w.chosenHits.data(), w.chosenHits.data() + w.chosenHits.size()));
+    action->listAttackDamage = std::make_shared<FakeDamageList>(DrawnList(*chosen));
     return action;
 }
 

@@ -129,4 +129,10 @@ public:
     int CalcActionPriorityPoint2(const HeroPtr& hero, const CCardHeroSkillDesignDataDetail* row,
                                  const FakeDamageList& dmgs);
     AIActionPtr ChooseAction(const HeroPtr& hero, std::vector<AIActionPtr> actions);
+
+private:
+    // GetAttackAction2's choice, its drawn list kept in the scratch; null when none.
+    const WeighedSkill* WeighSkills(CCardBattleMaster* side, const HeroPtr& hero);
+    // The damage list of a skill WeighSkills has just weighed.
+    FakeDamageList DrawnList(const WeighedSkill& skill);
 };

@@ -707,6 +707,34 @@ TEST_F(BattleAITest, WeighingChooserDrawsAmongTiedCells) {
     }
 }
 
+// At the weighing level the attack made is the chooser's: its skill and its drawn cell's
+// list, aimed hero first.
+TEST_F(BattleAITest, WeighingChooserAttacksWithItsChoice) {
+    tables.Skill(AttackSkill("群击", "1", "normal", "direct_dmg", "all_enemy"));
+    tables.Card(ChooserCard("1900", "轻击,群击", "", ""));
+    Blue().aiLevel = 2;
+    HeroPtr hero = Place("b1", "1900");
+    hero->atk = 10;
+    HeroPtr first = Place("r1", "1003");
+    HeroPtr second = Place("r2", "1003");
+    second->hp = 10;  // the sweep kills it, so it wins over the light hit
+    Records();
+    {
+        ScriptedRandom draws;
+        draws.Expect(0, 1, 0).Expect(0, 2, 1);  // each skill's best cell: the sweep at r2
+        for (int roll = 0; roll < 6; ++roll) draws.Roll(99);  // the hits' rolls: plain hits
+        ASSERT_TRUE(AI().DoHeroAttackAction(&Blue()));
+        EXPECT_EQ(draws.Pending(), 0u);
+    }
+    const std::string records = Records();
+    EXPECT_NE(records.find("hero=" + hero->cardId + " skill=群击"), std::string::npos) << records;
+    const auto aimed = records.find("red#" + second->cardId + "@r2");
+    const auto other = records.find("red#" + first->cardId + "@r1");
+    ASSERT_NE(aimed, std::string::npos) << records;
+    ASSERT_NE(other, std::string::npos) << records;
+    EXPECT_LT(aimed, other);
+}
+
 // A weight that is no number leaves no cell tied for the best point: the skill is offered
 // with an empty list, which no attack is made of.
 TEST_F(BattleAITest, WeighingChooserSurvivesAWeightThatIsNoNumber) {
