@@ -108,13 +108,9 @@ void ForEachHitOfCells(CCardBattleField& field, const CSkillDamagePreview::Share
 
 FakeDamageDataPtr DamageEntry(const CCardBattleHeroData& hero, const FakeGridPosition& pos, int dmg,
                               int dmgReduce) {
-    auto entry = std::make_shared<FakeDamageData>();
-    entry->side = hero.side;
-    entry->heroId = hero.cardId;
-    *entry->pos = pos;
-    entry->dmg = dmg;
-    entry->dmgReduce = dmgReduce;
-    return entry;
+    // Built whole in a reused block: no default cell made only to be overwritten.
+    return MakeFake<FakeDamageData>(hero.side, hero.cardId, MakeFake<FakeGridPosition>(pos), dmg,
+                                    dmgReduce);
 }
 
 // The damage list of the hits: the aimed cell's entry first, the rest in order.
@@ -258,7 +254,7 @@ bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* re
         entry->hits.clear();
         entry->hits.reserve(hitCount);
         for (int i = 0; i < hitCount; ++i) {
-            auto hit = std::make_shared<FakeHitData>();
+            auto hit = MakeFake<FakeHitData>();
             if (damages) {
                 if (dodged) {
                     hit->isHitDodge = true;

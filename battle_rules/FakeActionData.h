@@ -155,7 +155,7 @@ struct FakeDamageData {
     int dmg = 0;
     int dmgReduce = 0;
     bool isDodge = false;
-    std::vector<FakeHitDataPtr> hits;
+    std::vector<FakeHitDataPtr> hits{};
 };
 using FakeDamageDataPtr = std::shared_ptr<FakeDamageData>;
 using FakeDamageList = std::vector<FakeDamageDataPtr>;
