@@ -384,24 +384,37 @@ void CCardBattleBuff::BuffTriggerAfterHeal() {
     CountPowerAndRangeUse();
 }
 
+// A hook leaves no attacker behind. The two hooks below hold it only when the buff acts
+// on the event, since nothing else reads it.
+
 void CCardBattleBuff::BuffTriggerAfterDefend(int damageType, bool, const HeroPtr& attacker) {
     if (!IsBuffEffective()) return;
-    AttackerScope scope(*this, attacker);
-    if (damageType == static_cast<int>(CCardBattleSkillDefine::CardBattleDamageType::normal_dmg)) {
-        CheckShieldBuff();
+    if (damageType != static_cast<int>(CCardBattleSkillDefine::CardBattleDamageType::normal_dmg)) {
+        buffTriggerAttacker = nullptr;
+        return;
     }
+    // Only a buff that counts its uses counts a defence.
+    const auto* row = GetSkillConfig();
+    if (!row || row->BehaverTimes.empty()) {
+        buffTriggerAttacker = nullptr;
+        return;
+    }
+    AttackerScope scope(*this, attacker);
+    CheckShieldBuff();
 }
 
 void CCardBattleBuff::BuffTriggerAfterDamage(int, bool isFromBackDamage, const HeroPtr& attacker) {
     if (!IsBuffEffective()) return;
-    AttackerScope scope(*this, attacker);
     const auto type = TypeOf(*this);
-    if (!type) return;
-    if (*type == BuffType::passive_under_attack_move_back ||
-        *type == BuffType::passive_under_attack_heal_front ||
-        (*type == BuffType::passive_auto_attack_front && !isFromBackDamage)) {
-        DoBuffEffect();
+    const bool acts = type && (*type == BuffType::passive_under_attack_move_back ||
+                               *type == BuffType::passive_under_attack_heal_front ||
+                               (*type == BuffType::passive_auto_attack_front && !isFromBackDamage));
+    if (!acts) {
+        buffTriggerAttacker = nullptr;
+        return;
     }
+    AttackerScope scope(*this, attacker);
+    DoBuffEffect();
 }
 
 void CCardBattleBuff::BuffTriggerAfterBeHeal(const HeroPtr& attacker) {
