@@ -79,18 +79,15 @@ CCardHeroData::CCardHeroData(const std::string& cardId_, const std::string& card
     config = CBattleDesign::GetCardRow(cardDId);
 }
 
-const CCardDesignDataDetail* CCardHeroData::GetConfig() {
-    if (!config) {
-        config = CBattleDesign::GetCardRow(cardDId);
-        if (!config) CDebug::LogErrorFormat("card:{0} config not exist", cardDId);
-    }
+const CCardDesignDataDetail* CCardHeroData::LoadConfig() {
+    config = CBattleDesign::GetCardRow(cardDId);
+    if (!config) CDebug::LogErrorFormat("card:{0} config not exist", cardDId);
     return config;
 }
 
-const std::string& CCardHeroData::type() {
+const std::string& CCardHeroData::NoType() {
     static const std::string none;
-    const auto* row = GetConfig();
-    return row ? row->Type : none;
+    return none;
 }
 
 int CCardHeroData::configQuality() const {

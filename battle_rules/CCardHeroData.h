@@ -47,9 +47,13 @@ public:
                   std::shared_ptr<CardExtBuffList> buffs,
                   std::shared_ptr<CardExtBehaverList> behavers);
 
-    const CCardDesignDataDetail* GetConfig();
+    // Inline: the computer player asks for the type of every hand card in its scans.
+    const CCardDesignDataDetail* GetConfig() { return config ? config : LoadConfig(); }
     // The row's Type; "" without a row. Read in place: it lives as long as the row.
-    const std::string& type();
+    const std::string& type() {
+        const auto* row = GetConfig();
+        return row ? row->Type : NoType();
+    }
     // The card table's quality 1-3 of the design id; 0 when unknown.
     int configQuality() const;
     int totalAttr() const { return hp + atk + extAtk; }
@@ -93,6 +97,9 @@ public:
     static int SkillAtkFromBase(const CBattleDesign::SkillRecord& skill, int base);
 
 private:
+    // The row looked up again, with the error log when the sheet has none.
+    const CCardDesignDataDetail* LoadConfig();
+    static const std::string& NoType();
     // SkillReplaceAtk, else the level's attack plus SkillAddAtk.
     int BaseSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel);
     const CCardHeroSkillDesignDataDetail* FirstSkillAtOwnLevel();
