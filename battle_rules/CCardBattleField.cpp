@@ -17,13 +17,13 @@ CCardBattleField::CCardBattleField() = default;
 
 CCardBattleField::~CCardBattleField() = default;
 
-CCardBattleAction* CCardBattleField::GetCardBattleAction() {
-    if (!cardBattleAction) cardBattleAction = std::make_unique<CCardBattleAction>();
+CCardBattleAction* CCardBattleField::MakeCardBattleAction() {
+    cardBattleAction = std::make_unique<CCardBattleAction>();
     return cardBattleAction.get();
 }
 
-CCardBattleAI* CCardBattleField::GetCardBattleAI() {
-    if (!cardBattleAI) cardBattleAI = std::make_unique<CCardBattleAI>(this);
+CCardBattleAI* CCardBattleField::MakeCardBattleAI() {
+    cardBattleAI = std::make_unique<CCardBattleAI>(this);
     return cardBattleAI.get();
 }
 

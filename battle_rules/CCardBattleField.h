@@ -71,8 +71,13 @@ public:
     void SetBlueMaster(int masterHP, int initEnergy, int maxEnergy, int roundEnergy);
     void SetRedMaster(int masterHP, int initEnergy, int maxEnergy, int roundEnergy);
     int GetCardListHeroCount(const CardList& cardList);
-    CCardBattleAction* GetCardBattleAction();
-    CCardBattleAI* GetCardBattleAI();
+    // Inline: every record and every computer turn asks for them.
+    CCardBattleAction* GetCardBattleAction() {
+        return cardBattleAction ? cardBattleAction.get() : MakeCardBattleAction();
+    }
+    CCardBattleAI* GetCardBattleAI() {
+        return cardBattleAI ? cardBattleAI.get() : MakeCardBattleAI();
+    }
     // The side of that name after lower-casing, or null.
     // Nearly every query starts here, nearly always with a name spelled in lower case: that
     // test is inline, the others are not.
@@ -314,6 +319,8 @@ public:
                               const FakeGridPosition* defendPosParam, int damage);
 
 private:
+    CCardBattleAction* MakeCardBattleAction();
+    CCardBattleAI* MakeCardBattleAI();
     CCardBattleMaster* GetMasterBySideIgnoringCase(const std::string& side);
     // IsHeroCanUseSkill past the action and hero-state checks.
     int UsableOfRow(CCardBattleHeroData* hero, const CBattleDesign::SkillRecord* record,
