@@ -35,6 +35,16 @@ const std::string* PayloadSide(const FakeActionData& record) {
     return nullptr;
 }
 
+// Sides are a few letters and nearly always spelt alike: that match is told in place,
+// without a call to memcmp; any other goes to the full, case-blind compare.
+bool SameSideOf(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return CCardBattleDefine::SameSide(a, b);
+    }
+    return true;
+}
+
 bool IsUp(const CCardBattleHeroData& hero) {
     return hero.status == CCardBattleDefine::Idle || hero.status == CCardBattleDefine::Finish;
 }
@@ -47,34 +57,36 @@ bool CCardBattleField::DoAction(const FakeActionDataPtr& fakeActionData) {
     // A request may act only for its own side: the turn check reads the envelope, the
     // handlers read the payload, so the two must agree.
     const std::string* payloadSide = PayloadSide(record);
-    if (payloadSide && !CCardBattleDefine::SameSide(*payloadSide, record.side)) {
+    if (payloadSide && !SameSideOf(*payloadSide, record.side)) {
         CDebug::LogErrorFormat("action side mismatch, type:{0}, side:{1}, payload side:{2}",
                                record.type, record.side, *payloadSide);
         return false;
     }
-    const std::string_view type = record.type;  // lengths compare first
+    const std::string_view type = record.type;
+    const auto is = [type](const auto& name) { return CCardBattleAction::TypeIs(type, name); };
     bool needsTurn = true;
     bool (CCardBattleField::*handler)(const FakeActionDataPtr&) = nullptr;
-    if (type == "PlaceCard") {
-        handler = &CCardBattleField::PlaceCard;
-    } else if (type == "SwitchHero") {
-        handler = &CCardBattleField::SwitchHero;
-    } else if (type == "HeroDoAttack") {
+    // The most frequent first: every turn's round steps, then attacks.
+    if (is("RoundStepChange")) {
+        handler = &CCardBattleField::RoundStepChangeCallBack;
+        needsTurn = false;
+    } else if (is("HeroDoAttack")) {
         handler = &CCardBattleField::HeroDoAttack;
-    } else if (type == "CardDoAttack") {
+    } else if (is("PlaceCard")) {
+        handler = &CCardBattleField::PlaceCard;
+    } else if (is("SwitchHero")) {
+        handler = &CCardBattleField::SwitchHero;
+    } else if (is("CardDoAttack")) {
         handler = &CCardBattleField::CardDoAttack;
-    } else if (type == "HeroUpgrade") {
+    } else if (is("HeroUpgrade")) {
         handler = &CCardBattleField::HeroUpgrade;
-    } else if (type == "HeroSummon") {
+    } else if (is("HeroSummon")) {
         handler = &CCardBattleField::HeroSummon;
-    } else if (type == "HeroBackDamage") {
+    } else if (is("HeroBackDamage")) {
         handler = &CCardBattleField::HeroBackDamage;
         needsTurn = false;
-    } else if (type == "HeroRevive") {
+    } else if (is("HeroRevive")) {
         handler = &CCardBattleField::HeroRevive;
-        needsTurn = false;
-    } else if (type == "RoundStepChange") {
-        handler = &CCardBattleField::RoundStepChangeCallBack;
         needsTurn = false;
     } else {
         return false;

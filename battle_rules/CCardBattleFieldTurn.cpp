@@ -309,14 +309,17 @@ void CCardBattleField::Test() {
         if (GetCardBattleAction()->TakeActionList(records)) {
             for (const auto& record : records) {
                 if (!record) continue;
-                // A view compares lengths first; most records match none of these.
+                // Lengths compare first; most records match none of these.
                 const std::string_view type = record->type;
-                if (type == "TurnFinish") {
+                const auto is = [type](const auto& name) {
+                    return CCardBattleAction::TypeIs(type, name);
+                };
+                if (is("TurnFinish")) {
                     NextTurn(record->side);
-                } else if (type == "EndAction") {
+                } else if (is("EndAction")) {
                     EndAction(record->side);
-                } else if (type == "HeroUpgrade" || type == "HeroSummon" || type == "HeroRevive" ||
-                           type == "HeroBackDamage" || type == "RoundStepChange") {
+                } else if (is("RoundStepChange") || is("HeroUpgrade") || is("HeroSummon") ||
+                           is("HeroRevive") || is("HeroBackDamage")) {
                     DoAction(record);
                 }
             }

@@ -116,6 +116,38 @@ TEST(CCardBattleAction, PayloadsMatchTheirTypes) {
     EXPECT_EQ(attack->GetValue<FakeHeroDoAttackOper>()->tips, tips);
 }
 
+TEST(CCardBattleAction, TypeTextsAreToldApart) {
+    struct TypeCase {
+        const char* type;
+        bool placeCard;     // 9 letters: two overlapping words
+        bool roundStep;     // 15 letters
+        bool attackNoCard;  // 18 letters: three words
+    };
+    const TypeCase cases[] = {
+        {"PlaceCard", true, false, false},
+        {"RoundStepChange", false, true, false},
+        {"CardDoAttackNoCard", false, false, true},
+        {"PlaceCarD", false, false, false},           // the last letter
+        {"pLaceCard", false, false, false},           // the first word only
+        {"RoundStePChange", false, false, false},     // where the two words overlap
+        {"CardDoAtXackNoCard", false, false, false},  // the middle word only
+        {"CardDoAttackNoCarD", false, false, false},
+        {"PlaceCard ", false, false, false},
+        {"PlaceCar", false, false, false},
+        {"", false, false, false},
+    };
+    for (const TypeCase& c : cases) {
+        EXPECT_EQ(Action::TypeIs(c.type, "PlaceCard"), c.placeCard) << "[" << c.type << "]";
+        EXPECT_EQ(Action::TypeIs(c.type, "RoundStepChange"), c.roundStep) << "[" << c.type << "]";
+        EXPECT_EQ(Action::TypeIs(c.type, "CardDoAttackNoCard"), c.attackNoCard)
+            << "[" << c.type << "]";
+    }
+    // A text of the right length inside a longer buffer is read only up to its end.
+    const std::string buffer = "PlaceCardXYZ";
+    EXPECT_TRUE(Action::TypeIs(std::string_view(buffer).substr(0, 9), "PlaceCard"));
+    EXPECT_FALSE(Action::TypeIs(std::string_view(buffer).substr(3, 9), "PlaceCard"));
+}
+
 TEST(CCardBattleAction, AddBuildersAppendInOrder) {
     Action queue;
     const auto first = queue.AddRoundStepChangeOper("blue", 0, 1);
