@@ -42,15 +42,6 @@ CCardBattleMaster* CCardBattleField::GetTurnMaster() {
     return GetMasterBySide(GetRoundTurnSide());
 }
 
-bool CCardBattleField::IsRoundTurnNow(const std::string& side) {
-    CCardBattleMaster* master = GetMasterBySide(side);
-    return master && master->IsStartAction();
-}
-
-bool CCardBattleField::IsAllowAction(const std::string& side) {
-    return isStart && !isFinish && IsRoundTurnNow(side);
-}
-
 void CCardBattleField::AddEndActionOper(const std::string& side) {
     GetCardBattleAction()->AddEndActionOper(side);
 }

@@ -339,6 +339,16 @@ private:
                                int totalDamage, bool isFromBackDamage);
 };
 
+// Inline: every action and every computer try asks them first.
+inline bool CCardBattleField::IsRoundTurnNow(const std::string& side) {
+    CCardBattleMaster* master = GetMasterBySide(side);
+    return master && master->IsStartAction();
+}
+
+inline bool CCardBattleField::IsAllowAction(const std::string& side) {
+    return isStart && !isFinish && IsRoundTurnNow(side);
+}
+
 inline CCardBattleHeroData* CCardBattleField::FindHero(const std::string& side, int posId) {
     CCardBattleMaster* master = GetMasterBySide(side);
     return master ? master->FindFieldHero(posId) : nullptr;  // a living hero only
