@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle_rules/CCardBattleSkillDefine.h"
 #include "design_data/CDataTableHelper.h"
 
 namespace {
@@ -250,6 +251,13 @@ CBattleDesign::SkillRecord::SkillRecord(const SkillRow& row_) : row(row_) {
     roundsUp = row.SkillPowAtkRound == "ceil";
     hasReplaceAtk = !row.SkillReplaceAtk.empty();
     hasCost = !row.SkillCost.empty();
+    range = CCardBattlePosDefine::RangeFromName(row.SkillRange);
+    normalType = row.SkillType == "normal";
+    skillType = row.SkillType == "skill";
+    using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
+    const auto damage = CCardBattleSkillDefine::GetDamageType(row);
+    attackDamage = damage == DamageType::normal_dmg || damage == DamageType::direct_dmg;
+    supportDamage = damage == DamageType::support;
 }
 
 const CCardDesignDataDetail* CBattleDesign::GetCardRow(const std::string& cardDId) {

@@ -4,9 +4,11 @@
 // the whole run (only stage sheets are ever reloaded), so the engine keeps plain pointers.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle_rules/CBattleText.h"
+#include "battle_rules/CCardBattlePosDefine.h"
 #include "design_data/CDesignTables.h"
 
 class CBattleDesign {
@@ -32,6 +34,14 @@ public:
         int ReplaceAtk() const { return replaceAtk.Get(row.SkillReplaceAtk); }
         bool HasCost() const { return hasCost; }
         int Cost() const { return cost.Get(row.SkillCost); }
+        // The facts of the text columns the hero skill queries test on every call.
+        const std::optional<CCardBattlePosDefine::CardBattleRange>& Range() const {
+            return range;
+        }                                                       // SkillRange, parsed
+        bool IsNormalType() const { return normalType; }        // SkillType is "normal"
+        bool IsSkillType() const { return skillType; }          // SkillType is "skill"
+        bool IsAttackDamage() const { return attackDamage; }    // normal_dmg or direct_dmg
+        bool IsSupportDamage() const { return supportDamage; }  // support
 
     private:
         struct Number {
@@ -46,6 +56,11 @@ public:
         bool roundsUp = false;
         bool hasReplaceAtk = false;
         bool hasCost = false;
+        std::optional<CCardBattlePosDefine::CardBattleRange> range;
+        bool normalType = false;
+        bool skillType = false;
+        bool attackDamage = false;
+        bool supportDamage = false;
     };
 
     // The card row of a design id, or null.

@@ -752,7 +752,7 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
         const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(name, hero->level);
         const auto* row = record ? &record->row : nullptr;
         if (field.IsHeroCanUseSkill(side->side, attacker, record, 0) != 0) continue;
-        if (!field.CollectHeroCanAttackGrids(attacker, row, name, "", reach, grids)) continue;
+        if (!field.CollectHeroCanAttackGrids(attacker, record, name, "", reach, grids)) continue;
         float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;
         if (weights && i < weights->size()) {
             if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;

@@ -197,11 +197,11 @@ public:
                                                         const std::string& skillName,
                                                         int skillLevel,
                                                         const std::string& assginSkillRange);
-    // The same in place for the hero and the skill's row the caller has already found: the
-    // cells go to kept, which may refer to reach's own record, so both must outlive their
+    // The same in place for the hero and the skill's record the caller has already found:
+    // the cells go to kept, which may refer to reach's own record, so both must outlive their
     // use; false when there are none.
     bool CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
-                                   const CCardHeroSkillDesignDataDetail* row,
+                                   const CBattleDesign::SkillRecord* record,
                                    const std::string& skillName,
                                    const std::string& assginSkillRange,
                                    CCardBattlePosDefine::CellRefs& reach,

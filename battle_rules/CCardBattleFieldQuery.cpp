@@ -150,10 +150,8 @@ bool HasEnergyForRecord(CCardBattleField& field, const CCardBattleHeroData& hero
     return cost <= master->masterEnergy - usedEnergy;
 }
 
-bool IsBarredFromFront(CCardBattleField& field, const CCardBattleHeroData& hero,
-                       const SkillRow* row) {
-    if (!row) return true;
-    if (row->SkillType == "normal") return false;
+// Whether an up hero in the cell in front of the hero forbids it skills other than "normal".
+bool IsFrontForbidding(CCardBattleField& field, const CCardBattleHeroData& hero) {
     CCardBattleHeroData* blocker = nullptr;
     if (const PosPtr* front =
             CCardBattlePosDefine::FindFrontCell(field.battleType, hero.side, hero.posId)) {
@@ -167,6 +165,13 @@ bool IsBarredFromFront(CCardBattleField& field, const CCardBattleHeroData& hero,
         blocker = field.FindHero(named.get());
     }
     return blocker && IsUp(*blocker) && blocker->IsExistForbidFrontSkillBuff();
+}
+
+bool IsBarredFromFront(CCardBattleField& field, const CCardBattleHeroData& hero,
+                       const SkillRow* row) {
+    if (!row) return true;
+    if (row->SkillType == "normal") return false;
+    return IsFrontForbidding(field, hero);
 }
 
 }  // namespace
@@ -374,12 +379,12 @@ int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHero
 
 int CCardBattleField::UsableOfRow(CCardBattleHeroData* hero,
                                   const CBattleDesign::SkillRecord* record, int usedEnergy) {
-    const SkillRow* row = record ? &record->row : nullptr;
     if (!record || !HasEnergyForRecord(*this, *hero, *record, usedEnergy)) {
         return CCardErrorCode::NOT_ENOUGH_ENERGY;
     }
-    if (IsBarredFromFront(*this, *hero, row)) return -3;
-    if (row->SkillType == "skill") {
+    const SkillRow* row = &record->row;
+    if (!record->IsNormalType() && IsFrontForbidding(*this, *hero)) return -3;
+    if (record->IsSkillType()) {
         if (hero->IsOverSkillAttackCount()) return -4;
         if (hero->isNotAllowUseSkill) return -5;
     }
@@ -412,26 +417,30 @@ bool CCardBattleField::IsForbidUseSkill(const HeroPtr& battleHeroData, const std
 CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
     const std::string& side, const std::string& heroId, const std::string& skillName,
     int skillLevel, const std::string& assginSkillRange) {
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
     CellRefs reach;
     CellRefs kept;
-    if (!CollectHeroCanAttackGrids(FindHero(side, heroId), row, skillName, assginSkillRange, reach,
-                                   kept)) {
+    if (!CollectHeroCanAttackGrids(FindHero(side, heroId), record, skillName, assginSkillRange,
+                                   reach, kept)) {
         return {};
     }
     return kept.ToList();
 }
 
-bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero, const SkillRow* row,
+bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
+                                                 const CBattleDesign::SkillRecord* record,
                                                  const std::string& skillName,
                                                  const std::string& assginSkillRange,
                                                  CellRefs& candidates, CellRefs& kept) {
     candidates.Clear();
     kept.Clear();
-    if (!row || !hero) return false;
+    if (!record || !hero) return false;
+    const SkillRow* row = &record->row;
     const std::string& range =
         hero->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
-    const auto parsed = CCardBattlePosDefine::RangeFromName(range);
+    // The row's own range was parsed with the record.
+    const auto parsed =
+        &range == &row->SkillRange ? record->Range() : CCardBattlePosDefine::RangeFromName(range);
     if (!parsed) return false;
     const PosPtr* from = CCardBattlePosDefine::FindPosParam(battleType, hero->side, hero->posId);
     if (!from) return false;
@@ -444,9 +453,8 @@ bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero, cons
         return false;
     }
 
-    const DamageType type = CCardBattleSkillDefine::GetDamageType(*row);
-    const bool attack = IsAttackType(type);
-    const bool support = IsSupportType(type);
+    const bool attack = record->IsAttackDamage();
+    const bool support = record->IsSupportDamage();
     const bool reaps = skillName.find("收割") != std::string::npos;
     for (int i = 0; i < candidates.size(); ++i) {
         const PosPtr& cell = candidates[i];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -177,6 +179,56 @@ TEST_F(BattleDesignTest, RecordsReadTheNumbersOnce) {
     EXPECT_TRUE(c->HasReplaceAtk());
     EXPECT_THROW(c->ReplaceAtk(), std::invalid_argument);
     EXPECT_THROW(c->Cost(), std::invalid_argument);
+}
+
+TEST_F(BattleDesignTest, RecordsReadTheTextFactsOnce) {
+    using Range = CCardBattlePosDefine::CardBattleRange;
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* damage;
+        const char* range;
+        std::optional<Range> parsed;
+        bool normal, skill, attack, support;
+    };
+    const Case cases[] = {
+        {"斩击", "normal", "normal_dmg", "melee", Range::melee, true, false, true, false},
+        {"重击", "skill", "direct_dmg", "all", Range::all, false, true, true, false},
+        {"治愈", "skill", "support", "one", Range::one, false, true, false, true},
+        {"回复", "heal", "heal", "two", Range::two, false, false, false, false},
+        {"怪招", "Normal", "", "nowhere", std::nullopt, false, false, false, false},
+    };
+    for (const Case& c : cases) tables.Skill(AttackSkill(c.name, "1", c.type, c.damage, c.range));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(c.name, 1);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->Range(), c.parsed);
+        EXPECT_EQ(record->IsNormalType(), c.normal);
+        EXPECT_EQ(record->IsSkillType(), c.skill);
+        EXPECT_EQ(record->IsAttackDamage(), c.attack);
+        EXPECT_EQ(record->IsSupportDamage(), c.support);
+    }
+}
+
+TEST_F(BattleDesignTest, RecordFactsFollowASheetFilledAgain) {
+    tables.Skill(AttackSkill("斩击", "1", "normal", "normal_dmg", "melee"));
+    const uint64_t before = CBattleDesign::SkillSheetVersion();
+    const auto* first = CBattleDesign::GetSkillRecordAtOrBelow("斩击", 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Range(), CCardBattlePosDefine::CardBattleRange::melee);
+    EXPECT_TRUE(first->IsNormalType());
+
+    CCardHeroSkillDesignData::Reset();
+    tables.Skill(AttackSkill("斩击", "1", "skill", "support", "all"));
+    const auto* again = CBattleDesign::GetSkillRecordAtOrBelow("斩击", 1);
+    EXPECT_NE(CBattleDesign::SkillSheetVersion(), before);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Range(), CCardBattlePosDefine::CardBattleRange::all);
+    EXPECT_FALSE(again->IsNormalType());
+    EXPECT_TRUE(again->IsSkillType());
+    EXPECT_FALSE(again->IsAttackDamage());
+    EXPECT_TRUE(again->IsSupportDamage());
 }
 
 }  // namespace
