@@ -612,13 +612,6 @@ CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardListByDId(
     return nullptr;
 }
 
-CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(int posId) {
-    for (const auto& hero : fieldCardList) {
-        if (IsLiving(hero) && hero->posId == posId) return hero;
-    }
-    return nullptr;
-}
-
 CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromDeadFieldCardList(
     const std::string& cardId) {
     for (const auto& hero : deadFieldCardList) {
@@ -634,14 +627,6 @@ std::vector<int> CCardBattleMaster::GetFieldCardPosList() const {
         if (IsLiving(hero) && hero->posId != 0) cells.push_back(hero->posId);
     }
     return cells;
-}
-
-std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
-    std::uint32_t bits = 0;
-    for (const auto& hero : fieldCardList) {
-        if (IsLiving(hero) && hero->posId >= 0 && hero->posId < 32) bits |= 1u << hero->posId;
-    }
-    return bits;
 }
 
 bool CCardBattleMaster::IsAllFieldCardMaxHP() const {

@@ -185,6 +185,24 @@ inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(
     return nullptr;
 }
 
+inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(int posId) {
+    for (const auto& hero : fieldCardList) {
+        if (hero && hero->posId == posId && hero->status != CCardBattleDefine::Dead) return hero;
+    }
+    return nullptr;
+}
+
+inline std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
+    std::uint32_t bits = 0;
+    for (const auto& hero : fieldCardList) {
+        if (hero && hero->status != CCardBattleDefine::Dead && hero->posId >= 0 &&
+            hero->posId < 32) {
+            bits |= 1u << hero->posId;
+        }
+    }
+    return bits;
+}
+
 inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
     for (const auto& hero : fieldCardList) {
         if (hero && hero->posId == posId && hero->status != CCardBattleDefine::Dead) {
