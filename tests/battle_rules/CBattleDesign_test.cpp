@@ -219,8 +219,7 @@ TEST_F(BattleDesignTest, RecordFactsFollowASheetFilledAgain) {
     EXPECT_EQ(first->Range(), CCardBattlePosDefine::CardBattleRange::melee);
     EXPECT_TRUE(first->IsNormalType());
 
-    CCardHeroSkillDesignData::Reset();
-    tables.Skill(AttackSkill("斩击", "1", "skill", "support", "all"));
+    tables.RefillSkills(AttackSkill("斩击", "1", "skill", "support", "all"));
     const auto* again = CBattleDesign::GetSkillRecordAtOrBelow("斩击", 1);
     EXPECT_NE(CBattleDesign::SkillSheetVersion(), before);
     ASSERT_NE(again, nullptr);

@@ -170,12 +170,7 @@ TEST_F(BattleAITest, PairTableFollowsAChangedSkillSheet) {
 
     // Read anew with as many rows as before, so only the rows themselves differ.
     const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
-    CCardHeroSkillDesignData::Reset();
-    tables.Skill(PassiveRow("双剑", "passive_blade_and_sword", "1102", "1201"));
-    for (int i = 0; CCardHeroSkillDesignData::arrayDesignData.size() < rows; ++i) {
-        const std::string name = "填充" + std::to_string(i);
-        tables.Skill(AttackSkill(name.c_str(), "1", "normal", "direct_dmg", "melee", "50"));
-    }
+    tables.RefillSkills(PassiveRow("双剑", "passive_blade_and_sword", "1102", "1201"));
     ASSERT_EQ(CCardHeroSkillDesignData::arrayDesignData.size(), rows);
     field.cardBattleAI.reset();
     const std::vector<std::vector<std::string>> reread{{"2017", "2018"}, {"1102", "1201"}};
@@ -961,12 +956,7 @@ TEST_F(BattleAICardTest, MagicCardSkillsFollowAChangedSkillSheet) {
 
     // The weakening becomes a hit on the own side.
     const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
-    CCardHeroSkillDesignData::Reset();
-    tables.Skill(CardSkill("弱化", "direct_dmg", "any_self", ""));
-    for (int i = 0; CCardHeroSkillDesignData::arrayDesignData.size() < rows; ++i) {
-        const std::string name = "填充" + std::to_string(i);
-        tables.Skill(AttackSkill(name.c_str(), "1", "normal", "direct_dmg", "melee", "50"));
-    }
+    tables.RefillSkills(CardSkill("弱化", "direct_dmg", "any_self", ""));
     ASSERT_EQ(CCardHeroSkillDesignData::arrayDesignData.size(), rows);
     EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, Hand("blue", "3103")), "b1");
 }

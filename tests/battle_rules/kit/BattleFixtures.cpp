@@ -202,6 +202,17 @@ FixtureTables& FixtureTables::Skill(std::shared_ptr<CCardHeroSkillDesignDataDeta
     return *this;
 }
 
+FixtureTables& FixtureTables::RefillSkills(std::shared_ptr<CCardHeroSkillDesignDataDetail> row) {
+    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
+    CCardHeroSkillDesignData::Reset();
+    Skill(std::move(row));
+    for (int i = 0; CCardHeroSkillDesignData::arrayDesignData.size() < rows; ++i) {
+        const std::string name = "填充" + std::to_string(i);
+        Skill(AttackSkill(name.c_str(), "1", "normal", "direct_dmg", "melee", "50"));
+    }
+    return *this;
+}
+
 FixtureTables& FixtureTables::Standard() {
     Card(HeroCard("1003", "1", "3", "10,3", "14,5", "20,8", "斩击", "斩击", "斩击,旋风斩"));
     Card(HeroCard("2003", "2", "2", "6,4", "9,6", "", "射击", "射击,连射", ""));
