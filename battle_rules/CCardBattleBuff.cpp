@@ -31,6 +31,12 @@ bool IsText(const std::string& text, std::string_view name) {
     return std::string_view(text) == name;
 }
 
+// A buff without a row has no type: the empty text.
+const std::string& TypeTextOf(const CCardHeroSkillDesignDataDetail* row) {
+    static const std::string none;
+    return row ? row->BehaverType : none;
+}
+
 bool HasLifetime(const CCardHeroSkillDesignDataDetail& row) {
     return !row.BehaverRound.empty() || !row.BehaverTimes.empty();
 }
@@ -113,8 +119,7 @@ bool CCardBattleBuff::InGroup(Group group) {
 }
 
 bool CCardBattleBuff::InKnownGroup(Group group) {
-    static const std::string none;
-    const std::string& type = facts_.row ? facts_.row->BehaverType : none;
+    const std::string& type = TypeTextOf(facts_.row);
     // Most buffs are never asked: a group is sorted out on its first question.
     switch (group) {
         case Group::power:
@@ -139,9 +144,7 @@ std::string CCardBattleBuff::GetBuffType() {
 }
 
 const std::string& CCardBattleBuff::GetBuffTypeText() {
-    static const std::string none;
-    const auto* row = Facts().row;
-    return row ? row->BehaverType : none;
+    return TypeTextOf(Facts().row);
 }
 
 std::optional<CCardBattleBuff::BuffType> CCardBattleBuff::GetBuffTypeValue() {
@@ -158,9 +161,7 @@ bool CCardBattleBuff::IsShieldBuff() {
 
 bool CCardBattleBuff::BarsType(const std::string& buffType, std::optional<bool>& shield,
                                std::optional<bool>& power) {
-    const RowFacts& facts = Facts();
-    static const std::string none;
-    if ((facts.row ? facts.row->BehaverType : none) == buffType) return true;
+    if (TypeTextOf(Facts().row) == buffType) return true;
     if (InKnownGroup(Group::shield)) {
         if (!shield) shield = CCardBattleSkillDefine::IsShieldBuff(buffType);
         if (*shield) return true;

@@ -133,7 +133,7 @@ int CCardBattleHeroData::GetSkillAtk(const std::string& skillName, int skillLeve
         LogMissingSkill(skillName, skillLevel);
         return 0;
     }
-    return CCardHeroData::SkillAtkFromBase(*skill, BaseSkillAtk(*skill, skillLevel) + extAtk);
+    return GetSkillAtk(*skill, skillLevel);
 }
 
 int CCardBattleHeroData::GetSkillAtk2(const std::string& skillName) {
