@@ -165,17 +165,11 @@ PlacementCards FirstToPlace(const std::vector<CCardBattleAI::CardPtr>& hand) {
     return {best[0] ? *best[0] : nullptr, best[1] ? *best[1] : nullptr};
 }
 
-// Design ids are short digit texts that mostly differ in their last digit, so that byte is
-// compared before the whole text.
-bool SameDesignId(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
-}
-
 // The hand's first card of the design id, read in place.
 const CCardBattleAI::CardPtr* FindHandCard(const CCardBattleMaster& side,
                                            const std::string& cardDId) {
     for (const auto& card : side.handCardList) {
-        if (SameDesignId(card->cardDId, cardDId)) return &card;
+        if (CCardBattleMaster::SameId(card->cardDId, cardDId)) return &card;
     }
     return nullptr;
 }

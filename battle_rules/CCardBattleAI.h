@@ -106,10 +106,10 @@ public:
     bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked);
     // The first skill of a hand card of type "3".
     MagicCardSkill MagicCardSkillOf(CCardHeroData& card);
-    // Placement helpers over the side's free cells and its sorted hand.
     // The placement tries over the free cells sorted by number and a copy of the hand sorted
     // strongest first.
     bool PlaceBySortedHand(CCardBattleMaster* side, PosList freeCells);
+    // Placement helpers over the side's free cells and its sorted hand.
     bool PlaceFrontCard(CCardBattleMaster* side, const PosList& freeCells,
                         const std::vector<CardPtr>& hand, bool onlyFront);
     bool PlaceBackCard(CCardBattleMaster* side, const PosList& freeCells,

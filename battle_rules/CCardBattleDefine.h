@@ -21,12 +21,14 @@ public:
         }
         return true;
     }
+    // Sides are a few letters and nearly always spelt alike: the bytes are compared in
+    // place, and only a byte that differs is compared without regard to case.
     static constexpr bool SameSide(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
-        if (a == b) return true;
         for (std::size_t i = 0; i < a.size(); ++i) {
             char x = a[i];
             char y = b[i];
+            if (x == y) continue;
             if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
             if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
             if (x != y) return false;

@@ -35,16 +35,6 @@ const std::string* PayloadSide(const FakeActionData& record) {
     return nullptr;
 }
 
-// Sides are a few letters and nearly always spelt alike: that match is told in place,
-// without a call to memcmp; any other goes to the full, case-blind compare.
-bool SameSideOf(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return CCardBattleDefine::SameSide(a, b);
-    }
-    return true;
-}
-
 bool IsUp(const CCardBattleHeroData& hero) {
     return hero.status == CCardBattleDefine::Idle || hero.status == CCardBattleDefine::Finish;
 }
@@ -57,7 +47,7 @@ bool CCardBattleField::DoAction(const FakeActionDataPtr& fakeActionData) {
     // A request may act only for its own side: the turn check reads the envelope, the
     // handlers read the payload, so the two must agree.
     const std::string* payloadSide = PayloadSide(record);
-    if (payloadSide && !SameSideOf(*payloadSide, record.side)) {
+    if (payloadSide && !CCardBattleDefine::SameSide(*payloadSide, record.side)) {
         CDebug::LogErrorFormat("action side mismatch, type:{0}, side:{1}, payload side:{2}",
                                record.type, record.side, *payloadSide);
         return false;

@@ -130,8 +130,8 @@ std::uint32_t ListedCellBits(int battleType) {
     return battleType == 1 ? speed : battleType == 2 ? pro : of(battleType);
 }
 
-// The energy and front-cell checks of a skill on its design row; IsHeroCanUseSkill runs
-// both on one row rather than looking it up for each.
+// Whether the hero's side has the energy for a skill of this design row, less what is
+// already spent.
 bool HasEnergyFor(CCardBattleField& field, const CCardBattleHeroData& hero, const SkillRow* row,
                   int usedEnergy) {
     if (!row) return false;
@@ -628,7 +628,6 @@ bool CCardBattleField::CollectCardCanAttackGrids(const std::string& side, const 
     if (!plain) lowered = Lower(side);
     if (!CCardBattlePosDefine::CollectCardCanAttackCells(battleType, plain ? side : lowered, *range,
                                                          candidates)) {
-        kept.Clear();
         return false;
     }
     const DamageType type = CCardBattleSkillDefine::GetDamageType(*row);

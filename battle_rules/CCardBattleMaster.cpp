@@ -18,11 +18,6 @@ namespace {
 
 using Status = CCardBattleDefine::CardBattleStatus;
 
-// The status is read in place: this runs for every hero of every cell lookup.
-bool IsLiving(const CCardBattleMaster::HeroPtr& hero) {
-    return hero && hero->status != CCardBattleDefine::Dead;
-}
-
 // Within 0 and the maximum (0 when the maximum is below 0).
 int HoldWithin(int value, int maximum) {
     return std::max(0, std::min(value, maximum));
@@ -398,7 +393,7 @@ namespace {
 // Every living hero with a cell moves one step of the rotation; the summoner stays.
 void Rotate(CCardBattleMaster& master, int (*step)(int, int)) {
     for (const auto& hero : master.fieldCardList) {
-        if (!IsLiving(hero) || hero->posId == 0) continue;
+        if (!CCardBattleMaster::IsLiving(hero) || hero->posId == 0) continue;
         const int next = step(master.battleType, hero->posId);
         if (next != 0) hero->posId = next;
     }

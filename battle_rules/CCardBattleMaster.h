@@ -115,6 +115,12 @@ public:
     static HeroPtr CardHeroDataToBattleHeroData(const CCardHeroData& card);
     static CardPtr BattleHeroDataToCardHeroData(const CCardBattleHeroData& hero);
 
+    // A hero on the field and not dead; read in place, as this runs for every hero of every
+    // cell lookup.
+    static bool IsLiving(const HeroPtr& hero) {
+        return hero && hero->status != CCardBattleDefine::Dead;
+    }
+
     // --- Queries ---
     // Whether two ids are the same. Ids are short (battle ids count up, design ids have four
     // digits) and a lookup compares one against every card of a list: in place, without a
@@ -187,7 +193,7 @@ inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(
 
 inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(int posId) {
     for (const auto& hero : fieldCardList) {
-        if (hero && hero->posId == posId && hero->status != CCardBattleDefine::Dead) return hero;
+        if (IsLiving(hero) && hero->posId == posId) return hero;
     }
     return nullptr;
 }
@@ -195,8 +201,7 @@ inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(in
 inline std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
     std::uint32_t bits = 0;
     for (const auto& hero : fieldCardList) {
-        if (hero && hero->status != CCardBattleDefine::Dead && hero->posId >= 0 &&
-            hero->posId < 32) {
+        if (IsLiving(hero) && hero->posId >= 0 && hero->posId < 32) {
             bits |= 1u << hero->posId;
         }
     }
@@ -205,7 +210,7 @@ inline std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
 
 inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
     for (const auto& hero : fieldCardList) {
-        if (hero && hero->posId == posId && hero->status != CCardBattleDefine::Dead) {
+        if (IsLiving(hero) && hero->posId == posId) {
             return hero.get();
         }
     }

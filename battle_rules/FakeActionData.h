@@ -33,7 +33,9 @@ public:
     }
 
     static void Give(void* block) noexcept {
-        if (kept == kMaxKept) {
+        // Once the thread's list is drained (its end, or the teardown of statics at exit),
+        // blocks go straight back.
+        if (kept == kMaxKept || drained) {
             ::operator delete(block);
             return;
         }
@@ -56,12 +58,14 @@ private:
                 ::operator delete(node);
             }
             kept = 0;
+            drained = true;
         }
     };
     static constexpr int kMaxKept = 512;
     // Plain values, so they stay usable until the thread is gone.
     static inline thread_local Node* head = nullptr;
     static inline thread_local int kept = 0;
+    static inline thread_local bool drained = false;
 };
 
 // Builds a record's aggregate in place with braces, every member from its argument in order

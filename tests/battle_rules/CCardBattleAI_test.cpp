@@ -412,7 +412,6 @@ TEST_F(BattleAITest, PlacementAsksACardWithoutARowAsOftenAsTheSortedHandDoes) {
 }
 
 // --- Hero attacks ---
-// --- Hero attacks ---
 
 TEST_F(BattleAITest, HeroAttackOrderSummonerThenFrontThenBack) {
     Start(2);

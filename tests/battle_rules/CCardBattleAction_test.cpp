@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardHeroData.h"
@@ -217,6 +218,23 @@ TEST(CCardBattleAction, RecordsAppendedWhileABatchIsPlayedComeNext) {
 
 // Records are made and dropped by the hundred; memory one record gave back must come to
 // the next as a fresh record, and a payload kept by a reader must outlive its envelope.
+// A record let go while a thread ends, after the thread's kept blocks were freed, goes
+// straight back (the leak checker of the sanitizer build sees one that is kept instead).
+TEST(CCardBattleAction, RecordsLetGoAsTheirThreadEndsAreFreed) {
+    struct Holder {
+        FakeActionDataPtr record;
+    };
+    std::string seen;
+    std::thread worker([&seen] {
+        // Made before the thread's first block is kept, so it is let go after they are freed.
+        thread_local Holder holder{Action::CreateRoundStepChangeOper("red", 7, 2)};
+        for (int i = 0; i < 3; ++i) Action::CreateRoundStepChangeOper("blue", i, 1);
+        seen = RecordText(*holder.record);
+    });
+    worker.join();
+    EXPECT_EQ(seen, "RoundStepChange red side=red round=7 step=2");
+}
+
 TEST(CCardBattleAction, RecordsMadeAfterOthersWereDroppedAreWhole) {
     const std::string longId(40, 'x');  // a text that lives outside the record
     for (int round = 0; round < 3; ++round) {
