@@ -10,6 +10,7 @@
 #include "design_data/CDataTable.h"
 #include "design_data/CDesignCatalog.h"
 #include "design_data/CDesignData.h"
+#include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -95,20 +96,37 @@ void CMain::OnStart() {
         return;
     }
     loading->SetDestroyCallback([this] { OnLoadingFinish(); });
-    loading->AppendHardWork(&CMain::RunDeferredStartUpStep);
+    // Two steps, so that derived indexes failing on bad design data cannot keep the
+    // stage progress from being read (and then overwritten by the next setter).
+    loading->AppendHardWork(&CMain::RunDesignIndexStep);
+    loading->AppendHardWork(&CMain::RunProgressStep);
 }
 
-// The one deferred start-up step: derived indexes, the keyword catalogue and
-// the stage-progress file, ready before the first slot is loaded.
 void CMain::RunDeferredStartUpStep() {
+    for (void (*step)() : {&CMain::RunDesignIndexStep, &CMain::RunProgressStep}) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            platform::LogError("start-up step failed: {}", e.what());
+        }
+    }
+}
+
+// The derived design-data indexes and the keyword catalogue.
+void CMain::RunDesignIndexStep() {
     CDataTable::Init();
     CDesignCatalog::Init();
     CDesignCatalog::DebugAnalyse();
+}
+
+// The stage-progress file, read before the first slot is loaded.
+void CMain::RunProgressStep() {
     if (!rewardMgr) return;
     rewardMgr->Init();
     // A first run writes the fresh record at once, so every run after it finds the
     // stage progress on disk instead of starting from nothing again.
-    if (SerializeHelper::GetSaveFiles(CRewardManager::SAV_FILE_NAME).empty()) rewardMgr->Save();
+    if (rewardMgr->bInited && SerializeHelper::GetSaveFiles(CRewardManager::SAV_FILE_NAME).empty())
+        rewardMgr->Save();
 }
 
 // The only autosave: every dirty player file, every frame, also while loading.

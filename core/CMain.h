@@ -50,7 +50,12 @@ public:
     void OnLoadingFinish();
     void LoadData(const std::string& saveSlot);
     void OnLoadDataFinish();
+    // The deferred start-up work, each step on its own: the derived design indexes and
+    // catalogue, then the stage progress. RunDeferredStartUpStep runs both in order, a
+    // failing one logged, for a start-up without the loading panel.
     static void RunDeferredStartUpStep();
+    static void RunDesignIndexStep();
+    static void RunProgressStep();
     // The six per-slot file names, in the order the player state writes them.
     static constexpr const char* kSlotFiles[] = {
         "char.dat", "history.dat", "card.dat", "cardstar.dat", "cardsysopen.dat", "cardmaster.dat"};

@@ -8,6 +8,7 @@
 #include "BuildSettings.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"
+#include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Calendar.h"
@@ -144,11 +145,16 @@ void SerializeHelper::SetAside(std::string_view fileName, std::string_view why) 
         aside = fmt::format("{}-{}", base, n);
     }
     fs::rename(folder / fileName, folder / aside, ec);
+    // The platform log too, whatever the log gate says: the player must learn of it.
     if (ec) {
+        platform::LogError("save file {} unreadable ({}); cannot move it aside: {}",
+                           FullPath(fileName), why, ec.message());
         CDebug::LogErrorFormat("file:{0} unreadable ({1}); cannot move it aside: {2}",
                                FullPath(fileName), why, ec.message());
         return;
     }
+    platform::LogError("save file {} unreadable ({}); set aside as {}", FullPath(fileName), why,
+                       aside);
     CDebug::LogErrorFormat("file:{0} unreadable ({1}); moved to {2}", FullPath(fileName), why,
                            aside);
 }

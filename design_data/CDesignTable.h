@@ -37,6 +37,11 @@ public:
     static std::set<std::string> MakeHash(const std::string& text);
     // Two levels: trailing ";" removed, split at ";", each piece split at ",".
     static std::vector<std::vector<std::string>> MakeList2(const std::string& text);
+    // Whether a cell is a whole number that fits 32 bits ("+" allowed, nothing else).
+    static bool IsWholeNumber(std::string_view text);
+    // Logs a row left out of its sheet, to the platform log whatever the log gate says.
+    static void LogBrokenRow(std::string_view sheet, std::string_view key, std::string_view column,
+                             std::string_view cell);
 };
 
 template <typename Table, typename Detail, DesignGroup Group = DesignGroup::None,
@@ -120,6 +125,27 @@ private:
         Fill(table);
     }
 
+    // A table may list the headers whose cells the game reads as whole numbers
+    // (kWholeNumberColumns); a row with any other text there is logged and left out, so
+    // one typo costs its row, not the sheet or the start-up.
+    static bool IsBrokenRow(const CXmlTable& table, const std::string& key,
+                            const std::vector<std::string>& cells) {
+        if constexpr (requires { Table::kWholeNumberColumns; }) {
+            for (const char* header : Table::kWholeNumberColumns) {
+                const int column = table.GetFieldIndex(header);
+                const std::string* cell =
+                    column >= 0 && static_cast<std::size_t>(column) < cells.size()
+                        ? &cells[static_cast<std::size_t>(column)]
+                        : nullptr;
+                if (!cell || !IsWholeNumber(*cell)) {
+                    LogBrokenRow(Table::kSheet, key, header, cell ? *cell : std::string_view());
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     static void Fill(const CXmlTable& table) {
         int columns[std::size(Detail::kColumnHeaders)];
         for (std::size_t i = 0; i < std::size(Detail::kColumnHeaders); ++i) {
@@ -127,6 +153,7 @@ private:
         }
         for (const auto& entry : table.dat) {
             const std::string& key = entry.first;
+            if (IsBrokenRow(table, key, entry.second)) continue;
             auto row = std::make_shared<Detail>();
             row->Read(table, key, columns);
             DetailPtr shared = row;

@@ -1,5 +1,9 @@
 #include "design_data/CDesignTables.h"
 
+#include <charconv>
+
+#include "platform/log/Log.h"
+
 // Every cell is read by its full header text. The header's columns are looked up once
 // per sheet (`columns`, in field order); a cell the row does not reach, or a column the
 // header lacks, goes through GetRowValue, which reports it.
@@ -87,6 +91,20 @@ std::vector<std::string> CDesignTableBase::MakeList(const std::string& text) {
 std::set<std::string> CDesignTableBase::MakeHash(const std::string& text) {
     std::vector<std::string> pieces = MakeList(text);
     return std::set<std::string>(pieces.begin(), pieces.end());
+}
+
+bool CDesignTableBase::IsWholeNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && p == end;
+}
+
+void CDesignTableBase::LogBrokenRow(std::string_view sheet, std::string_view key,
+                                    std::string_view column, std::string_view cell) {
+    platform::LogError("design sheet {}: row {} left out: column {} is not a whole number: \"{}\"",
+                       sheet, key, column, cell);
 }
 
 std::vector<std::vector<std::string>> CDesignTableBase::MakeList2(const std::string& text) {

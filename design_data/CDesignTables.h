@@ -8,7 +8,9 @@
 //   CCardDesignData::GetListByIndex("1")                   the front-row cards
 //   CCardHeroSkillDesignData::GetListByIndex("重击", "1")  a skill's rows at a level
 //   CZSystemGka::GetData("3")                              stage 3 of the main line
-// Rows are shared, read-only and live until their table is cleared.
+// Rows are shared, read-only and live until their table is cleared. A table's
+// kWholeNumberColumns are the cells the game reads as numbers; a row with anything else
+// there is logged and left out.
 
 #include <set>
 #include <string>
@@ -425,6 +427,7 @@ class CCardDesignData
     : public CDesignTable<CCardDesignData, CCardDesignDataDetail, DesignGroup::ByOne> {
 public:
     static constexpr const char kSheet[] = "card";
+    static constexpr const char* kWholeNumberColumns[] = {"CardId", "Quality"};
     static std::string GroupKey(const CCardDesignDataDetail& row) { return row.Type; }
 };
 
@@ -465,36 +468,45 @@ public:
 class CZSystemGka : public CDesignTable<CZSystemGka, CZSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "zsystem_gka";
+    static constexpr const char* kWholeNumberColumns[] = {"gkaIndex"};
 };
 
 class CQSystemGka : public CDesignTable<CQSystemGka, CQSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "qsystem_gka";
+    static constexpr const char* kWholeNumberColumns[] = {"gkaIndex"};
 };
 
 class CJSystemGka : public CDesignTable<CJSystemGka, CJSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "jsystem_gka";
+    static constexpr const char* kWholeNumberColumns[] = {"gkaIndex"};
 };
 
 class CXSystemGka : public CDesignTable<CXSystemGka, CXSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "xsystem_gka";
+    static constexpr const char* kWholeNumberColumns[] = {"gkaIndex"};
 };
 
 class CTSystemGka : public CDesignTable<CTSystemGka, CTSystemGkaDetail> {
 public:
     static constexpr const char kSheet[] = "tsystem_gka";
+    static constexpr const char* kWholeNumberColumns[] = {"gkaIndex"};
 };
 
 class CZSystem4v4Gka : public CDesignTable<CZSystem4v4Gka, CZSystem4v4GkaDetail> {
 public:
     static constexpr const char kSheet[] = "zsystem4v4_gka";
+    static constexpr const char* kWholeNumberColumns[] = {"gkaIndex"};
 };
 
 class CZSystem4v4GkaMaster : public CDesignTable<CZSystem4v4GkaMaster, CZSystem4v4GkaMasterDetail> {
 public:
     static constexpr const char kSheet[] = "zsystem4v4_gka_master";
+    static constexpr const char* kWholeNumberColumns[] = {
+        "gkaIndex",       "masterHpLevel", "masterEngryLevel", "masterEngryRecoverLevel",
+        "masterAtkLevel", "masterDefLevel"};
 };
 
 class CQSystemSpend : public CDesignTable<CQSystemSpend, CQSystemSpendDetail> {
@@ -557,4 +569,5 @@ class CMatch4v4RewardsDesignData
     : public CDesignTable<CMatch4v4RewardsDesignData, CMatch4v4RewardsDesignDataDetail> {
 public:
     static constexpr const char kSheet[] = "match4v4_rewards";
+    static constexpr const char* kWholeNumberColumns[] = {"gkaIndex"};
 };

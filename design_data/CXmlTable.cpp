@@ -8,6 +8,7 @@
 #include "core/CDebug.h"
 #include "core/SerializeHelper.h"
 #include "design_data/CDesignData.h"
+#include "platform/log/Log.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace {
@@ -36,6 +37,7 @@ bool CXmlTable::Read(const std::string& path, bool isDecrypt) {
     source_ = path;
     std::optional<std::string> text = CDesignData::LoadTextResource(path);
     if (!text) {
+        platform::LogError("design sheet {} cannot be read", path);
         CDebug::LogError("can not read file " + path);
         return false;
     }
@@ -58,6 +60,7 @@ bool CXmlTable::ReadText(std::string text, bool isDecrypt) {
     if (isDecrypt) {
         std::optional<std::string> plain = SerializeHelper::DecryptString(text);
         if (!plain) {
+            platform::LogError("design sheet {} cannot be deciphered", source_);
             CDebug::LogError("can not decrypt file " + source_);
             return false;
         }
@@ -73,12 +76,15 @@ bool CXmlTable::MakeXmlDocument(std::string_view text) {
     platform::XmlDocument doc;
     platform::XmlLoadResult loaded = doc.Load(text);
     if (!loaded.ok) {
+        platform::LogError("design sheet {} is not readable XML: {} at byte {}", source_,
+                           loaded.error, loaded.offset);
         CDebug::LogErrorFormat("xml parse error, file=={0}: {1} at byte {2}", source_, loaded.error,
                                loaded.offset);
         return false;
     }
     platform::XmlNode table = doc.Root().Child("Workbook").Child("Worksheet").Child("Table");
     if (!table) {
+        platform::LogError("design sheet {} has no Workbook/Worksheet/Table", source_);
         CDebug::LogError("no Workbook/Worksheet/Table in file " + source_);
         return false;
     }
@@ -94,6 +100,8 @@ bool CXmlTable::MakeXmlDocument(std::string_view text) {
             if (std::optional<std::string_view> index = cell.Attribute("ss:Index")) {
                 std::optional<int> n = ParseCellIndex(*index);
                 if (!n) {
+                    platform::LogError("design sheet {} has a bad ss:Index \"{}\"", source_,
+                                       *index);
                     CDebug::LogErrorFormat("bad ss:Index \"{0}\" in file {1}", *index, source_);
                     damaged = true;
                     break;

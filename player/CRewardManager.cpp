@@ -7,6 +7,7 @@
 #include "core/SerializeHelper.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignTables.h"
+#include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "player/CTextNumber.h"
 
@@ -87,11 +88,14 @@ CSheep TrialSheep(int gkaIndex, bool safeAmounts) {
 
 void CRewardManager::Init() {
     Load();
-    bInited = true;
 }
 
 void CRewardManager::Load() {
     std::optional<CRewardManagerData> read = LoadData();
+    // A file that is still there but was not read (an I/O error) stays not read: the
+    // record is then never written, so that it cannot replace the stored progress.
+    bInited = read.has_value() || SerializeHelper::GetSaveFiles(SAV_FILE_NAME).empty();
+    if (!bInited) platform::LogError("{}: stage progress could not be read", SAV_FILE_NAME);
     mgrData = read ? std::move(*read) : CreateData();
 }
 
@@ -109,11 +113,18 @@ void CRewardManager::SaveData(const CRewardManagerData& dat) {
 }
 
 void CRewardManager::Save() {
+    if (!bInited) {
+        platform::LogError("{}: not written, the stored stage progress was not read",
+                           SAV_FILE_NAME);
+        return;
+    }
     SaveData(mgrData);
 }
 
 void CRewardManager::Reset() {
+    // The save deletion replaces the progress on purpose, read or not.
     mgrData = CreateData();
+    bInited = true;
     SaveData(mgrData);
 }
 
@@ -130,7 +141,7 @@ void CRewardManager::SetLastGkaIndex(int systemIndex, int gkaIndex) {
     if (systemIndex < 0) return;
     GetLastGkaIndex(systemIndex);
     mgrData.lastGkaIndexs[systemIndex] = gkaIndex;
-    SaveData(mgrData);
+    Save();
 }
 
 CSheep CRewardManager::GetRewardSheep(int systemIndex, int gkaIndex) {
@@ -193,12 +204,12 @@ void CRewardManager::ApplyRewardSheep(int systemIndex, int gkaIndex, const CShee
 
 void CRewardManager::SetTodayRewardCount4v4(int cnt) {
     mgrData.todayRewardCnt4v4 = cnt;
-    SaveData(mgrData);
+    Save();
 }
 
 void CRewardManager::SetLastRefreshRewardDay4v4(const platform::DateTime& dateTime) {
     mgrData.lastRefreshRewardDateTime4v4 = dateTime;
-    SaveData(mgrData);
+    Save();
 }
 
 bool CRewardManager::CheckRefreshRewardDay4v4() {
@@ -221,7 +232,7 @@ int CRewardManager::GetGuided(const std::string& keyword) const {
 void CRewardManager::SetGuided(const std::string& keyword) {
     auto [it, added] = mgrData.guided.try_emplace(keyword, 0);
     it->second += 1;
-    SaveData(mgrData);
+    Save();
 }
 
 // ---- kept operations ----
@@ -253,5 +264,5 @@ void CRewardManager::RemoveRewardFromPool(int systemIndex, const CSheep& sheep) 
 
 void CRewardManager::ApplyRewardXMang() {
     if (mgrData.rewardPools.size() > 4) mgrData.rewardPools[4].xmangDiam = 0;
-    SaveData(mgrData);
+    Save();
 }

@@ -44,6 +44,8 @@ public:
 
     // A fresh record until Init has read the file.
     CRewardManagerData mgrData;
+    // Whether the stored record was read (or there was none); until then nothing is
+    // written, so a start-up that never read the progress cannot overwrite it.
     bool bInited = false;
 
     // The last deferred start-up step: reads the record (or keeps a fresh one).
@@ -54,6 +56,7 @@ public:
     static std::optional<CRewardManagerData> LoadData();
     static CRewardManagerData CreateData() { return CRewardManagerData(); }
     static void SaveData(const CRewardManagerData& dat);
+    // Writes the record; refused (logged) while the stored one was not read.
     void Save();
     // A fresh record, written at once (the save deletion).
     void Reset();

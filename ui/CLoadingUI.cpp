@@ -6,6 +6,7 @@
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "core/CSequenceMgrEx.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -68,8 +69,11 @@ void CLoadingUI::OnUpdate() {
     try {
         if (work) work();
     } catch (const std::exception& e) {
+        // The platform log too: a player must learn of it whatever the log gate says.
+        platform::LogError("start-up step failed: {}", e.what());
         CDebug::LogErrorFormat("CLoadingUI: 启动步骤失败: {0}", e.what());
     } catch (...) {
+        platform::LogError("start-up step failed");
         CDebug::LogError("CLoadingUI: 启动步骤失败");
     }
     ++okCnt;

@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CAudio.h"
+#include "core/SerializeHelper.h"
 #include "design_data/CDesignTables.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CRewardManager.h"
 #include "tests/core/HeadlessBoot.h"
@@ -38,7 +43,8 @@ struct FrameView {
     std::string percent;
     float barFraction = -1.0f;
     std::size_t cached = 0;
-    bool stepDone = false;
+    bool indexDone = false;  // the derived design indexes are built
+    bool stepDone = false;   // the stage progress is read
     double time = 0.0;
     std::vector<std::string> hub;
 };
@@ -47,6 +53,7 @@ FrameView Look() {
     FrameView v;
     v.time = platform::Time::GameTime();
     v.cached = CMain::resources ? CMain::resources->cachePrefabs.size() : 0;
+    v.indexDone = !CDataTable::cardQualityDict.empty();
     v.stepDone = CMain::rewardMgr && CMain::rewardMgr->bInited;
     if (CLoadingUI* p = HeadlessBoot::LoadingPanel()) {
         v.panel = true;
@@ -78,19 +85,20 @@ TEST_F(CMainBootTest, BootRunsLoadingThenDeferredStepThenCloseThenHub) {
     CLoadingUI* none = HeadlessBoot::LoadingPanel();
     EXPECT_EQ(none, nullptr);
 
-    // The listed resources and the one deferred step make up the bar's total.
+    // The listed resources and the two deferred steps make up the bar's total.
     const int listed = static_cast<int>(frames.back().cached);
     ASSERT_GT(listed, 1);
-    const int total = listed + 1;
+    const int total = listed + 2;
 
-    std::size_t stepFrame = frames.size(), closeFrame = frames.size();
+    std::size_t indexFrame = frames.size(), stepFrame = frames.size(), closeFrame = frames.size();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const FrameView& f = frames[i];
+        if (f.indexDone && indexFrame == frames.size()) indexFrame = i;
         if (f.stepDone && stepFrame == frames.size()) stepFrame = i;
         if (!f.panel && closeFrame == frames.size()) closeFrame = i;
         if (!f.panel) continue;
-        // The bar shows the reported resources, plus one once the step ran.
-        const int done = static_cast<int>(f.cached) + (f.stepDone ? 1 : 0);
+        // The bar shows the reported resources, plus one for each step that ran.
+        const int done = static_cast<int>(f.cached) + (f.indexDone ? 1 : 0) + (f.stepDone ? 1 : 0);
         EXPECT_EQ(f.percent, std::to_string(done * 100 / total) + "%") << "frame " << i;
         EXPECT_NEAR(f.barFraction, (done * 100 / total) / 100.0f, 1e-3f) << "frame " << i;
         // The hub waits for the panel to close.
@@ -104,9 +112,13 @@ TEST_F(CMainBootTest, BootRunsLoadingThenDeferredStepThenCloseThenHub) {
         partly = partly || (f.panel && f.cached > 0 && static_cast<int>(f.cached) < listed);
     EXPECT_TRUE(partly);
 
-    // The step ran once the last resource was reported, with the panel still up.
+    // The index step ran once the last resource was reported, the progress step in the
+    // next frame, with the panel still up.
+    ASSERT_LT(indexFrame, frames.size());
+    EXPECT_EQ(frames[indexFrame].cached, static_cast<std::size_t>(listed));
+    EXPECT_FALSE(frames[indexFrame].stepDone);
     ASSERT_LT(stepFrame, frames.size());
-    ASSERT_GT(stepFrame, 0u);
+    EXPECT_EQ(stepFrame, indexFrame + 1);
     EXPECT_FALSE(frames[stepFrame - 1].stepDone);
     EXPECT_EQ(frames[stepFrame].cached, static_cast<std::size_t>(listed));
     EXPECT_TRUE(frames[stepFrame].panel);
@@ -305,3 +317,87 @@ TEST_F(CMainBootTest, ReloadingTheSlotRebuildsTheHubAndKeepsTheMusic) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy of the staged design tables with one sheet's plain text changed by `edit`.
+void CopyTablesWithEdit(const fs::path& to, const std::string& sheet,
+                        const std::function<void(std::string&)>& edit) {
+    fs::create_directories(to / "XmlTables");
+    fs::copy(fs::path(CARDGAME_TEST_DATA) / "XmlTables", to / "XmlTables",
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    const fs::path file = to / "XmlTables" / (sheet + ".txt");
+    std::string cipher;
+    ASSERT_TRUE(platform::ReadFile(file, cipher));
+    std::optional<std::string> plain = SerializeHelper::DecryptString(cipher);
+    ASSERT_TRUE(plain);
+    edit(*plain);
+    ASSERT_TRUE(platform::WriteFileAtomic(file, SerializeHelper::EncryptString(*plain)));
+}
+
+}  // namespace
+
+// A card row with a broken number costs that row only: the boot reaches the main screen
+// with the stored progress read, the cleared stages open their system, and progress
+// written afterwards keeps every other system's entry.
+TEST_F(CMainBootTest, BrokenNumberCellCostsItsRowNotTheStoredProgress) {
+    const int opensSecond = 3;  // main-line stage whose clearing opens system 2
+    {
+        HeadlessBoot boot(dir);
+        ASSERT_TRUE(HeadlessBoot::RunToMainScreen());
+        CMain::rewardMgr->SetLastGkaIndex(1, opensSecond);
+        CMain::rewardMgr->SetLastGkaIndex(3, 4);
+        EXPECT_FALSE(CMain::playerData->GetCardSystemOpenMgr().IsSystemOpen(2));
+    }
+    const fs::path tables = dir.parent_path() / (dir.filename().string() + "_tables");
+    fs::remove_all(tables);
+    for (const char* broken : {"abc", "", "4294967296"}) {
+        SCOPED_TRACE(broken);
+        CopyTablesWithEdit(tables, "card", [&](std::string& xml) {
+            // Card 1001's Quality cell, right after its Catalog cell.
+            const std::string cell = "坦克</Data></Cell><Cell><Data ss:Type=\"Number\">1</Data>";
+            const std::size_t at = xml.find(cell);
+            ASSERT_NE(at, std::string::npos);
+            xml.replace(at, cell.size(),
+                        "坦克</Data></Cell><Cell><Data ss:Type=\"Number\">" + std::string(broken) +
+                            "</Data>");
+        });
+        platform::LogCapture log;
+        HeadlessBoot boot(dir, tables.string());
+        ASSERT_TRUE(HeadlessBoot::RunToMainScreen());
+        EXPECT_TRUE(log.Contains("design sheet card: row 1001 left out: column Quality"))
+            << log.Text();
+        EXPECT_EQ(CCardDesignData::GetData("1001"), nullptr);
+        EXPECT_NE(CCardDesignData::GetData("1002"), nullptr);
+        ASSERT_TRUE(CMain::rewardMgr->bInited);
+        EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(1), opensSecond);
+        EXPECT_TRUE(CMain::playerData->GetCardSystemOpenMgr().IsSystemOpen(2));
+        CMain::rewardMgr->SetLastGkaIndex(2, 1);
+        CRewardManager stored;
+        stored.Init();
+        EXPECT_EQ(stored.GetLastGkaIndex(1), opensSecond);
+        EXPECT_EQ(stored.GetLastGkaIndex(2), 1);
+        EXPECT_EQ(stored.GetLastGkaIndex(3), 4);
+    }
+    fs::remove_all(tables);
+}
+
+// Without its progress step the start-up never read the progress; no setter may then
+// write a fresh record over it.
+TEST_F(CMainBootTest, ProgressThatWasNotReadIsNeverWritten) {
+    {
+        HeadlessBoot boot(dir);
+        ASSERT_TRUE(HeadlessBoot::RunToMainScreen());
+        CMain::rewardMgr->SetLastGkaIndex(1, 5);
+    }
+    platform::DataFolder::SetRoot(dir);
+    CRewardManager unread;
+    platform::LogCapture log;
+    unread.SetLastGkaIndex(1, 1);
+    unread.SetGuided("x");
+    EXPECT_TRUE(log.Contains("not written")) << log.Text();
+    CRewardManager stored;
+    stored.Init();
+    EXPECT_EQ(stored.GetLastGkaIndex(1), 5);
+    EXPECT_EQ(stored.GetGuided("x"), 0);
+}

@@ -33,12 +33,14 @@ public:
     static constexpr double kFrame = 1.0 / 60;
 
     // Clears every process-wide state the game keeps, points it at userDir and the
-    // staged data, and loads the main scene (its objects wake at once).
-    explicit HeadlessBoot(const std::filesystem::path& userDir) {
+    // staged data, and loads the main scene (its objects wake at once). designRoot is
+    // where the design tables are read from (a test's damaged copy, say).
+    explicit HeadlessBoot(const std::filesystem::path& userDir,
+                          const std::string& designRoot = CARDGAME_TEST_DATA) {
         ResetProcess();
         platform::DataFolder::SetRoot(userDir);
         platform::Preferences::Load();
-        CDesignData::SetDataRoot(CARDGAME_TEST_DATA);
+        CDesignData::SetDataRoot(designRoot);
         platform::Assets::SetDataRoot(CARDGAME_TEST_DATA);
         platform::Screen::SetSize(720, 1280);
         if (auto* rec = platform::Audio::Recorder()) rec->ClearRequests();

@@ -299,8 +299,8 @@ TEST_F(StageLookupTest, EnemySummonerOfTheFourByFourLine) {
     EXPECT_EQ(m->defLv, 5);
     EXPECT_EQ(CDataTableHelper::GetGkaEnemyMaster(1, 1), std::nullopt);
     EXPECT_EQ(CDataTableHelper::GetGkaEnemyMaster(6, 3), std::nullopt);
-    // The sheet form parses strictly.
-    EXPECT_THROW(CDataTableHelper::GetGkaEnemyMaster(6, 2), std::invalid_argument);
+    // A row whose level is not a whole number was left out when the sheet was read.
+    EXPECT_EQ(CDataTableHelper::GetGkaEnemyMaster(6, 2), std::nullopt);
 }
 
 TEST_F(StageLookupTest, DisplayNumbersAndChapters) {

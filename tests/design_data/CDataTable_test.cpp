@@ -6,6 +6,7 @@
 #include "design_data/CDataTable_DrawCardRate.h"
 #include "design_data/CDataTable_ExchangeTable.h"
 #include "design_data/CUtilVocabulary.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -199,11 +200,15 @@ TEST_F(CDataTableInit, SkillReport) {
     EXPECT_FALSE(log.Contains("星芒之力"));
 }
 
-TEST_F(CDataTableInit, QualityThatIsNoIntegerEndsInit) {
+// A card whose quality is no whole number is left out when the sheet is read, so the
+// indexes are built from the rest.
+TEST_F(CDataTableInit, QualityThatIsNoIntegerLeavesItsRowOut) {
+    platform::LogCapture platformLog;
     FillTable<CCardDesignData>({Card("1001", "A", "1", "1"), Card("1002", "B", "1", "高")});
-    EXPECT_THROW(CDataTable::Init(), std::invalid_argument);
+    EXPECT_TRUE(platformLog.Contains("design sheet card: row 1002 left out: column Quality"));
+    EXPECT_NO_THROW(CDataTable::Init());
     EXPECT_EQ(CDataTable::cardQualityDict.size(), 1u);
-    EXPECT_TRUE(CDataTable::xmangCnToXMangDid.empty());
+    EXPECT_EQ(CCardDesignData::GetData("1002"), nullptr);
 }
 
 }  // namespace

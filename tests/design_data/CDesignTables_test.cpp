@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/CDebug.h"
+#include "design_data/CDesignData.h"
+#include "platform/log/Log.h"
 #include "tests/design_data/TableTestSupport.h"
 
 namespace {
@@ -117,14 +119,52 @@ TEST_F(DesignTablesTest, SkillAndStarGroupsAndUngroupedTables) {
     EXPECT_FALSE(CCardStarDesignData::GetListByIndex("1"));
 
     ASSERT_TRUE(CZSystemGka::LoadFromXml(
-        Sheet({{"gkaIndex", "cardElements", "finish"}, {"1", "x", "1"}, {"", "y", "1"}})));
+        Sheet({{"gkaIndex", "cardElements", "finish"}, {"1", "x", "1"}, {"2", "y", "1"}})));
     EXPECT_FALSE(CZSystemGka::GetListByIndex());
-    EXPECT_EQ(CZSystemGka::GetData("")->cardElements, "y");
+    EXPECT_EQ(CZSystemGka::GetData("2")->cardElements, "y");
     EXPECT_TRUE(CZSystemGka::arrayDesignDataGroupBy.empty());
 
     // A filled table is not filled again.
     EXPECT_FALSE(CZSystemGka::LoadFromXml(Sheet({{"gkaIndex"}, {"9"}})));
-    EXPECT_EQ(CZSystemGka::GetKeys(), (Strings{"1", ""}));
+    EXPECT_EQ(CZSystemGka::GetKeys(), (Strings{"1", "2"}));
+}
+
+// A number cell the game reads is checked when the sheet is read: a row with anything
+// but a 32-bit whole number there is logged with its sheet, key and column and left
+// out; the other rows load.
+TEST_F(DesignTablesTest, RowWithABrokenNumberCellIsLeftOut) {
+    struct Case {
+        const char* cell;
+        bool kept;
+    } cases[] = {{"3", true},
+                 {"+3", true},
+                 {"-2", true},
+                 {"2147483647", true},
+                 {"2147483648", false},
+                 {"", false},
+                 {"abc", false},
+                 {"3.5", false},
+                 {" 3", false},
+                 {"3x", false},
+                 {"99999999999999999999", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        CDesignData::ClearAllTables();
+        platform::LogCapture log;
+        ASSERT_TRUE(CCardDesignData::LoadFromXml(Sheet({{"CardId", "Quality", "Finish"},
+                                                        {"1001", "1", "1"},
+                                                        {"1002", c.cell, "1"},
+                                                        {"1003", "2", "1"}})));
+        EXPECT_EQ(CCardDesignData::GetData("1002") != nullptr, c.kept);
+        EXPECT_EQ(CCardDesignData::GetKeys().size(), c.kept ? 3u : 2u);
+        EXPECT_EQ(log.Contains("design sheet card: row 1002 left out: column Quality"), !c.kept)
+            << log.Text();
+
+        ASSERT_TRUE(CZSystemGka::LoadFromXml(
+            Sheet({{"gkaIndex", "cardElements", "finish"}, {"1", "x", "1"}, {c.cell, "y", "1"}})));
+        EXPECT_EQ(CZSystemGka::GetKeys().size(), c.kept ? 2u : 1u);
+        EXPECT_NE(CZSystemGka::GetData("1"), nullptr);
+    }
 }
 
 template <typename T>
