@@ -92,6 +92,13 @@ bool SerializeHelper::WriteFile(std::string_view fileName, const Bytes& plain, b
     return true;
 }
 
+void SerializeHelper::LogRefusedWrite(std::string_view fileName, std::string_view recordType) {
+    platform::LogError("save file {} not written: the {} holds values out of range",
+                       FullPath(fileName), recordType);
+    CDebug::LogErrorFormat("file:{0} not written: {1} out of range", FullPath(fileName),
+                           recordType);
+}
+
 SerializeHelper::Loaded SerializeHelper::LoadFile(std::string_view fileName, bool encrypt,
                                                   Bytes& plain) {
     const std::string path = FullPath(fileName);

@@ -45,15 +45,19 @@ public:
     // ---- save files ----
 
     // Writes the record to the file: enciphered with useEncrypt, plain CBOR otherwise.
-    // False (logged) when it cannot be written; the old file is then untouched.
+    // False (logged) when it cannot be written, or when the record fails its own check
+    // (the one reading applies), so a value that would cost the file at the next boot is
+    // refused now; the old file is then untouched.
     template <platform::serial::Record T>
     static bool ObjectToFile(const T& object, std::string_view fileName) {
         if (useEncrypt) return EncryptObjectToFile(object, fileName);
+        if (!PassesCheck(object, fileName)) return false;
         return WriteFile(fileName, platform::serial::WriteRecord(object), false);
     }
     // Creates the data folder when missing and writes the record enciphered.
     template <platform::serial::Record T>
     static bool EncryptObjectToFile(const T& object, std::string_view fileName) {
+        if (!PassesCheck(object, fileName)) return false;
         return WriteFile(fileName, platform::serial::WriteRecord(object), true);
     }
     // Reads the file into the record: deciphered with useEncrypt, plain otherwise.
@@ -137,6 +141,18 @@ private:
     enum class Loaded { Missing, Refused, Unreadable, Ok };
 
     static bool WriteFile(std::string_view fileName, const Bytes& plain, bool encrypt);
+    static void LogRefusedWrite(std::string_view fileName, std::string_view recordType);
+
+    template <platform::serial::Record T>
+    static bool PassesCheck(const T& object, std::string_view fileName) {
+        if constexpr (requires { object.Validate(); }) {
+            if (!object.Validate()) {
+                LogRefusedWrite(fileName, T::kRecordType);
+                return false;
+            }
+        }
+        return true;
+    }
     // Reads and (when asked) deciphers the file, logging a missing or unreadable one;
     // an unreadable one is already moved aside.
     static Loaded LoadFile(std::string_view fileName, bool encrypt, Bytes& plain);

@@ -8,6 +8,7 @@
 
 #include "design_data/CDesignTables.h"
 #include "player/CCardStarMgr.h"
+#include "player/CSavedBounds.h"
 
 class CCardData {
 public:
@@ -34,8 +35,11 @@ public:
         v("pId", pId);
     }
 
-    // An upgrade level 0 to 5 and no negative count.
-    bool Validate() const { return quality >= 0 && quality <= 5 && count >= 0; }
+    // An upgrade level 0 to 5 and a count within 0 and the stack cap.
+    bool Validate() const {
+        return quality >= 0 && quality <= 5 &&
+               CSavedBounds::Within(count, 0, CSavedBounds::kMaxStackCount);
+    }
 
     // ---- row and identity ----
     // The card-sheet row, looked up again while empty; logs and answers null without one.

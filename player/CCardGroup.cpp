@@ -8,7 +8,7 @@ bool CCardGroup::AddCard(const std::string& cardDId, int quality) {
     if (!CCardDesignData::GetData(cardDId)) return false;
     CCardData* entry = GetCardData(cardDId, quality);
     if (!entry) entry = &cardList.emplace_back(cardDId, quality);
-    entry->count += 1;
+    entry->count = CSavedBounds::AddCapped(entry->count, 1, CSavedBounds::kMaxStackCount);
     return true;
 }
 

@@ -130,7 +130,8 @@ bool CCardMgr::AddCard(const std::string& cardDId, int quality, bool isInitCard)
         return false;
     }
     auto [it, added] = cardSaveData.cards.try_emplace(CardKey(cardDId, quality), cardDId, quality);
-    it->second.count += 1;
+    // A full stack stays full rather than overflowing.
+    it->second.count = CSavedBounds::AddCapped(it->second.count, 1, CSavedBounds::kMaxStackCount);
     auto& history = cardSaveData.historyCardDIds;
     auto& fresh = cardSaveData.newCardDIds;
     if (isInitCard) {

@@ -27,15 +27,22 @@ public:
         v("newCardDIds", newCardDIds);
         v("historyCardDIds", historyCardDIds);
     }
-    // Every stack under its own key with at least one copy; deck entries likewise.
+    // Every stack under its own key with at least one copy; deck entries likewise; no
+    // count, stack list or deck beyond its bound.
     bool Validate() const {
+        constexpr auto kMaxStacks = static_cast<std::size_t>(CSavedBounds::kMaxStacks);
+        if (cards.size() > kMaxStacks || newCardDIds.size() > kMaxStacks ||
+            historyCardDIds.size() > kMaxStacks ||
+            cardGroups.size() > static_cast<std::size_t>(CSavedBounds::kMaxDecks)) {
+            return false;
+        }
         for (const auto& [key, stack] : cards) {
-            if (stack.count < 1 || key != stack.cardKey()) return false;
+            if (!stack.Validate() || stack.count < 1 || key != stack.cardKey()) return false;
         }
         for (const auto& [id, group] : cardGroups) {
-            if (id != group.cardGroupId) return false;
+            if (id != group.cardGroupId || group.cardList.size() > kMaxStacks) return false;
             for (const auto& entry : group.cardList) {
-                if (entry.count < 1) return false;
+                if (!entry.Validate() || entry.count < 1) return false;
             }
         }
         return true;

@@ -96,7 +96,7 @@ bool CCardStarMgr::AddCardStar(const std::string& cardStarDId) {
         return false;
     }
     auto [it, added] = cardStarSaveData.cardStars.try_emplace(cardStarDId, cardStarDId);
-    it->second.count += 1;
+    it->second.count = CSavedBounds::AddCapped(it->second.count, 1, CSavedBounds::kMaxStackCount);
     isSaveData = true;
     return true;
 }

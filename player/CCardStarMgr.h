@@ -11,6 +11,7 @@
 
 #include "design_data/CDesignTables.h"
 #include "platform/serial/OrderedMap.h"
+#include "player/CSavedBounds.h"
 
 class CCardRewardData;
 
@@ -35,6 +36,8 @@ public:
     friend bool operator==(const CCardStarData& a, const CCardStarData& b) {
         return a.cardStarDId == b.cardStarDId && a.count == b.count;
     }
+    // A count within 0 and the stack cap.
+    bool Validate() const { return CSavedBounds::Within(count, 0, CSavedBounds::kMaxStackCount); }
 
     // The card_star row, looked up again while empty; logs and answers null without one.
     Config GetConfig() const;
@@ -72,11 +75,15 @@ public:
         v("cardStars", cardStars);
         v("cardStarSlot", cardStarSlot);
     }
-    // At most six slots, numbered 0 to 5.
+    // At most six slots, numbered 0 to 5; every stack and slot within its bounds.
     bool Validate() const {
         if (cardStarSlot.size() > 6) return false;
+        if (cardStars.size() > static_cast<std::size_t>(CSavedBounds::kMaxStacks)) return false;
+        for (const auto& [id, stack] : cardStars) {
+            if (!stack.Validate()) return false;
+        }
         for (const auto& [slot, star] : cardStarSlot) {
-            if (slot < 0 || slot > 5) return false;
+            if (slot < 0 || slot > 5 || !star.Validate()) return false;
         }
         return true;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // CCharData: the currencies and battle settings of a save slot, saved as "char.dat".
 
+#include "player/CSavedBounds.h"
+
 class CCharData {
 public:
     static constexpr const char* kRecordType = "CCharData";
@@ -44,12 +46,17 @@ public:
         v("revertQGkaFlag", revertQGkaFlag);
     }
 
-    // Every balance within 0 and its cap.
+    // Every balance within 0 and its cap; the story stage, the speed choices (0 to 2) and
+    // the stage-line flags (0 unset, 1 or 2) within what the game sets.
     bool Validate() const {
         for (int v : {gold, diamond, vitStone, soulStone, starStone, masterExp}) {
             if (v < 0 || v > maxGold) return false;
         }
-        return true;
+        return CSavedBounds::Within(storyIndex, 0, CSavedBounds::kMaxStageIndex) &&
+               CSavedBounds::Within(battleSpeedSelectIndex, 0, 2) &&
+               CSavedBounds::Within(bigBattleSpeedSelectIndex, 0, 2) &&
+               CSavedBounds::Within(revertZGkaFlag, 0, 2) &&
+               CSavedBounds::Within(revertQGkaFlag, 0, 2);
     }
 
     friend bool operator==(const CCharData&, const CCharData&) = default;

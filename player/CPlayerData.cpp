@@ -302,12 +302,14 @@ bool CPlayerData::ModifyMasterExp(int delta, bool isUpdateText) {
 // ---- history ----
 
 void CPlayerData::UpdateDrawCardTimesHistory(int times) {
-    historyData.drawCardTimes += times;
+    historyData.drawCardTimes =
+        CSavedBounds::AddCapped(historyData.drawCardTimes, times, CSavedBounds::kMaxCounter);
     isSaveHistoryData = true;
 }
 
 void CPlayerData::UpdateAdTimesHistory(int times) {
-    historyData.adTimes += times;
+    historyData.adTimes =
+        CSavedBounds::AddCapped(historyData.adTimes, times, CSavedBounds::kMaxCounter);
     isSaveHistoryData = true;
 }
 

@@ -131,14 +131,19 @@ void CRewardManager::Reset() {
 // ---- progress ----
 
 int CRewardManager::GetLastGkaIndex(int systemIndex) {
-    if (systemIndex < 0) return 0;
+    if (systemIndex < 0 || systemIndex >= CSavedBounds::kMaxStageSystems) return 0;
     auto& list = mgrData.lastGkaIndexs;
     if (list.size() <= static_cast<std::size_t>(systemIndex)) list.resize(systemIndex + 1, 0);
     return list[systemIndex];
 }
 
 void CRewardManager::SetLastGkaIndex(int systemIndex, int gkaIndex) {
-    if (systemIndex < 0) return;
+    if (systemIndex < 0 || systemIndex >= CSavedBounds::kMaxStageSystems ||
+        !CSavedBounds::Within(gkaIndex, 0, CSavedBounds::kMaxStageIndex)) {
+        platform::LogError("{}: stage {} of system {} refused: out of range", SAV_FILE_NAME,
+                           gkaIndex, systemIndex);
+        return;
+    }
     GetLastGkaIndex(systemIndex);
     mgrData.lastGkaIndexs[systemIndex] = gkaIndex;
     Save();
@@ -189,7 +194,8 @@ CSheep CRewardManager::GetRewardSheepConf(int systemIndex, int gkaIndex) {
 
 void CRewardManager::ApplyRewardSheep(int systemIndex, int gkaIndex, const CSheep&) {
     if (systemIndex == 7) {
-        SetTodayRewardCount4v4(GetTodayRewardCount4v4() + 1);
+        SetTodayRewardCount4v4(
+            CSavedBounds::AddCapped(GetTodayRewardCount4v4(), 1, CSavedBounds::kMaxCounter));
         return;
     }
     if (gkaIndex == GetLastGkaIndex(systemIndex) + 1) {
@@ -203,7 +209,7 @@ void CRewardManager::ApplyRewardSheep(int systemIndex, int gkaIndex, const CShee
 // ---- the trial ----
 
 void CRewardManager::SetTodayRewardCount4v4(int cnt) {
-    mgrData.todayRewardCnt4v4 = cnt;
+    mgrData.todayRewardCnt4v4 = CSavedBounds::AddCapped(cnt, 0, CSavedBounds::kMaxCounter);
     Save();
 }
 
@@ -231,7 +237,7 @@ int CRewardManager::GetGuided(const std::string& keyword) const {
 
 void CRewardManager::SetGuided(const std::string& keyword) {
     auto [it, added] = mgrData.guided.try_emplace(keyword, 0);
-    it->second += 1;
+    it->second = CSavedBounds::AddCapped(it->second, 1, CSavedBounds::kMaxCounter);
     Save();
 }
 

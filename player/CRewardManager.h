@@ -11,6 +11,7 @@
 #include "design_data/CSheep.h"
 #include "platform/serial/OrderedMap.h"
 #include "platform/time/Calendar.h"
+#include "player/CSavedBounds.h"
 
 class CRewardManagerData {
 public:
@@ -35,7 +36,31 @@ public:
         v("lastRefreshRewardDateTime4v4", lastRefreshRewardDateTime4v4);
         v("todayRewardCnt4v4", todayRewardCnt4v4);
     }
-    bool Validate() const { return lastRefreshRewardDateTime4v4.IsValid(); }
+    // A valid date, and every index and counter within what the rules reach.
+    bool Validate() const {
+        constexpr auto kMaxSystems = static_cast<std::size_t>(CSavedBounds::kMaxStageSystems);
+        if (!lastRefreshRewardDateTime4v4.IsValid() || lastGkaIndexs.size() > kMaxSystems ||
+            rewardPools.size() > kMaxSystems ||
+            guided.size() > static_cast<std::size_t>(CSavedBounds::kMaxGuides) ||
+            !(tikTokSum >= 0 && tikTokSum <= 1e12f) ||
+            !CSavedBounds::Within(lastGkaIndex, 0, CSavedBounds::kMaxStageIndex) ||
+            !CSavedBounds::Within(todayRewardCnt4v4, 0, CSavedBounds::kMaxCounter)) {
+            return false;
+        }
+        for (int32_t index : lastGkaIndexs) {
+            if (!CSavedBounds::Within(index, 0, CSavedBounds::kMaxStageIndex)) return false;
+        }
+        for (const auto& [keyword, times] : guided) {
+            if (!CSavedBounds::Within(times, 0, CSavedBounds::kMaxCounter)) return false;
+        }
+        for (const CSheep& pool : rewardPools) {
+            for (int v : {pool.diamond, pool.gold, pool.vitStone, pool.soulStone, pool.xmangDiam,
+                          pool.blackHole, pool.masterExp}) {
+                if (!CSavedBounds::Within(v, 0, CSavedBounds::kMaxCounter)) return false;
+            }
+        }
+        return true;
+    }
 };
 
 class CRewardManager {

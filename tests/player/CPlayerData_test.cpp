@@ -425,22 +425,23 @@ TEST_F(CPlayerDataTest, ADamagedCardFileCostsOnlyThatFile) {
 TEST_F(CPlayerDataTest, RecordsWithValuesOutOfRangeAreRefused) {
     const std::string prefix = "sav001_";
     {
+        // The game refuses to write any of these; they come from damage.
         CCharData bad;
         bad.gold = -1;
-        SerializeHelper::ObjectToFile(bad, prefix + "char.dat");
+        ASSERT_TRUE(WriteUnchecked(bad, prefix + "char.dat"));
         CCardSaveData cards;
         cards.cards.insert_or_assign("1003_0", CCardData("1003", 0));  // no copy
-        SerializeHelper::ObjectToFile(cards, prefix + "card.dat");
+        ASSERT_TRUE(WriteUnchecked(cards, prefix + "card.dat"));
         CCardMasterSaveData masters;
         masters.cardMasters.insert_or_assign("1", CCardMasterData("1"));
         masters.cardMasters.at("1").upAtkLevel = 100;
-        SerializeHelper::ObjectToFile(masters, prefix + "cardmaster.dat");
+        ASSERT_TRUE(WriteUnchecked(masters, prefix + "cardmaster.dat"));
         CCardSystemOpenSaveData systems;
         systems.openSystems = {2, 5};
-        SerializeHelper::ObjectToFile(systems, prefix + "cardsysopen.dat");
+        ASSERT_TRUE(WriteUnchecked(systems, prefix + "cardsysopen.dat"));
         CCardStarSaveData stars;
         stars.cardStarSlot.insert_or_assign(6, CCardStarData("10001"));
-        SerializeHelper::ObjectToFile(stars, prefix + "cardstar.dat");
+        ASSERT_TRUE(WriteUnchecked(stars, prefix + "cardstar.dat"));
     }
     CDebug::Capture log;
     CPlayerData::ClearData();

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "core/CMain.h"
+#include "core/SerializeHelper.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDesignTables.h"
+#include "platform/crypto/Aes.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "player/CPlayerData.h"
@@ -170,6 +173,17 @@ inline void PutStar(const Star& s) {
 }
 
 // A temporary data folder, empty preferences, a fresh facade and empty tables.
+// Writes a record enciphered as the game would, but without the check the game applies
+// before writing: how a damaged or foreign file reaches the reader.
+template <typename T>
+bool WriteUnchecked(const T& record, const std::string& fileName) {
+    auto cipher = platform::AesEcbEncrypt(platform::KeyBytes(SerializeHelper::encryptKey),
+                                          SerializeHelper::ObjectToBinary(record));
+    if (!cipher) return false;
+    return platform::WriteFileAtomic(SerializeHelper::FullPath(fileName),
+                                     std::string(cipher->begin(), cipher->end()));
+}
+
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
