@@ -10,7 +10,10 @@
 #include "design_data/CDataTable_DrawCardRate.h"
 #include "design_data/CDataTable_ExchangeTable.h"
 #include "design_data/CDesignTables.h"
+#include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "player/CCardDefine.h"
+#include "player/CCardStarMgr.h"
 
 // ---- text helpers ----
 
@@ -79,6 +82,23 @@ std::vector<CCardElement> CDataTableHelper::GetGkaEnemyCardGroupByString(std::st
     return StringToCardElementList(text);
 }
 
+namespace {
+
+// What a battle can hold: a card's star level is its upgrade level (0 to 5), a card
+// entry has at most a deck's cards, a star-gem entry at most the six star slots. A count
+// past these is a typo that would stall building the battle's card list.
+constexpr int kMaxCardStar = 5;
+constexpr int kMaxCardCount = CCardDefine::PRO_CARD_GROUP_MAX + 1;
+constexpr int kMaxStarGemCount = CCardStarMgr::kMaxSlotCount;
+
+bool Refused(std::string_view entry, std::string_view why) {
+    platform::LogError("stage string entry \"{}\" refused: {}", entry, why);
+    CDebug::LogErrorFormat("stage string entry \"{0}\" refused: {1}", entry, why);
+    return true;
+}
+
+}  // namespace
+
 std::vector<CCardElement> CDataTableHelper::StringToCardElementList(std::string_view cardPart) {
     std::vector<CCardElement> list;
     for (const std::string& entry : Split(cardPart, '|')) {
@@ -90,11 +110,26 @@ std::vector<CCardElement> CDataTableHelper::StringToCardElementList(std::string_
             did = CardNameToCardDid(f[0]);
             star = ParseInt(f[1]);
             cnt = ParseInt(f[2]);
+            if (star < 0 || star > kMaxCardStar) {
+                Refused(entry, "star level out of range");
+                continue;
+            }
         } else if (f.size() == 4) {
             did = CardNameToCardDid(f[0]);
-            star = ParseInt(f[1]) + ParseInt(f[2]);
+            const int red = ParseInt(f[1]);
+            const int yellow = ParseInt(f[2]);
             cnt = ParseInt(f[3]);
+            // Each field checked before the sum, which could otherwise overflow.
+            if (red < 0 || yellow < 0 || red > kMaxCardStar || yellow > kMaxCardStar - red) {
+                Refused(entry, "star level out of range");
+                continue;
+            }
+            star = red + yellow;
         } else {
+            continue;
+        }
+        if (cnt < 0 || cnt > kMaxCardCount) {
+            Refused(entry, "card count out of range");
             continue;
         }
         if (did) list.emplace_back(std::move(*did), star, cnt);
@@ -116,6 +151,10 @@ std::vector<CXMangElement> CDataTableHelper::StringToXMangStringList(std::string
         if (f.size() == 2) {
             std::optional<std::string> did = XMangNameToXMangDid(f[0]);
             const int cnt = ParseInt(f[1]);
+            if (cnt < 0 || cnt > kMaxStarGemCount) {
+                Refused(entry, "star-gem count out of range");
+                continue;
+            }
             if (did) list.emplace_back(std::move(*did), cnt);
             continue;
         }

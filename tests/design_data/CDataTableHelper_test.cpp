@@ -55,6 +55,26 @@ TEST_F(StageStringTest, GrammarOfCardAndStarParts) {
          {}},
         {"", {}, {}, {}},
         {"A,1,1|星芒:", {{"1001", 1, 1}}, {}, {}},
+        // Counts and star levels past what a battle holds refuse their entry.
+        {"A,5,31|B,2,3,1|B,6,1|A,1,32|B,3,3,1|A,-1,1|B,1,-1",
+         {{"1001", 5, 31}, {"1002", 5, 1}},
+         {},
+         {"stage string entry \"B,6,1\" refused: star level out of range",
+          "stage string entry \"A,1,32\" refused: card count out of range",
+          "stage string entry \"B,3,3,1\" refused: star level out of range",
+          "stage string entry \"A,-1,1\" refused: star level out of range",
+          "stage string entry \"B,1,-1\" refused: card count out of range"}},
+        // Two star fields that would overflow when added.
+        {"B,2147483647,2147483647,1",
+         {},
+         {},
+         {"stage string entry \"B,2147483647,2147483647,1\" refused: star level out of range"}},
+        {"A,1,1|星芒:X,6|Y,7|X,10000000|Y,-1",
+         {{"1001", 1, 1}},
+         {{"10001", 6}},
+         {"stage string entry \"Y,7\" refused: star-gem count out of range",
+          "stage string entry \"X,10000000\" refused: star-gem count out of range",
+          "stage string entry \"Y,-1\" refused: star-gem count out of range"}},
     };
     for (const Case& c : cases) {
         log.Clear();
