@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Calendar.h"
 
 namespace fs = std::filesystem;
@@ -186,6 +187,13 @@ std::vector<std::string> SerializeHelper::GetSaveFiles(std::string_view pattern)
         paths.push_back((folder / name).string());
     }
     return paths;
+}
+
+int SerializeHelper::SweepStaleTempFiles() {
+    static constexpr std::string_view kOwnFiles[] = {"sav*_*.dat", "reward_mgr_sav.dat",
+                                                     "global_autoid.dat", "global_recordid",
+                                                     platform::Preferences::kFileName};
+    return platform::DataFolder::SweepStaleTempFiles(Folder(), kOwnFiles, std::chrono::minutes(1));
 }
 
 std::string SerializeHelper::EncryptString(std::string_view text) {

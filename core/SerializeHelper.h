@@ -79,6 +79,10 @@ public:
     // Full paths of the files directly in the data folder whose name matches, sorted by
     // name; empty when the folder does not exist.
     static std::vector<std::string> GetSaveFiles(std::string_view pattern);
+    // Removes what interrupted writes of the game's own files (saves, stage progress,
+    // id holders, preferences) left in the data folder, once they are a minute old.
+    // Run when the user folder is opened; answers how many went.
+    static int SweepStaleTempFiles();
 
     // ---- text cipher ----
 

@@ -1,10 +1,13 @@
 #include "platform/storage/DataFolder.h"
 
 #include <pwd.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -97,6 +100,27 @@ bool DataFolder::EnsureExists() {
     return true;
 }
 
+bool DataFolder::EnsureWritable(std::string* why) {
+    const fs::path root = Root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        fs::create_directories(root, ec);
+        if (ec || !fs::is_directory(root)) {
+            if (why) *why = ec ? ec.message() : "not a folder";
+            return false;
+        }
+    }
+    std::string probe = (root / ".write-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 bool DataFolder::Exists(std::string_view name) {
     return IsPlainName(name) && IsRegularFile(Root() / name);
 }
@@ -143,6 +167,40 @@ std::vector<std::string> DataFolder::List(std::string_view pattern) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int DataFolder::SweepStaleTempFiles(const fs::path& folder,
+                                    std::span<const std::string_view> targetPatterns,
+                                    std::chrono::seconds minAge) {
+    constexpr std::size_t kTail = std::string_view(".tmp-XXXXXX").size();
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    const auto now = fs::file_time_type::clock::now();
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code typeError;
+        if (entry.symlink_status(typeError).type() != fs::file_type::regular) continue;
+        const std::string name = entry.path().filename().string();
+        if (!IsAtomicWriteTempName(name)) continue;
+        const std::string_view target = std::string_view(name).substr(1, name.size() - 1 - kTail);
+        bool ours = false;
+        for (std::string_view pattern : targetPatterns) ours = ours || GlobMatch(pattern, target);
+        if (!ours) continue;
+        std::error_code timeError;
+        const auto changed = fs::last_write_time(entry.path(), timeError);
+        if (timeError || now - changed < minAge) continue;
+        std::error_code removeError;
+        if (fs::remove(entry.path(), removeError)) {
+            ++removed;
+        } else if (removeError) {
+            LogWarning("DataFolder: cannot remove stale {}: {}", entry.path().string(),
+                       removeError.message());
+        }
+    }
+    if (removed > 0) LogInfo("DataFolder: removed {} stale temporary file(s)", removed);
+    return removed;
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {

@@ -5,7 +5,9 @@
 // path separator or "..", or is "." is refused (false, logged), so nothing reaches
 // outside the folder. Symbolic links are never followed: they count as no file.
 
+#include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,9 @@ public:
     static std::filesystem::path DefaultRoot();
     // Creates the folder and its parents when missing; false (logged) when it cannot.
     static bool EnsureExists();
+    // EnsureExists, then a probe file created and removed: false when the folder cannot
+    // be made or written, with the reason in *why (nothing is logged).
+    static bool EnsureWritable(std::string* why);
 
     // Whether a regular file of that name is in the folder.
     static bool Exists(std::string_view name);
@@ -39,6 +44,13 @@ public:
     static std::vector<std::string> List(std::string_view pattern);
     // Renames a file, replacing any file of the new name; false (logged) on failure.
     static bool Rename(std::string_view from, std::string_view to);
+    // Removes the temporary files interrupted writes left in a folder (the data folder
+    // or another one the caller writes to): those whose target name matches one of the
+    // patterns and that were last changed at least minAge ago (a younger one may belong
+    // to a write under way). Answers how many went.
+    static int SweepStaleTempFiles(const std::filesystem::path& folder,
+                                   std::span<const std::string_view> targetPatterns,
+                                   std::chrono::seconds minAge);
 
     // Whether a name is a plain file name allowed in the folder (not logged).
     static bool IsPlainName(std::string_view name);

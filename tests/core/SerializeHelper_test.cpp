@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -290,6 +292,42 @@ TEST_F(SerializeHelperFiles, AFailedWriteKeepsTheOldFile) {
     TestSlot record;
     ASSERT_TRUE(SerializeHelper::FileToObject("sav001_char.dat", record));
     ExpectSame(record, Filled());
+}
+
+// What killed writes leave behind is swept when the folder is opened: only temporary
+// files of the game's own names, and only once they are old enough not to be a write
+// under way.
+TEST_F(SerializeHelperFiles, StaleTemporaryFilesOfTheGamesOwnNamesAreSwept) {
+    platform::SetAtomicWriteFailPointForTests(platform::AtomicWriteFailPoint::CrashBeforeRename);
+    for (const char* name : {"sav001_card.dat", "sav002_char.dat", "reward_mgr_sav.dat"}) {
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(SerializeHelper::ObjectToFile(Filled(), name));
+    }
+    platform::SetAtomicWriteFailPointForTests(platform::AtomicWriteFailPoint::None);
+    ASSERT_TRUE(SerializeHelper::ObjectToFile(Filled(), "sav001_card.dat"));
+    const struct {
+        const char* name;
+        bool ours;
+    } others[] = {{".prefs.json.tmp-abcdef", true},
+                  {".global_recordid.tmp-abcdef", true},
+                  {".notes.txt.tmp-abcdef", false},
+                  {".sav001_card.dat.tmp-young1", true}};
+    for (const auto& o : others) std::ofstream(User() / o.name) << "x";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const auto& e : fs::directory_iterator(User())) {
+        if (e.path().filename().string() != ".sav001_card.dat.tmp-young1")
+            fs::last_write_time(e.path(), old);
+    }
+    EXPECT_EQ(NamesStartingWith(".").size(), 13u);
+
+    EXPECT_EQ(SerializeHelper::SweepStaleTempFiles(), 11);
+    std::vector<std::string> left = NamesStartingWith(".");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".notes.txt.tmp-abcdef", ".sav001_card.dat.tmp-young1"}));
+    TestSlot record;
+    ASSERT_TRUE(SerializeHelper::FileToObject("sav001_card.dat", record));
+    ExpectSame(record, Filled());
+    EXPECT_EQ(SerializeHelper::SweepStaleTempFiles(), 0);
 }
 
 TEST_F(SerializeHelperFiles, NamesOutsideTheFolderAreRefused) {
