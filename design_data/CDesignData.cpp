@@ -36,6 +36,41 @@ void CDesignData::LoadDesignData() {
     CMatch4v4RewardsDesignData::LoadData();
 }
 
+std::vector<std::string> CDesignData::MissingTableResources() {
+    const std::string* names[] = {&CArtAvatarDesignData::strFileName,
+                                  &CCardDesignData::strFileName,
+                                  &CCardHeroSkillDesignData::strFileName,
+                                  &CCardPackDesignData::strFileName,
+                                  &CCardStarDesignData::strFileName,
+                                  &CCardQLevelDesignData::strFileName,
+                                  &CZSystemGka::strFileName,
+                                  &CQSystemGka::strFileName,
+                                  &CJSystemGka::strFileName,
+                                  &CXSystemGka::strFileName,
+                                  &CTSystemGka::strFileName,
+                                  &CZSystem4v4Gka::strFileName,
+                                  &CZSystem4v4GkaMaster::strFileName,
+                                  &CQSystemSpend::strFileName,
+                                  &CJSystemSpend::strFileName,
+                                  &CDecomposeCard::strFileName,
+                                  &CDecomposeXMang::strFileName,
+                                  &CZSystemGkaDesign::strFileName,
+                                  &CXSystemGkaDesign::strFileName,
+                                  &CNewCommerGuideDesignData::strFileName,
+                                  &CCardMasterInitDesignData::strFileName,
+                                  &CCardMasterUpgradeAttrDesignData::strFileName,
+                                  &CCardMasterUpgradeSpendDesignData::strFileName,
+                                  &CMatch4v4RewardsDesignData::strFileName};
+    std::vector<std::string> missing;
+    for (const std::string* name : names) {
+        std::error_code ec;
+        const std::string file = *name + ".txt";
+        if (!std::filesystem::is_regular_file(std::filesystem::path(dataRoot) / file, ec))
+            missing.push_back(file);
+    }
+    return missing;
+}
+
 void CDesignData::ReLoadGkaXMLs() {
     CZSystemGka::ClearData();
     CZSystemGka::LoadData();

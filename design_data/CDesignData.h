@@ -29,6 +29,9 @@ public:
     // The text resource at `path` (e.g. "XmlTables/card", the file
     // <data root>/XmlTables/card.txt), or empty when there is none.
     static std::optional<std::string> LoadTextResource(const std::string& path);
+    // The enciphered sheets LoadDesignData reads ("XmlTables/card.txt", ...) that the
+    // data root lacks.
+    static std::vector<std::string> MissingTableResources();
 
     // ---- for tests and tools ----
     // Empties all 25 tables, card_arts and art_avatar included.

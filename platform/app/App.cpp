@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <thread>
 
@@ -52,10 +53,20 @@ void RunOneFrame(double delta) {
 }
 
 int RunWindowed(const AppConfig& config) {
+    if (!Window::DisplayFound()) {
+        // Without a display SDL would take a driver that shows nothing and spin unseen.
+        std::fputs("no display found (set DISPLAY, or use --headless)\n", stderr);
+        return 2;
+    }
     WindowOptions options;
     options.title = config.title;
     options.width = config.windowWidth;
     options.height = config.windowHeight;
+    if (options.width <= 0 || options.height <= 0) {
+        const glm::ivec2 size = FitPortraitWindow(Window::UsableDisplayArea());
+        options.width = size.x;
+        options.height = size.y;
+    }
     std::string error;
     std::unique_ptr<Window> window = Window::Create(options, &error);
     if (!window) {

@@ -27,8 +27,9 @@ struct PointerEvent {
 struct AppConfig {
     bool headless = true;
     int frames = 0;  // 0: until the window closes (headless: 1 frame)
-    int windowWidth = 720;
-    int windowHeight = 1280;
+    // The first window's size; 0 fits it to the display (FitPortraitWindow).
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::string title = "cardgame";
     std::string screenshot;  // written after the last frame when set
 };

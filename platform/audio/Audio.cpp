@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,9 +52,31 @@ bool NullAudioBackend::IsPlaying(int source) const {
 
 namespace {
 
+// On a machine without sound, the ALSA library and OpenAL print lines of their own
+// before the game's one message. ALSA's messages go to a handler that drops them (the
+// library is the one OpenAL loads, when present), and OpenAL's log is off unless the
+// user set ALSOFT_LOGLEVEL.
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibraries() {
+    static const bool done = [] {
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+        if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            using SetHandler = int (*)(Handler);
+            if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+                set(&DropAlsaMessage);
+            // Kept loaded: the handler must outlive every use of the library.
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 class OpenALBackend : public AudioBackend {
 public:
     static std::unique_ptr<OpenALBackend> TryOpen() {
+        QuietSoundLibraries();
         ALCdevice* device = alcOpenDevice(nullptr);
         if (!device) return nullptr;
         ALCcontext* context = alcCreateContext(device, nullptr);

@@ -1,5 +1,8 @@
 #include "platform/render/PngFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/log/Log.h"
 
 // Static, so another user of stb in the same program cannot clash with it.
@@ -15,9 +18,12 @@ bool WritePng(const std::string& path, const Texture& image) {
         LogError("png '{}': bad image {}x{}", path, image.width, image.height);
         return false;
     }
+    errno = 0;
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(),
                         image.width * 4)) {
-        LogError("png '{}': cannot write", path);
+        // stb opens the file with fopen, which leaves the reason in errno.
+        LogError("cannot write the PNG '{}': {}", path,
+                 errno != 0 ? std::strerror(errno) : "write failed");
         return false;
     }
     return true;

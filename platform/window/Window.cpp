@@ -44,6 +44,44 @@ glm::vec2 WindowToScreen(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawable
     return {px - box.x, box.w - (pyTop - boxTop)};
 }
 
+glm::ivec2 FitPortraitWindow(glm::ivec2 usable) {
+    // Room for a title bar and a frame, which the usable area does not include.
+    constexpr int kDecoration = 48;
+    if (usable.x <= 0 || usable.y <= kDecoration) return {kDesignWidth, kDesignHeight};
+    int h = std::min(kDesignHeight, usable.y - kDecoration);
+    int w = h * kDesignWidth / kDesignHeight;
+    if (w > usable.x) {
+        w = usable.x;
+        h = w * kDesignHeight / kDesignWidth;
+    }
+    return {std::max(w, 1), std::max(h, 1)};
+}
+
+bool Window::DisplayFound() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    // Without a display named, SDL's own tries only print their failures.
+    const auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    if (!(asked && *asked) && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (SDL_strcasecmp(driver, "offscreen") == 0 ||
+                                      SDL_strcasecmp(driver, "dummy") == 0);
+    const bool found = driver && (!invisible || (asked && SDL_strcasecmp(asked, driver) == 0));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return found;
+}
+
+glm::ivec2 Window::UsableDisplayArea() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
+    SDL_Rect r{};
+    const bool ok = SDL_GetDisplayUsableBounds(0, &r) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok ? glm::ivec2(r.w, r.h) : glm::ivec2(0, 0);
+}
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
     // Touches are handled as fingers; no mouse events are made up from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

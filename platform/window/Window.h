@@ -37,6 +37,10 @@ enum class EditKey { Backspace, Delete, Enter, Left, Right, Home, End, Escape };
 
 // x, y, width, height of the design-aspect area centred in a drawable of that size.
 glm::ivec4 Letterbox(int drawableWidth, int drawableHeight);
+// The first window's size for a display whose usable area (without panels) is that
+// large: the largest 9:16 size that fits it with room for the window's title bar, and
+// no larger than the 720 x 1280 design size.
+glm::ivec2 FitPortraitWindow(glm::ivec2 usableArea);
 // A window position (points, origin top-left) as a screen position (pixels of
 // the letterboxed area, origin bottom-left). windowSize and drawableSize differ
 // on high-density displays.
@@ -48,6 +52,11 @@ public:
     using TextHandler = std::function<void(std::string_view utf8)>;
     using EditKeyHandler = std::function<void(EditKey)>;
 
+    // Whether SDL found a display to open windows on. Its off-screen and dummy video
+    // drivers show nothing, so they count only when SDL_VIDEODRIVER asks for them.
+    static bool DisplayFound();
+    // The usable area of the first display (points); zero when unknown.
+    static glm::ivec2 UsableDisplayArea();
     // Opens the window and makes its GL context current; null (reason in *error)
     // when there is no display or no 3.3 core context. Sets the screen size.
     static std::unique_ptr<Window> Create(const WindowOptions& options = {},

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -95,6 +97,139 @@ TEST_F(CardgameRun, ScreenshotsShowTheLoadingBarThenTheMainScreen) {
                         {"main-line button", 300, 700, 0x7A, 0x64, 0x38},
                         {"bottom bar entry", 360, 1230, 0x7A, 0x64, 0x38},
                         {"top bar counter", 150, 55, 0x2A, 0x2A, 0x2A}});
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A new user's first runs that cannot work end at once with one short, true message.
+TEST_F(CardgameRun, FirstRunProblemsEndWithOneShortMessage) {
+    const fs::path file = dir / "a_file";
+    std::ofstream(file) << "x";
+    const std::string exe = std::string("\"") + CARDGAME_EXE + "\"";
+    const std::string data = std::string(" --data \"") + CARDGAME_TEST_DATA + "\"";
+    const std::string user = " --user-dir \"" + (dir / "user").string() + "\"";
+    const fs::path sources = fs::path(CARDGAME_TEST_FIXTURES).parent_path().parent_path() / "data";
+    struct Case {
+        const char* what;
+        std::string command;
+        bool failed;
+        std::string message;
+    } cases[] = {
+        {"negative frames", exe + " --headless --frames -1" + data + user, true,
+         "--frames: a whole number of frames, 0 or more"},
+        {"frames not a number", exe + " --headless --frames abc" + data + user, true,
+         "--frames: a whole number of frames, 0 or more"},
+        {"the sample data folder",
+         exe + " --headless --frames 1 --data \"" + sources.string() + "\"" + user, true,
+         "lacks the enciphered design tables (XmlTables/*.txt); run the game on the data folder "
+         "the build stages"},
+        {"a user folder that cannot be made",
+         exe + " --headless --frames 1" + data + " --user-dir \"" + (file / "user").string() + "\"",
+         true, "cannot be written: "},
+        {"a user folder that cannot be written",
+         exe + " --headless --frames 1" + data + " --user-dir /sys/kernel", true,
+         "user folder '/sys/kernel' cannot be written: "},
+        {"no display",
+         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + exe + " --frames 1" + data +
+             user,
+         true, "no display found (set DISPLAY, or use --headless)\n"},
+        {"a screenshot that cannot be written",
+         exe + " --headless --frames 2" + data + user + " --screenshot \"" +
+             (file / "shot.png").string() + "\"",
+         true, "cannot write the PNG '" + (file / "shot.png").string() + "': Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path log = dir / "first_run.log";
+        const int rc = std::system((c.command + " > \"" + log.string() + "\" 2>&1").c_str());
+        const std::string out = ReadText(log);
+        EXPECT_EQ(rc != 0, c.failed) << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        // One message of a line or two, nothing before it from libraries.
+        EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 2) << out;
+        EXPECT_LE(out.size(), 300u) << out;
+    }
+    // The probe leaves nothing in a folder it could write.
+    ASSERT_EQ(Run(1), 0);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".write-probe"), std::string::npos);
+}
+
+// The frame-rate overlay is drawn only in development runs.
+TEST_F(CardgameRun, FrameRateOverlayOnlyWithTheDevelopmentOption) {
+    const fs::path plain = dir / "plain.png", dev = dir / "dev.png";
+    ASSERT_EQ(Run(120, "--screenshot \"" + plain.string() + "\""), 0);
+    // The second run starts afresh too, so only the option differs.
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path() != plain) fs::remove_all(e.path());
+    ASSERT_EQ(Run(120, "--dev --screenshot \"" + dev.string() + "\""), 0);
+    auto a = platform::LoadImageFile(plain.string(), "plain");
+    auto b = platform::LoadImageFile(dev.string(), "dev");
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->pixels.size(), b->pixels.size());
+    // The overlay's corner (10..270 x 120..200 from the top left) and the rest.
+    int inside = 0, outside = 0;
+    for (int y = 0; y < a->height; ++y) {
+        for (int x = 0; x < a->width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a->width + x) * 4;
+            const bool differs = std::abs(a->pixels[i] - b->pixels[i]) > 8 ||
+                                 std::abs(a->pixels[i + 1] - b->pixels[i + 1]) > 8 ||
+                                 std::abs(a->pixels[i + 2] - b->pixels[i + 2]) > 8;
+            if (!differs) continue;
+            const bool corner = x >= 10 && x < 270 && y >= 120 && y < 200;
+            ++(corner ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+// Under a real display the window is titled and sized for it (a 1280 x 1024 screen).
+TEST_F(CardgameRun, WindowTitleAndSizeOnAScreen) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1"))
+        GTEST_SKIP() << "needs xvfb-run and xwininfo";
+    const fs::path tree = dir / "tree.txt";
+    const std::string game = std::string("\"") + CARDGAME_EXE + "\" --frames 100000 --data \"" +
+                             CARDGAME_TEST_DATA + "\" --user-dir \"" + dir.string() + "\"";
+    const std::string script =
+        game + " >/dev/null 2>&1 & pid=$!; for i in $(seq 150); do xwininfo -root -tree > \"" +
+        tree.string() + "\"; grep -q 549x976 \"" + tree.string() +
+        "\" && break; sleep 0.2; done; kill $pid; wait $pid";
+    std::system(("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + script + "'").c_str());
+    const std::string text = ReadText(tree);
+    EXPECT_NE(text.find("\"卡牌召唤师\""), std::string::npos) << text;
+    EXPECT_NE(text.find("549x976"), std::string::npos) << text;
+}
+
+// The README's table of options names exactly the options the executable takes.
+TEST_F(CardgameRun, ReadmeOptionsTableMatchesTheHelp) {
+    const fs::path root = fs::path(CARDGAME_TEST_FIXTURES).parent_path().parent_path();
+    const std::string readme = ReadText(root / "README.md");
+    const fs::path help = dir / "help.txt";
+    ASSERT_EQ(std::system(
+                  ("\"" + std::string(CARDGAME_EXE) + "\" --help > \"" + help.string() + "\" 2>&1")
+                      .c_str()),
+              0);
+    const std::string text = ReadText(help);
+    std::set<std::string> documented, offered;
+    for (std::size_t at = readme.find("| `--"); at != std::string::npos;
+         at = readme.find("| `--", at + 1)) {
+        const std::size_t end = readme.find_first_of(" `", at + 3);
+        documented.insert(readme.substr(at + 3, end - at - 3));
+    }
+    for (std::size_t at = text.find("  --"); at != std::string::npos;
+         at = text.find("  --", at + 1)) {
+        const std::size_t end = text.find_first_of(" \n", at + 2);
+        const std::string name = text.substr(at + 2, end - at - 2);
+        if (name != "--help") offered.insert(name);
+    }
+    EXPECT_EQ(documented, offered) << text;
+    EXPECT_TRUE(documented.count("--dev"));
 }
 
 }  // namespace

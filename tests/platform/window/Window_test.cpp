@@ -191,5 +191,31 @@ TEST_F(WindowTest, RendersAndPresentsThroughItsOwnContext) {
     EXPECT_EQ(frame.pixels[1], 0);
 }
 
+// The first window fits the display's usable area at 9:16, title bar included, and is
+// never larger than the design size.
+TEST(FitPortraitWindow, FitsTheUsableAreaAtNineBySixteen) {
+    const struct {
+        glm::ivec2 usable;
+        glm::ivec2 window;
+    } cases[] = {
+        {{1920, 1053}, {565, 1005}},  // a 1080-high screen below a panel
+        {{1280, 1024}, {549, 976}},   // a 1024-high screen
+        {{2560, 1400}, {720, 1280}},  // room for the design size
+        {{3840, 2112}, {720, 1280}},  // never larger than the design size
+        {{500, 2000}, {500, 888}},    // narrow: the width decides
+        {{0, 0}, {720, 1280}},        // unknown display
+    };
+    for (const auto& c : cases) {
+        const glm::ivec2 got = FitPortraitWindow(c.usable);
+        EXPECT_EQ(got, c.window) << c.usable.x << "x" << c.usable.y;
+        EXPECT_LE(got.x * 16, got.y * 9 + 16) << c.usable.x << "x" << c.usable.y;
+        EXPECT_GE(got.x * 16, got.y * 9 - 16) << c.usable.x << "x" << c.usable.y;
+        if (c.usable.x > 0) {
+            EXPECT_LE(got.y, c.usable.y - 48);
+            EXPECT_LE(got.x, c.usable.x);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform
