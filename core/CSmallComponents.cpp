@@ -1,7 +1,9 @@
 #include "core/CSmallComponents.h"
 
 #include "core/CDebug.h"
+#include "core/CSequenceMgrEx.h"
 #include "platform/app/App.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Time.h"
 
@@ -23,6 +25,17 @@ bool CTimeSpacing::Ok(float spacing) {
 CDestroyDumper* CDestroyDumper::AddCom(platform::Object* object) {
     if (auto* d = object->GetComponent<CDestroyDumper>()) return d;
     return object->AddComponent<CDestroyDumper>();
+}
+
+void CAutoDelayRelease::OnAwake() {
+    sm = CSequenceMgrEx::Create(this);
+}
+
+void CAutoDelayRelease::OnStart() {
+    if (!sm) return;
+    platform::Object* self = &object();
+    sm->GetSeq(1)->AppendInterval(sec)->AppendCallback(
+        [self] { platform::Scene::Current().Destroy(self); });
 }
 
 void CDestroyDumper::OnDestroy() {
@@ -57,6 +70,7 @@ void CManualProfiler::DebugDump() {
     lastDumpTime = now;
 }
 
+PLATFORM_COMPONENT(CAutoDelayRelease, "CAutoDelayRelease", t.Field("sec", &CAutoDelayRelease::sec));
 PLATFORM_COMPONENT(CDestroyDumper, "CDestroyDumper");
 PLATFORM_COMPONENT(CCutScreen, "CCutScreen");
 PLATFORM_COMPONENT(TryCutScreenWithAlpha, "TryCutScreenWithAlpha");

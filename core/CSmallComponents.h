@@ -1,6 +1,6 @@
 #pragma once
-// Small self-contained pieces that templates may carry: the interval gate, the
-// destruction dumper, the screen capture, and the manual profiler.
+// Small self-contained pieces that templates may carry: the interval gate, the delayed
+// release, the destruction dumper, the screen capture, and the manual profiler.
 
 #include <map>
 #include <string>
@@ -22,6 +22,21 @@ public:
 
 protected:
     void OnDestroy() override;
+};
+
+class CSequenceMgrEx;
+
+// Destroys its whole object `sec` seconds after it starts, timed by its own sequence
+// manager (slot 1), which the tween registry advances each frame. For templates of
+// short-lived objects.
+class CAutoDelayRelease : public platform::Component {
+public:
+    float sec = 1.0f;
+    CSequenceMgrEx* sm = nullptr;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
 };
 
 // Screen capture hooks; only the full-screen form does anything.
