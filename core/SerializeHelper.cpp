@@ -196,6 +196,34 @@ int SerializeHelper::SweepStaleTempFiles() {
     return platform::DataFolder::SweepStaleTempFiles(Folder(), kOwnFiles, std::chrono::minutes(1));
 }
 
+int SerializeHelper::EncryptXML(const fs::path& sourceFolder, const fs::path& outputFolder) {
+    std::vector<fs::path> sources;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(sourceFolder, ec)) {
+        if (entry.path().extension() == ".xml" && entry.is_regular_file(ec))
+            sources.push_back(entry.path());
+    }
+    if (ec) {
+        platform::LogError("EncryptXML: cannot list {}: {}", sourceFolder.string(), ec.message());
+        return -1;
+    }
+    std::sort(sources.begin(), sources.end());
+    fs::create_directories(outputFolder, ec);
+    int written = 0;
+    for (const fs::path& source : sources) {
+        std::string text;
+        if (!platform::ReadFile(source, text)) {
+            platform::LogError("EncryptXML: cannot read {}", source.string());
+            return -1;
+        }
+        const fs::path output = outputFolder / (source.stem().string() + ".txt");
+        if (!platform::WriteFileAtomic(output, EncryptString(text))) return -1;
+        CDebug::LogFormat("file:{0} encrypted", source.string());
+        ++written;
+    }
+    return written;
+}
+
 std::string SerializeHelper::EncryptString(std::string_view text) {
     auto cipher = platform::AesEcbEncrypt(platform::KeyBytes(encryptKey), platform::AsBytes(text));
     if (!cipher) return {};

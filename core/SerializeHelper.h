@@ -92,6 +92,16 @@ public:
     // of the deciphered data is wrong (a wrong key, a damaged resource).
     static std::optional<std::string> DecryptString(std::string_view base64);
 
+    // ---- authoring ----
+
+    // Enciphers the design tables' spreadsheet sources: every "*.xml" directly in
+    // sourceFolder, in name order, read whole, enciphered with EncryptString and written
+    // to outputFolder as "<sheet>.txt", the text resource "XmlTables/<sheet>"; logs
+    // "file:{0} encrypted" with each source path. Answers how many were written, or -1
+    // (logged) when a source cannot be read or an output written.
+    static int EncryptXML(const std::filesystem::path& sourceFolder,
+                          const std::filesystem::path& outputFolder);
+
     // ---- in memory ----
 
     // The record as CBOR, without the cipher.

@@ -9,8 +9,8 @@ if(NOT _cardgame_key_length EQUAL 32 OR NOT CARDGAME_CIPHER_KEY MATCHES "^[!-~]+
 endif()
 
 add_executable(encipher_tables ${CMAKE_SOURCE_DIR}/tools/encipher_tables.cpp)
-target_link_libraries(encipher_tables PRIVATE platform)
-target_include_directories(encipher_tables PRIVATE ${CMAKE_BINARY_DIR}/generated)
+# The game's own encipher (SerializeHelper::EncryptXML), so tables and saves share one body.
+target_link_libraries(encipher_tables PRIVATE game)
 
 file(GLOB CARDGAME_TABLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/tables/*.xml)
 list(SORT CARDGAME_TABLE_SOURCES)
@@ -24,7 +24,7 @@ endforeach()
 set(_cardgame_tables_stamp ${CMAKE_BINARY_DIR}/xmltables.stamp)
 add_custom_command(
   OUTPUT ${CARDGAME_TABLE_OUTPUTS} ${_cardgame_tables_stamp}
-  COMMAND encipher_tables ${CARDGAME_DATA_DIR}/XmlTables ${CARDGAME_TABLE_SOURCES}
+  COMMAND encipher_tables ${CMAKE_SOURCE_DIR}/data/tables ${CARDGAME_DATA_DIR}/XmlTables
   COMMAND ${CMAKE_COMMAND} -E touch ${_cardgame_tables_stamp}
   DEPENDS encipher_tables ${CARDGAME_TABLE_SOURCES}
   COMMENT "Enciphering the design tables"

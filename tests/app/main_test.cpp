@@ -232,4 +232,23 @@ TEST_F(CardgameRun, ReadmeOptionsTableMatchesTheHelp) {
     EXPECT_TRUE(documented.count("--dev"));
 }
 
+// The staged data folder holds what the game reads: the enciphered tables, not their
+// spreadsheet sources, and the drawn atlas, not the list it was drawn from.
+TEST(StagedData, HoldsOnlyWhatTheGameReads) {
+    const fs::path staged = CARDGAME_TEST_DATA;
+    const fs::path sources = fs::path(CARDGAME_TEST_FIXTURES).parent_path().parent_path() / "data";
+    EXPECT_FALSE(fs::exists(staged / "tables"));
+    EXPECT_FALSE(fs::exists(staged / "art"));
+    int sheets = 0;
+    for (const auto& e : fs::directory_iterator(sources / "tables")) {
+        ++sheets;
+        EXPECT_TRUE(fs::is_regular_file(staged / "XmlTables" / (e.path().stem().string() + ".txt")))
+            << e.path();
+    }
+    EXPECT_EQ(sheets, 25);
+    for (const char* kept :
+         {"Scenes/MainScene.json", "Txts/prefabsList.txt", "sprites/SpriteAtlas1001.atlas.json"})
+        EXPECT_TRUE(fs::is_regular_file(staged / kept)) << kept;
+}
+
 }  // namespace

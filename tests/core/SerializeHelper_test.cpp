@@ -330,6 +330,28 @@ TEST_F(SerializeHelperFiles, StaleTemporaryFilesOfTheGamesOwnNamesAreSwept) {
     EXPECT_EQ(SerializeHelper::SweepStaleTempFiles(), 0);
 }
 
+// The authoring-time encipher: each spreadsheet source becomes its text resource, which
+// the table reader deciphers back to the source text.
+TEST_F(SerializeHelperFiles, EncryptXmlPackagesEverySheetSourceOfTheFolder) {
+    const fs::path sources = folder_ / "tables", out = folder_ / "XmlTables";
+    fs::create_directories(sources);
+    const std::string card = "<Workbook><Worksheet ss:Name=\"card\"/></Workbook>";
+    const std::string guide = "<Workbook>首次强化开启</Workbook>";
+    std::ofstream(sources / "card.xml") << card;
+    std::ofstream(sources / "new_commer_guide.xml") << guide;
+    std::ofstream(sources / "notes.txt") << "not a sheet";
+    CDebug::Capture log;
+    EXPECT_EQ(SerializeHelper::EncryptXML(sources, out), 2);
+    EXPECT_TRUE(log.Contains("info: file:" + (sources / "card.xml").string() + " encrypted"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"card.txt", "new_commer_guide.txt"}));
+    EXPECT_EQ(SerializeHelper::DecryptString(ReadBytes(out / "card.txt")), card);
+    EXPECT_EQ(SerializeHelper::DecryptString(ReadBytes(out / "new_commer_guide.txt")), guide);
+    EXPECT_EQ(SerializeHelper::EncryptXML(folder_ / "none", out), -1);
+}
+
 TEST_F(SerializeHelperFiles, NamesOutsideTheFolderAreRefused) {
     fs::create_directories(User());
     for (const char* name : {"../escape.dat", "sub/x.dat", "..", "", "a\\b"}) {
