@@ -1,5 +1,6 @@
 // Writing and reading one save slot: six slot-like records, the card file holding a large
-// collection (1,000 card stacks). BM_Slot* time whole files; BM_Stage* split the same six
+// collection (1,000 card stacks). BM_Slot* time whole files (BM_SlotWriteOneFolderSync as
+// the autosave writes a slot: one folder flush for the six files); BM_Stage* split the same six
 // files into the serialiser, the cipher and the file system, so their shares can be read
 // off side by side. "file_time" is the wall time per file (the file system's share is
 // mostly the flush to disk that makes each write durable).
@@ -235,12 +236,33 @@ void WriteSlot() {
 
 // ---- whole files ----
 
+void FolderSyncs(benchmark::State& state, int before) {
+    state.counters["folder_syncs"] = benchmark::Counter(
+        platform::AtomicWriteFolderSyncCount() - before, benchmark::Counter::kAvgIterations);
+}
+
+// Every file flushes the folder it was renamed into.
 void BM_SlotWrite(benchmark::State& state) {
     TheFolder();
+    const int before = platform::AtomicWriteFolderSyncCount();
     for (auto _ : state) WriteSlot();
     PerFile(state);
+    FolderSyncs(state, before);
 }
 BENCHMARK(BM_SlotWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The six files as the autosave writes them: one batch, one folder flush.
+void BM_SlotWriteOneFolderSync(benchmark::State& state) {
+    TheFolder();
+    const int before = platform::AtomicWriteFolderSyncCount();
+    for (auto _ : state) {
+        platform::AtomicWriteBatch batch;
+        WriteSlot();
+    }
+    PerFile(state);
+    FolderSyncs(state, before);
+}
+BENCHMARK(BM_SlotWriteOneFolderSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SlotRead(benchmark::State& state) {
     TheFolder();

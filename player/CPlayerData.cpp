@@ -8,6 +8,7 @@
 #include "core/CDebug.h"
 #include "core/CMain.h"
 #include "core/SerializeHelper.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Preferences.h"
 #include "player/CRewardManager.h"
 #include "player/CTextNumber.h"
@@ -113,6 +114,8 @@ std::vector<std::string> CPlayerData::GetSaveIntroFiles() {
 void CPlayerData::TrySaveModuleData() {
     // Before the first slot load there is no file to write to.
     if (saveSlot.empty()) return;
+    // The files written this frame share one flush of the folder.
+    platform::AtomicWriteBatch batch;
     // 1. and 2.
     TrySaveCharData();
     TrySaveHistoryData();
@@ -129,6 +132,7 @@ void CPlayerData::SaveData(const std::string& slot) {
 }
 
 void CPlayerData::SaveModuleDataImmediate() {
+    platform::AtomicWriteBatch batch;  // one flush of the folder for the six files
     SaveCharDataToFile();
     CDebug::Log("Char SaveData Succeed!");
     SaveHistoryDataToFile();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -42,9 +43,21 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
     return true;
 }
 
+struct BatchState {
+    int depth = 0;
+    std::vector<fs::path> folders;  // to flush when the outermost batch ends
+    int syncs = 0;
+};
+
+BatchState& Batch() {
+    static BatchState state;
+    return state;
+}
+
 // Makes the rename itself durable; the new file is already in place, so a failure
 // here only loses durability across a power cut, not the write.
 void SyncFolder(const fs::path& folder) {
+    ++Batch().syncs;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
         LogWarning("WriteFileAtomic: cannot flush folder {}: {}", folder.string(), ErrnoText());
@@ -112,8 +125,30 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
-    SyncFolder(folder);
+    BatchState& batch = Batch();
+    if (batch.depth > 0) {
+        if (std::find(batch.folders.begin(), batch.folders.end(), folder) == batch.folders.end())
+            batch.folders.push_back(folder);
+    } else {
+        SyncFolder(folder);
+    }
     return true;
+}
+
+AtomicWriteBatch::AtomicWriteBatch() {
+    ++Batch().depth;
+}
+
+AtomicWriteBatch::~AtomicWriteBatch() {
+    BatchState& batch = Batch();
+    if (--batch.depth > 0) return;
+    std::vector<fs::path> folders = std::move(batch.folders);
+    batch.folders.clear();
+    for (const fs::path& folder : folders) SyncFolder(folder);
+}
+
+int AtomicWriteFolderSyncCount() {
+    return Batch().syncs;
 }
 
 bool ReadFile(const fs::path& path, std::string& out) {

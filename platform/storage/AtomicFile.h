@@ -17,6 +17,23 @@ namespace platform {
 // in which case the old file is untouched and no temporary file is left.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// While one is alive, WriteFileAtomic leaves the flush of each folder it renamed into to
+// the batch's end, where every such folder is flushed once: a batch of files written
+// together (a save slot's six) costs one folder flush, not one each. Each file is still
+// whole on disk before its rename; a crash inside the batch may only lose renames, so a
+// reader finds the old file or the new one, never part of one. Batches nest; the
+// outermost one flushes. Main thread only.
+class AtomicWriteBatch {
+public:
+    AtomicWriteBatch();
+    ~AtomicWriteBatch();
+    AtomicWriteBatch(const AtomicWriteBatch&) = delete;
+    AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
+};
+
+// Folder flushes made so far (for tests and benchmarks).
+int AtomicWriteFolderSyncCount();
+
 // Reads the whole file into out; false when it is missing (not logged) or cannot be
 // read (logged). out is cleared on failure.
 bool ReadFile(const std::filesystem::path& path, std::string& out);

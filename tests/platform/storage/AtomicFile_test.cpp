@@ -105,6 +105,33 @@ TEST_F(AtomicFileTest, CrashBeforeRenameLeavesOldFileWhole) {
     EXPECT_EQ(read, "after restart");
 }
 
+// Inside a batch the files are in place at once and the folder is flushed once, at the
+// end of the outermost batch; outside, each write flushes it.
+TEST_F(AtomicFileTest, ABatchFlushesEachFolderOnceAtItsEnd) {
+    const fs::path other = temp.Path() / "other";
+    fs::create_directories(other);
+    int syncs = AtomicWriteFolderSyncCount();
+    {
+        AtomicWriteBatch batch;
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(WriteFileAtomic(temp.Path() / ("f" + std::to_string(i)), "data"));
+        }
+        {
+            AtomicWriteBatch inner;
+            ASSERT_TRUE(WriteFileAtomic(other / "g", "more"));
+        }
+        EXPECT_EQ(AtomicWriteFolderSyncCount(), syncs);  // nothing flushed yet
+        std::string read;
+        ASSERT_TRUE(ReadFile(temp.Path() / "f5", read));
+        EXPECT_EQ(read, "data");
+    }
+    EXPECT_EQ(AtomicWriteFolderSyncCount(), syncs + 2);  // the two folders, once each
+    syncs = AtomicWriteFolderSyncCount();
+    ASSERT_TRUE(WriteFileAtomic(temp.Path() / "f0", "again"));
+    ASSERT_TRUE(WriteFileAtomic(temp.Path() / "f1", "again"));
+    EXPECT_EQ(AtomicWriteFolderSyncCount(), syncs + 2);
+}
+
 TEST_F(AtomicFileTest, ReadFileFailures) {
     std::string out = "stale";
     {
