@@ -43,16 +43,18 @@ std::shared_ptr<T> Keep(Kind kind, std::string_view path, std::shared_ptr<T> val
     return value;
 }
 
+bool IsFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
+    // A folder opens as a stream but throws on the first read.
+    if (!IsFile(file)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
-}
-
-bool IsFile(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(p, ec);
 }
 
 }  // namespace
@@ -85,6 +87,11 @@ std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
     }
     if (absolute || escapes) {
         LogError("resource path '{}' leaves the data folder; refused", path);
+        return std::nullopt;
+    }
+    // The file system would end the name at the NUL and open another file.
+    if (p.find('\0') != std::string::npos) {
+        LogError("resource path holds a NUL byte; refused");
         return std::nullopt;
     }
     return S().root / (p + std::string(extension));

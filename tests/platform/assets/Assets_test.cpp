@@ -60,6 +60,22 @@ TEST_F(AssetsTest, PathsThatLeaveTheDataFolderAreRefused) {
     EXPECT_EQ(*Assets::Resolve("Txts/a..b", ".txt"), root / "Txts/a..b.txt");
 }
 
+// A NUL byte would end the file name early and open something else (the folder itself,
+// whose first read throws); a folder where a file is expected is missing, not a crash.
+TEST_F(AssetsTest, PathsWithANulByteOrNamingAFolderAnswerNull) {
+    LogCapture log;
+    const std::string nul("Txts/hello\0tail", 15);
+    EXPECT_FALSE(Assets::Resolve(nul, ".txt").has_value());
+    EXPECT_EQ(Assets::LoadText(nul), nullptr);
+    EXPECT_EQ(Assets::LoadSpriteAtlas(std::string("\0\0ps", 4)), nullptr);
+    EXPECT_TRUE(log.Contains("NUL byte; refused"));
+    fs::create_directories(root / "Atlas.atlas.json");
+    fs::copy_file(root / "SpriteAtlas1001.png", root / "Atlas.png");
+    EXPECT_EQ(Assets::LoadSpriteAtlas("Atlas"), nullptr);
+    fs::create_directories(root / "Txts" / "folder.txt");
+    EXPECT_EQ(Assets::LoadText("Txts/folder"), nullptr);
+}
+
 TEST_F(AssetsTest, TextIsReadWhole) {
     auto t = Assets::LoadText("Txts/hello");
     ASSERT_TRUE(t);
