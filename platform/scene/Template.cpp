@@ -72,6 +72,12 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::string_view name) const {
 
 // ---- templates ----
 
+std::string Template::TextMember(const Json& node, const char* key, std::string fallback) {
+    if (!node.is_object()) return fallback;
+    auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string sourceName) {
     auto doc = std::make_shared<Json>(Json::parse(text, nullptr, false));
     if (doc->is_discarded() || !doc->is_object()) {
@@ -100,7 +106,7 @@ std::shared_ptr<const Template> Template::Child(std::string_view name) const {
     auto it = node_->find("children");
     if (it == node_->end() || !it->is_array()) return nullptr;
     for (const Json& c : *it) {
-        if (c.is_object() && c.value("name", std::string()) == name) {
+        if (c.is_object() && TextMember(c, "name", "") == name) {
             auto t = std::shared_ptr<Template>(new Template());
             t->doc_ = doc_;
             t->node_ = &c;
@@ -165,7 +171,7 @@ private:
     static Object* BuildNode(const Json& node, Object* parent, LinkContext& ctx,
                              const std::string& src) {
         Scene& s = Scene::Current();
-        Object* o = s.CreateObject(node.value("name", std::string("Object")), parent);
+        Object* o = s.CreateObject(Template::TextMember(node, "name", "Object"), parent);
         if (node.contains("active") && node["active"].is_boolean())
             o->SetActive(node["active"].get<bool>());
         glm::vec3 pos(0.0f), rot(0.0f), scale(1.0f);
@@ -188,7 +194,7 @@ private:
 
     static void AddComponentFrom(Object& o, const Json& cj, LinkContext& ctx,
                                  const std::string& src) {
-        const std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
+        const std::string type = Template::TextMember(cj, "type", "");
         const ComponentTypeInfo* info = ComponentRegistry::Instance().Find(type);
         if (!info || !info->create) {
             LogError("template '{}': unknown component type '{}' on '{}'", src, type, o.name());

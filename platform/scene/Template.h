@@ -216,7 +216,11 @@ public:
 
     const std::string& sourceName() const { return source_; }
     const Json& root() const { return *node_; }
-    const std::string name() const { return node_->value("name", std::string()); }
+    // The root's "name"; "" when it is missing or not a text.
+    const std::string name() const { return TextMember(*node_, "name", ""); }
+    // A member of a template node that should be a text, or fallback when it is missing or
+    // of another kind (a damaged template must not throw).
+    static std::string TextMember(const Json& node, const char* key, std::string fallback);
     // The direct child node of this template's root with that name, as a template.
     std::shared_ptr<const Template> Child(std::string_view name) const;
     // The i-th child node of this template's root, as a template; null past the end.

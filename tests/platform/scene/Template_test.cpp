@@ -129,6 +129,24 @@ TEST_F(TemplateTest, SubTemplateAndBadInputAreHandled) {
     EXPECT_TRUE(log.Contains("Missing"));
 }
 
+// Names and types of another kind than text are taken as absent, never thrown on.
+TEST_F(TemplateTest, NamesAndTypesThatAreNoTextAreTakenAsAbsent) {
+    auto templ = Template::Parse(R"({"name": ["CPopupText"], "components": [{"type": 7}],
+        "children": [{"name": 3}, {"name": "Bar"}]})",
+                                 "odd");
+    ASSERT_TRUE(templ);
+    EXPECT_EQ(templ->name(), "");
+    EXPECT_TRUE(templ->Child("Bar"));
+    LogCapture log;
+    Object* o = Instantiate(*templ);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->name(), "Object(Clone)");
+    ASSERT_EQ(o->childCount(), 2u);
+    EXPECT_EQ(o->child(0)->name(), "Object");
+    EXPECT_EQ(o->child(1)->name(), "Bar");
+    EXPECT_TRUE(log.Contains("unknown component type ''"));
+}
+
 }  // namespace
 }  // namespace platform
 
