@@ -1,6 +1,7 @@
 #include "ui/CUtilUI.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -49,6 +50,18 @@ platform::Image* CreateImageObject(const std::string& spriteName, platform::Obje
     auto* img = o->AddComponent<platform::Image>();
     img->SetSprite(CUI::GetSprite(spriteName));
     return img;
+}
+
+glm::vec3 RootCanvasScale() {
+    if (CCanvas* c = CUI::canvas.Get()) return c->transform().localScale();
+    const auto roots = platform::Canvas::RootCanvases();
+    return roots.empty() ? glm::vec3(1.0f) : roots.front()->transform().localScale();
+}
+
+bool IsScreenPointInCanvasRect(glm::vec2 m, const glm::vec3& p, const platform::Rect& rc) {
+    const glm::vec3 s = RootCanvasScale();
+    return p.x + rc.xMin() * s.x <= m.x && m.x <= p.x + rc.xMax() * s.x &&
+           p.y + rc.yMin() * s.y <= m.y && m.y <= p.y + rc.yMax() * s.y;
 }
 
 void RemoveAllChildren(platform::Object* parent) {

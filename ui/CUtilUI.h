@@ -13,6 +13,7 @@ namespace platform {
 class Image;
 class Label;
 class RichText;
+struct Rect;
 }  // namespace platform
 
 namespace CUtil {
@@ -34,6 +35,14 @@ platform::Object* NewSceneObject(const std::string& name, platform::Object* pare
 // A new object named after the sprite, with an image showing it (the placeholder when
 // there is no such sprite).
 platform::Image* CreateImageObject(const std::string& spriteName, platform::Object* parent);
+
+// The local scale of the root canvas's rect transform ((1, 1, 1) without a canvas).
+glm::vec3 RootCanvasScale();
+// The clickers' hit test: the screen point inside the local rectangle rc placed at
+// the world position p and scaled by the root canvas only (bounds included).
+bool IsScreenPointInCanvasRect(glm::vec2 screen, const glm::vec3& p, const platform::Rect& rc);
+// The click effect hook of every clicker; it shows nothing.
+inline void ShowClickEffectOnce(const glm::vec3& /*screenPoint*/) {}
 
 // Destroys every child of parent at the end of the frame (last child first).
 void RemoveAllChildren(platform::Object* parent);

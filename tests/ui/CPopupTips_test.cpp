@@ -111,7 +111,7 @@ TEST_F(CPopupTipsTest, TouchingTheDarkBackgroundClosesTheItemTipInAFifthOfASecon
     Frames(12);  // opened, and its background bound at start
     auto* black = o->GetComponent<CImageClicker>();
     ASSERT_NE(black, nullptr);
-    black->Click();
+    black->CallCallback(std::string("Click"));
     Frames(9);  // 0.15 s
     EXPECT_NE(o.Get(), nullptr);
     Frames(6);
