@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "core/CTweenSafer.h"
@@ -22,10 +24,20 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Mesh.h"
+#include "ui/CChnArtText.h"
 #include "ui/CGlobalRaycastHit.h"
+#include "ui/CImageClicker.h"
+#include "ui/CImageGrowCom.h"
+#include "ui/CImageShadowCom.h"
+#include "ui/CRadarChart.h"
 #include "ui/CScrollViewClicker.h"
+#include "ui/CSectorLayoutGroup.h"
 #include "ui/CUI.h"
 #include "ui/CUtilUI.h"
+#include "ui/DefaultShadowText.h"
 
 namespace gallery {
 
@@ -54,6 +66,118 @@ void ResetProcess() {
     CMain::tweenSafer = nullptr;
     CMain::fps = nullptr;
 }
+
+platform::Image* ImageOf(Gallery& g, const std::string& name, glm::vec2 at, glm::vec2 size,
+                         const char* sprite, Object* parent = nullptr) {
+    auto* img = g.Place(name, at, size, parent)->AddComponent<platform::Image>();
+    img->SetSprite(CResources::SafeGetSprite(sprite));
+    return img;
+}
+
+// A hub-style button with a shadow caption and its clicker.
+Object* Button(Gallery& g, const std::string& name, glm::vec2 at) {
+    platform::Image* face = ImageOf(g, name, at, {180, 80}, "ui2_hub_button");
+    face->type = platform::Image::Type::Sliced;
+    if (Object* caption = g.PlaceTemplate("DefaultShadowText", {0, 0}, &face->object()))
+        caption->GetComponent<DefaultShadowText>()->SetText("出战");
+    face->object().AddComponent<CImageClicker>();
+    return &face->object();
+}
+
+// Buttons at rest, held and disabled, a list, shadow texts, the art words, two glows,
+// a drop shadow, a radar chart and a sector of coins.
+void WidgetsPage(Gallery& g) {
+    Button(g, "ButtonRest", {-220, 520});
+    Object* held = Button(g, "ButtonHeld", {0, 520});
+    Object* disabled = Button(g, "ButtonDisabled", {220, 520});
+    CUtil::SetGrayDeep(disabled, true);
+    CUtil::SetButtonEnabled(disabled, false);
+    Gallery::Frames(1);
+    platform::EventSystem::PointerDown(glm::vec2(held->transform().position()));
+
+    const struct {
+        const char* name;
+        const char* templ;
+        const char* text;
+        float x;
+    } shadows[] = {{"ShadowText", "DefaultShadowText", "卡牌对战", -170},
+                   {"ShadowTextLilita", "DefaultShadowTextLilitaOne", "大胜利", 170}};
+    for (const auto& s : shadows) {
+        Object* o = g.PlaceTemplate(s.templ, {s.x, 380});
+        if (!o) continue;
+        g.Remember(s.name, o);
+        auto* t = o->GetComponent<DefaultShadowText>();
+        platform::RectTransform::Of(*o).SetSize({300, 70});
+        t->SetText(s.text);
+        t->SetFontSize(48);
+    }
+
+    const char* words[] = {"暴击", "抵消", "反击", "连击", "闪避"};
+    for (int i = 0; i < 5; ++i) {
+        Object* o = g.Place(fmt::format("Word{}", i), {-280.0f + 140.0f * i, 250}, {80, 40});
+        o->AddComponent<CChnArtText>()->SetChn(words[i], 40);
+    }
+
+    ClickerList list = BuildClickerList(g.layer(), 30, {300, 400}, {-190, -80}, {260, 50});
+    g.Remember("List", list.root);
+
+    platform::Image* small = ImageOf(g, "GlowSmall", {80, 60}, {70, 70}, "ui2_icon_coin");
+    small->object().AddComponent<CImageGrowCom>()->growWidth = CImageGrowCom::GROW_WIDTH::GROW8;
+    platform::Image* card = ImageOf(g, "GlowCard", {262, 40}, {80, 110}, "ui2_card_background1");
+    card->type = platform::Image::Type::Sliced;
+    card->object().AddComponent<CImageGrowCom>()->growWidth = CImageGrowCom::GROW_WIDTH::GROW40;
+
+    ImageOf(g, "DropShadow", {170, -180}, {64, 64}, "ui2_icon_coin")
+        ->object()
+        .AddComponent<CImageShadowCom>();
+
+    auto* radar = g.Place("Radar", {-190, -450}, {200, 200})->AddComponent<CRadarChart>();
+    radar->color = platform::Color(0.2f, 0.8f, 0.4f, 1.0f);
+    radar->raycastTarget = false;
+    for (int i = 0; i < 5; ++i) {
+        const float a = 1.5708f + i * 6.28318f / 5;
+        const float r = 90.0f - 15.0f * (i % 3);
+        radar->upPoints.push_back({r * std::cos(a), r * std::sin(a), 0});
+    }
+
+    Object* sector = g.Place("Sector", {190, -450}, {240, 240});
+    for (int i = 0; i < 6; ++i) ImageOf(g, fmt::format("Coin{}", i), {0, 0}, {40, 40}, "ui2_icon_coin", sector);
+    auto* group = sector->AddComponent<CSectorLayoutGroup>();
+    group->isCircle = true;
+    group->radius = 90;
+    group->initAngle = 90;
+}
+
+// A red cube before the main camera, with no background over it.
+void SpacePage(Gallery& g) {
+    if (Object* bg = g.layer()->FindChild("Background")) bg->SetActive(false);
+    Object* cam = platform::Scene::Current().CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<platform::Camera>();
+    camera->isMain = true;
+    camera->backgroundColor = {0, 0, 0, 1};
+    cam->transform().SetPosition({0, 0, -10});
+    auto mesh = std::make_shared<platform::Mesh>();
+    std::vector<glm::vec3> v;
+    for (int i = 0; i < 8; ++i)
+        v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    mesh->SetVertices(v);
+    mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                        2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
+    Object* cube = platform::Scene::Current().CreateObject("Cube");
+    cube->transform().SetPosition({2, 1, 0});
+    auto* r = cube->AddComponent<platform::MeshRenderer>();
+    r->mesh = mesh;
+    r->material().SetShader("Unlit/Color");
+    r->material().color = {1, 0, 0, 1};
+    r->material().SetFloat("_Cull", 0);
+    g.Remember("Cube", cube);
+}
+
+const bool kPagesAdded = [] {
+    Gallery::AddPage("widgets", WidgetsPage);
+    Gallery::AddPage("space", SpacePage);
+    return true;
+}();
 
 }  // namespace
 
