@@ -12,7 +12,7 @@
 //                  "label=" draws no text
 //   style=S        frame (default): a framed panel; solid: flat colour; round: a disc;
 //                  star: a five-pointed star; ring: a glow frame as wide as the left
-//                  border, fading outward, clear inside
+//                  border, fading outward, with a faint middle
 //   color=#RRGGBB  its colour (default: one made from the name)
 //   border=L,B,R,T nine-slice borders in pixels, kept in the atlas index
 // The atlas is written as PATH.png and PATH.atlas.json in the assets' atlas format:
@@ -368,7 +368,8 @@ Canvas DrawEntry(const Entry& e, Labeler& labels) {
         for (int y = 0; y < e.height; ++y)
             for (int x = 0; x < e.width; ++x) {
                 const int d = std::min({x, y, e.width - 1 - x, e.height - 1 - y});
-                if (d < b) c.Fill(x, y, x + 1, y + 1, {base.r, base.g, base.b, (d + 1.0f) / b});
+                const float a = d < b ? (d + 1.0f) / b : 0.04f;
+                c.Fill(x, y, x + 1, y + 1, {base.r, base.g, base.b, a});
             }
     } else {  // frame
         const int t = std::max({2, e.width / 24, e.border[0] / 2});

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     std::string names;
     for (const std::string& n : gallery::Gallery::PageNames()) names += " " + n;
     cli.add_option("page", page, "the page to show:" + names)->required();
-    cli.add_option("--data", dataDir, "folder of the game data (default: data beside this program)");
+    cli.add_option("--data", dataDir,
+                   "folder of the game data (default: data beside this program)");
     cli.add_flag("--headless", config.headless, "no window: draw off-screen");
     cli.add_option("--frames", config.frames, "stop after this many frames (0: until closed)")
         ->check(CLI::NonNegativeNumber);

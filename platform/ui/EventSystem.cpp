@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/scene/Guard.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
-#include "platform/time/Time.h"
 #include "platform/ui/PointerListener.h"
 
 namespace platform {

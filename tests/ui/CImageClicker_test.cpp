@@ -41,10 +41,11 @@ protected:
         rt.SetAnchoredPosition(anchored);
         rt.object().AddComponent<platform::Image>();
         T* c = rt.object().template AddComponent<T>();
-        c->SetCallback([this, name](std::any type, std::vector<std::any>&) {
-            events.push_back(name + " " + std::any_cast<std::string>(type));
-        },
-                       nullptr);
+        c->SetCallback(
+            [this, name](std::any type, std::vector<std::any>&) {
+                events.push_back(name + " " + std::any_cast<std::string>(type));
+            },
+            nullptr);
         c->clickerSound->SetSoundFunc([this, name] { events.push_back(name + " sound"); });
         return c;
     }
@@ -112,8 +113,8 @@ TEST_F(ClickerTest, ScaleOneKeepsTheLookAndAScaledButtonReturnsToItsOwnScale) {
     EXPECT_EQ(big->transform().localScale(), glm::vec3(1.5f, 1.5f, 0.75f));
     ReleaseAt(ScreenPointOf(big->object()));
     EXPECT_EQ(big->transform().localScale(), glm::vec3(2, 2, 1));
-    EXPECT_EQ(events, (std::vector<std::string>{"flat Click", "flat sound", "big Click",
-                                                "big sound"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"flat Click", "flat sound", "big Click", "big sound"}));
 }
 
 TEST_F(ClickerTest, TheGuideOnAButtonIsGoneBeforeItsCallback) {
@@ -139,8 +140,8 @@ TEST_F(ClickerTest, APressEndedWithoutAReleaseLeavesTheGateOpen) {
     const Case cases[] = {
         {"disabled", [](CImageClicker* c) { c->SetEnabled(false); }, true, true},
         {"flag written", [](CImageClicker* c) { c->isEnabled = false; }, false, false},
-        {"component disabled",
-         [](CImageClicker* c) { c->platform::Component::SetEnabled(false); }, true, true},
+        {"component disabled", [](CImageClicker* c) { c->platform::Component::SetEnabled(false); },
+         true, true},
         {"object hidden", [](CImageClicker* c) { c->object().SetActive(false); }, true, true},
         {"cancelled by code", [](CImageClicker* c) { c->ManualCancelClick(); }, true, false},
     };
@@ -407,9 +408,8 @@ TEST_F(HubButtonTest, TappingDeckShrinksItThenClicksOnceThenSounds) {
     EXPECT_TRUE(CGlobalRaycastHit::bEnableFlagClicker);
     // CCardBottomBarUI is the plain panel: OnClickButton(1) gives its advice once.
     std::size_t advice = 0;
-    for (std::size_t at = 0; (at = log.Text().find("建议重写 OnClickButton 函数", at)) !=
-                             std::string::npos;
-         ++at)
+    for (std::size_t at = 0;
+         (at = log.Text().find("建议重写 OnClickButton 函数", at)) != std::string::npos; ++at)
         ++advice;
     EXPECT_EQ(advice, 1u);
 

@@ -52,7 +52,8 @@ TEST_F(ImageEffectsTest, TheWidestGlowTurnsAQuarterEveryTenthOfASecond) {
         int frames;
         glm::vec2 size;
         float angle;
-    } steps[] = {{0, {182, 222}, 0}, {7, {222, 182}, 90}, {6, {182, 222}, 180}, {6, {222, 182}, 270}};
+    } steps[] = {
+        {0, {182, 222}, 0}, {7, {222, 182}, 90}, {6, {182, 222}, 180}, {6, {222, 182}, 270}};
     for (const Step& s : steps) {
         Frames(s.frames);
         EXPECT_EQ(glow->rectTransform().rect().size(), s.size) << s.angle;

@@ -28,11 +28,13 @@ protected:
         list = gallery::BuildClickerList(CUI::canvas->GetLayer(0), 30, {400, 600}, {0, 0});
         for (int i = 0; i < 30; ++i) {
             CScrollViewClicker* c = list.items[i];
-            c->SetCallback([this, i](std::any type, std::vector<std::any>&) {
-                events.push_back(std::to_string(i) + " " + std::any_cast<std::string>(type));
-            },
-                           nullptr);
-            c->clickerSound->SetSoundFunc([this, i] { events.push_back(std::to_string(i) + " sound"); });
+            c->SetCallback(
+                [this, i](std::any type, std::vector<std::any>&) {
+                    events.push_back(std::to_string(i) + " " + std::any_cast<std::string>(type));
+                },
+                nullptr);
+            c->clickerSound->SetSoundFunc(
+                [this, i] { events.push_back(std::to_string(i) + " sound"); });
         }
         Frames(1);
     }
@@ -60,8 +62,8 @@ TEST_F(ListClickerTest, MovingMoreThanTenPixelsOnAnAxisCancels) {
         glm::vec2 move;
         bool clicks;
     } cases[] = {
-        {{0, 10}, true}, {{10, 0}, true}, {{0, 10.5f}, false}, {{-10.5f, 0}, false},
-        {{8, 8}, true},  // 11.3 away, yet no axis beyond 10
+        {{0, 10}, true},      {{10, 0}, true}, {{0, 10.5f}, false},
+        {{-10.5f, 0}, false}, {{8, 8}, true},  // 11.3 away, yet no axis beyond 10
     };
     for (const Case& c : cases) {
         events.clear();
@@ -129,8 +131,8 @@ TEST_F(ListClickerTest, HitAreaIsTheLocalRectScaledByTheRootCanvasBoundsIncluded
         glm::vec2 offset;
         bool hit;
     } cases[] = {
-        {1.0f, {150, 30}, true},   {1.0f, {150.5f, 0}, false}, {1.0f, {0, -30}, true},
-        {0.5f, {75, 15}, true},    {0.5f, {76, 0}, false},     {0.5f, {0, 16}, false},
+        {1.0f, {150, 30}, true}, {1.0f, {150.5f, 0}, false}, {1.0f, {0, -30}, true},
+        {0.5f, {75, 15}, true},  {0.5f, {76, 0}, false},     {0.5f, {0, 16}, false},
     };
     for (const Case& c : cases) {
         CUI::canvas->transform().SetLocalScale({c.scale, c.scale, 1});

@@ -109,7 +109,8 @@ TEST_F(TextWidgetsTest, WithoutTheFrontLabelOnlyTheTextIsWritten) {
 TEST_F(TextWidgetsTest, ThePlainShadowTextCopiesNoAlpha) {
     Object* o = platform::Scene::Current().CreateObject("plain");
     auto* shadow = o->AddComponent<platform::Text>();
-    auto* front = platform::Scene::Current().CreateObject("front", o)->AddComponent<platform::Text>();
+    auto* front =
+        platform::Scene::Current().CreateObject("front", o)->AddComponent<platform::Text>();
     shadow->text = "说明";
     shadow->fontSize = 20;
     shadow->SetAlpha(0.3f);

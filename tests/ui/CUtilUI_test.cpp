@@ -84,7 +84,8 @@ TEST_F(CUtilUITest, ColoursFromHexAndWithOtherAlphas) {
     struct Case {
         int hex;
         int r, g, b;
-    } cases[] = {{0x123456, 18, 52, 86}, {0xFF8000, 255, 128, 0}, {0x7F000000 | 0x0000FF, 0, 0, 255}};
+    } cases[] = {
+        {0x123456, 18, 52, 86}, {0xFF8000, 255, 128, 0}, {0x7F000000 | 0x0000FF, 0, 0, 255}};
     for (const Case& c : cases) {
         const platform::Color col = CUtil::ColorHex(c.hex);
         EXPECT_EQ(col, platform::Color::FromBytes(c.r, c.g, c.b)) << std::hex << c.hex;
@@ -267,7 +268,8 @@ TEST_F(CUtilUITest, CopiedRectTransformsMatch) {
 platform::MeshRenderer* Cube(const char* name, Object* parent) {
     auto mesh = std::make_shared<platform::Mesh>();
     std::vector<glm::vec3> v;
-    for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    for (int i = 0; i < 8; ++i)
+        v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
     mesh->SetVertices(v);
     auto* r = Scene::Current().CreateObject(name, parent)->AddComponent<platform::MeshRenderer>();
     r->mesh = mesh;
@@ -287,8 +289,8 @@ TEST_F(CUtilUITest, ModelHeightsAndSizesOnTheCanvas) {
     EXPECT_EQ(CUtil::GetSize3D(hat->transform()), glm::vec3(1, 3, 1));
     EXPECT_EQ(CUtil::GetSize3D(model->transform()), glm::vec3(0));
     platform::Canvas* root = CUI::canvas->canvasCom.Get();
-    const float expected = CUtil::WorldToCanvasPoint(root, {0, 3, 0}).y -
-                           CUtil::WorldToCanvasPoint(root, {0, 0, 0}).y;
+    const float expected =
+        CUtil::WorldToCanvasPoint(root, {0, 3, 0}).y - CUtil::WorldToCanvasPoint(root, {0, 0, 0}).y;
     EXPECT_GT(expected, 0.0f);
     EXPECT_FLOAT_EQ(CUtil::GetDeepModal3DMaxY(&model->transform()), expected);
     // The canvas point of the world origin is the screen centre from the canvas centre.

@@ -9,6 +9,9 @@
 #include "core/CTweenSafer.h"
 #include "platform/app/OffscreenFrames.h"
 #include "platform/assets/Assets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/RenderMaterial.h"
 #include "platform/render/Renderer.h"
@@ -24,9 +27,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Drawable.h"
-#include "platform/render/Mesh.h"
 #include "ui/CChnArtText.h"
 #include "ui/CGlobalRaycastHit.h"
 #include "ui/CImageClicker.h"
@@ -141,7 +141,8 @@ void WidgetsPage(Gallery& g) {
     }
 
     Object* sector = g.Place("Sector", {190, -450}, {240, 240});
-    for (int i = 0; i < 6; ++i) ImageOf(g, fmt::format("Coin{}", i), {0, 0}, {40, 40}, "ui2_icon_coin", sector);
+    for (int i = 0; i < 6; ++i)
+        ImageOf(g, fmt::format("Coin{}", i), {0, 0}, {40, 40}, "ui2_icon_coin", sector);
     auto* group = sector->AddComponent<CSectorLayoutGroup>();
     group->isCircle = true;
     group->radius = 90;

@@ -52,6 +52,6 @@ private:
 };
 
 // Draws the page into a local named frame, or skips the test without a GL context.
-#define GALLERY_DRAW(frame, page)                                              \
-    auto frame = Draw(page);                                                  \
+#define GALLERY_DRAW(frame, page) \
+    auto frame = Draw(page);      \
     if (!frame) GTEST_SKIP() << "no off-screen GL context: " << skipReason

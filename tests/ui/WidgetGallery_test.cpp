@@ -77,7 +77,8 @@ TEST_F(WidgetGalleryTest, WidgetsPageButtons) {
     EXPECT_TRUE(clicked);
     GALLERY_DRAW(again, "widgets");
     EXPECT_TRUE(Near(PixelAt(*again, off + face), brown, 3));
-    EXPECT_TRUE(Near(PixelAt(*again, held + glm::vec2(80, 0)), PixelAt(*again, rest + glm::vec2(80, 0)), 3));
+    EXPECT_TRUE(Near(PixelAt(*again, held + glm::vec2(80, 0)),
+                     PixelAt(*again, rest + glm::vec2(80, 0)), 3));
 }
 
 TEST_F(WidgetGalleryTest, WidgetsPageTexts) {
@@ -102,8 +103,8 @@ TEST_F(WidgetGalleryTest, WidgetsPageTexts) {
 TEST_F(WidgetGalleryTest, WidgetsPageEffects) {
     GALLERY_DRAW(frame, "widgets");
     // Both glows shine beyond their image's rim.
-    for (const auto& [name, probe] : {std::pair{"GlowSmall", glm::vec2(72, 0)},
-                                      std::pair{"GlowCard", glm::vec2(0, 70)}}) {
+    for (const auto& [name, probe] :
+         {std::pair{"GlowSmall", glm::vec2(72, 0)}, std::pair{"GlowCard", glm::vec2(0, 70)}}) {
         const glm::ivec4 c = PixelAt(*frame, At(name) + probe);
         EXPECT_GT(c.r, kBg.r + 40) << name;
         EXPECT_GT(c.r - c.b, 40) << name;
