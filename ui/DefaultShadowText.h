@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextAnchor.h"
 
+// The two labels and the properties both kinds share, over L (rich or plain labels).
 template <typename L>
 class ShadowTextPair : public platform::Component {
 public:

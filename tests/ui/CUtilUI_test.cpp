@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/RenderMaterial.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -151,6 +152,9 @@ TEST_F(CUtilUITest, TextsComeFromTheirTemplatesWithHitTestingOff) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->object().name(), "caption");
     EXPECT_FALSE(t->raycastTarget);
+    platform::SpriteRenderer* world = CUtil::NewSpriteU2D("ui2_icon_coin", parent);
+    EXPECT_EQ(world->object().name(), "ui2_icon_coin");
+    EXPECT_EQ(world->sprite, CResources::SafeGetSprite("ui2_icon_coin"));
     platform::RichText* pro = CUtil::NewUITextPro("art", parent);
     ASSERT_NE(pro, nullptr);
     EXPECT_FALSE(pro->raycastTarget);
