@@ -1,0 +1,126 @@
+// Whole battles played headless through the real templates, from the stage tap's entry
+// to the reward pop-up on the main screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle_view/CCardBattle_BattleResult.h"
+#include "player/CRewardManager.h"
+#include "tests/battle_view/BattleHarness.h"
+
+namespace {
+
+using battle_view_test::BattleHarness;
+
+// Enough frames for a whole computer-against-computer battle of the sample stages.
+constexpr int kBattleCap = 60000;
+
+struct AutoCase {
+    int system;
+    int stage;
+};
+
+class AutoBattle : public ::testing::TestWithParam<AutoCase> {};
+
+TEST_P(AutoBattle, ReachesTheResultAndReturnsToTheMainScreen) {
+    const AutoCase c = GetParam();
+    BattleHarness h;
+    ASSERT_TRUE(h.booted());
+    CCardBattleA* root = h.EnterBattle(c.system, c.stage, 7);
+    ASSERT_NE(root, nullptr);
+    auto result = std::make_shared<CCardBattle_BattleResult>();
+    root->SetParamBattleResult(result);
+    h.AutoFromTheStart();
+    ASSERT_NE(CMain::rewardMgr, nullptr);
+    const int clearedBefore = CMain::rewardMgr->GetLastGkaIndex(c.system);
+    std::vector<int> exitSteps;
+    CCardBattleA::exitStepObserver = [&](int step) { exitSteps.push_back(step); };
+    bool fieldWin = false;
+    // The field's own verdict, read while it still exists.
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            if (CCardBattleField* f = BattleHarness::Field(); f && f->isFinish) fieldWin = f->isWin;
+            return !BattleHarness::RewardPopups().empty();
+        },
+        kBattleCap))
+        << "last command: " << (h.commands.empty() ? "" : h.commands.back().name);
+    h.Frames(2);
+    EXPECT_EQ(h.CommandCount("OnBattleResult"), 1);
+    EXPECT_EQ(exitSteps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    auto popups = BattleHarness::RewardPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->winLoseValue, fieldWin ? 1 : 2);
+    EXPECT_EQ(result->result, fieldWin ? CCardBattle_BattleResult::kBattleWin
+                                       : CCardBattle_BattleResult::kBattleLose);
+    EXPECT_EQ(h.Root(), nullptr);
+    EXPECT_EQ(BattleHarness::Field(), nullptr);
+    EXPECT_TRUE(HeadlessBoot::OnMainScreen());
+    // The stage counts as cleared only when it was won.
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(c.system), fieldWin ? c.stage : clearedBefore);
+    if (fieldWin) {
+        EXPECT_FALSE(popups[0]->listRewad.empty());
+        EXPECT_EQ(popups[0]->textTitle->text, "胜利");
+    }
+}
+
+// Plays one automatic battle of main-line stage 1 and answers its command trace.
+std::vector<std::string> AutoTrace(uint64_t seed) {
+    BattleHarness h;
+    EXPECT_TRUE(h.booted());
+    EXPECT_NE(h.EnterBattle(1, 1, seed), nullptr);
+    h.AutoFromTheStart();
+    EXPECT_TRUE(h.RunUntil([] { return !BattleHarness::RewardPopups().empty(); }, kBattleCap));
+    std::vector<std::string> trace;
+    for (const auto& c : h.commands) trace.push_back(std::to_string(c.frame) + " " + c.name);
+    for (const auto& r : h.records)
+        trace.push_back(std::to_string(r.frame) + " " + r.side + " " + r.type);
+    return trace;
+}
+
+TEST(AutoBattleReplay, ASeedReplaysTheSameTrace) {
+    const auto first = AutoTrace(11);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(AutoTrace(11), first);
+}
+
+TEST(PassiveBattle, APlayerWhoOnlyEndsTurnsLosesAndTheStageStaysOpen) {
+    BattleHarness h;
+    ASSERT_TRUE(h.booted());
+    CCardBattleA* root = h.EnterBattle(1, 1, 3);
+    ASSERT_NE(root, nullptr);
+    auto result = std::make_shared<CCardBattle_BattleResult>();
+    root->SetParamBattleResult(result);
+    bool fieldWin = true;
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            CCardBattleField* f = BattleHarness::Field();
+            if (f && f->isFinish) fieldWin = f->isWin;
+            // As the next-turn button does, whenever the player could act.
+            if (f && !f->isFinish && h.DirectorIdle() && h.Root()->IsTurn("blue"))
+                CCardBattle_Commander::NextTurn("blue");
+            return !BattleHarness::RewardPopups().empty();
+        },
+        kBattleCap));
+    h.Frames(2);
+    EXPECT_FALSE(fieldWin);
+    auto popups = BattleHarness::RewardPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->winLoseValue, 2);
+    EXPECT_TRUE(popups[0]->listRewad.empty());
+    EXPECT_EQ(popups[0]->textTitle->text, "失败");
+    EXPECT_EQ(result->result, CCardBattle_BattleResult::kBattleLose);
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(1), 0);
+    const auto sounds = BattleHarness::SoundsPlayed();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_battle_lose"), sounds.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, AutoBattle,
+                         ::testing::Values(AutoCase{1, 1}, AutoCase{6, 1}),
+                         [](const auto& info) {
+                             return "System" + std::to_string(info.param.system) + "Stage" +
+                                    std::to_string(info.param.stage);
+                         });
+
+}  // namespace
