@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -227,6 +228,105 @@ TEST_F(RootLifecycle, LeavingMidAnimationStopsEverythingOfTheBattle) {
     EXPECT_EQ(h.commands.size(), commandsBefore);
     EXPECT_TRUE(BattleHarness::RewardPopups().empty());
     EXPECT_EQ(BattleHarness::Field(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DirectorTrace, RoundStepsSetThePlayersStepEchoAndStepTwoHoldsLonger) {
+    struct Case {
+        const char* side;
+        int step;
+        int stepIndexAfter;
+        const char* stepText;
+    };
+    const Case cases[] = {
+        {"blue", 1, 1, "布置阶段"},
+        {"red", 3, 1, "战斗阶段"},  // the opponent's step leaves the player's alone
+        {"blue", 4, 4, "战斗阶段"},
+        {"blue", 2, 2, "准备阶段"},
+        {"red", 0, 2, ""},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + std::to_string(c.step));
+        const std::size_t sendsBefore = h.sends.size();
+        Queue(CCardBattleAction::CreateRoundStepChangeOper(c.side, ++round, c.step));
+        ASSERT_TRUE(h.RunUntil([&] { return h.CommandCount("OnRoundStepChange") == round; }, 50));
+        const int started = h.frame();
+        // The echo goes out as the command starts. What the engine queues in answer is
+        // not what this test looks at.
+        BattleHarness::Field()->GetCardBattleAction()->ClearActionList();
+        ASSERT_EQ(h.sends.size(), sendsBefore + 1);
+        const auto echo = h.sends[sendsBefore].record->GetValue<FakeRoundStepData>();
+        ASSERT_NE(echo, nullptr);
+        EXPECT_EQ(h.sends[sendsBefore].record->side, c.side);
+        EXPECT_EQ(echo->side, c.side);
+        EXPECT_EQ(echo->round, round);
+        EXPECT_EQ(echo->step, c.step);
+        EXPECT_EQ(h.Hud()->stepIndex, c.stepIndexAfter);
+        ASSERT_TRUE(h.RunUntil([&] { return !h.Root()->commandDoing; }, 200));
+        const int held = h.frame() - started;
+        // 0.01 s of animation time, and 1.5 s more for the preparation step.
+        if (c.step == 2) {
+            EXPECT_GE(held, 60);
+        } else {
+            EXPECT_LE(held, 2);
+        }
+        EXPECT_NE(h.Hud()->textStep->text.find(c.stepText), std::string::npos);
+    }
+}
+
+TEST_F(DirectorTrace, ReviveAndCounterAttackReplyToTheEngineFirst) {
+    Queue(CCardBattleAction::CreateHeroReviveOper("red", "h9", "净化"));
+    auto back = CCardBattleAction::CreateHeroBackDamageOper("red", "h8", "s", {}, "");
+    Queue(back);
+    ASSERT_TRUE(h.RunUntil([&] { return h.CommandCount("OnHeroBackDamage") == 1; }, 50));
+    ASSERT_EQ(h.sends.size(), 2u);
+    EXPECT_EQ(h.sends[0].record->type, "HeroRevive");
+    EXPECT_EQ(h.sends[0].record->side, "red");
+    EXPECT_EQ(h.sends[0].record->GetValue<FakeHeroReviveOper>()->heroId, "h9");
+    EXPECT_EQ(h.sends[0].frame, h.FirstCommand("OnHeroRevive")->frame);
+    // The engine's own record goes back unchanged.
+    EXPECT_EQ(h.sends[1].record, back);
+    h.Frames(5);
+    EXPECT_NE(std::find(h.tips.begin(), h.tips.end(), "净化"), h.tips.end());
+}
+
+TEST_F(DirectorTrace, TheResultHoldsARawSecondThenLeavesAndOpensTheRewards) {
+    CAniTime::speedRate = 3.0f;  // the speed buttons do not shorten it
+    auto result = std::make_shared<CCardBattle_BattleResult>();
+    root->SetParamBattleResult(result);
+    auto rewards = std::make_shared<CCardBattleAction::RewardList>();
+    rewards->push_back(std::make_shared<CCardRewardData>(CCardRewardMgr::eRewardType::Gold, "",
+                                                         120, 0, 1));
+    rewards->push_back(std::make_shared<CCardRewardData>(CCardRewardMgr::eRewardType::Diamond,
+                                                         "", 5, 0, 1));
+    Queue(CCardBattleAction::CreateBattleResultOper("blue", rewards));
+    ASSERT_TRUE(h.RunUntil([&] { return h.CommandCount("OnBattleResult") == 1; }, 50));
+    const int started = h.frame();
+    ASSERT_TRUE(h.RunUntil([&] { return !BattleHarness::RewardPopups().empty(); }, 200));
+    EXPECT_GE(h.frame() - started, 59);
+    EXPECT_LE(h.frame() - started, 62);
+    h.Frame();
+    EXPECT_EQ(h.Root(), nullptr);
+    EXPECT_EQ(result->result, CCardBattle_BattleResult::kBattleWin);
+    auto popups = BattleHarness::RewardPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->winLoseValue, 1);
+    ASSERT_EQ(popups[0]->rewardList->childCount(), 2u);
+    auto* line = popups[0]->rewardList->child(0)->GetComponent<platform::Label>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, "金币 x120");
+    const auto sounds = BattleHarness::SoundsPlayed();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "music_bg_victory"), sounds.end());
+
+    // Closing it brings the hub's music back.
+    popups[0]->OnClickButton(0);
+    h.Frame();
+    EXPECT_TRUE(BattleHarness::RewardPopups().empty());
+    EXPECT_EQ(BattleHarness::SoundsPlayed().back(), "music_bg2");
 }
 
 }  // namespace

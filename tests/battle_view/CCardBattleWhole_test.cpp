@@ -124,3 +124,70 @@ INSTANTIATE_TEST_SUITE_P(Stages, AutoBattle,
                          });
 
 }  // namespace
+
+namespace {
+
+TEST(HumanTurn, APlacedCardPlaysItsRecordAndNextTurnHandsOverToTheComputer) {
+    BattleHarness h;
+    ASSERT_TRUE(h.booted());
+    ASSERT_NE(h.EnterBattle(1, 1, 5), nullptr);
+    // The player's placement step, with the director at rest.
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            return h.DirectorIdle() && h.Root()->IsTurn("blue") && h.Hud()->stepIndex == 1 &&
+                   h.Root()->IsPlacable("blue");
+        },
+        2000));
+    CCardBattleA* root = h.Root();
+    std::string card;
+    std::shared_ptr<const FakeGridPosition> cell;
+    for (const auto& c : root->GetCardList("blue")) {
+        for (const auto& p : root->GetCanPlaceGrids(c->cardId)) {
+            if (p && p->side == "blue" && !root->Field()->FindHero("blue", p->index)) {
+                card = c->cardId;
+                cell = p;
+                break;
+            }
+        }
+        if (cell) break;
+    }
+    ASSERT_TRUE(cell);
+    const std::size_t recordsBefore = h.records.size();
+    const std::size_t commandsBefore = h.commands.size();
+    ASSERT_TRUE(root->SendActionPlaceCard(card, "blue", cell->index));
+    ASSERT_TRUE(h.RunUntil([&] { return h.DirectorIdle() && h.records.size() > recordsBefore; },
+                           200));
+    ASSERT_TRUE(h.RunUntil([&] { return h.DirectorIdle(); }, 200));
+    EXPECT_EQ(root->GetHeroCount("blue"), 1);
+    // The place record, then its five commands in order and nothing between them.
+    ASSERT_GT(h.records.size(), recordsBefore);
+    EXPECT_EQ(h.records[recordsBefore].type, "PlaceCard");
+    EXPECT_EQ(h.records[recordsBefore].side, "blue");
+    std::vector<std::string> after;
+    for (std::size_t i = commandsBefore; i < h.commands.size() && after.size() < 5; ++i)
+        after.push_back(h.commands[i].name);
+    EXPECT_EQ(after, (std::vector<std::string>{"OnPlaceCard", "OnRefreshHeroStatAndInfo",
+                                               "OnBlinkBlink", "OnRefreshMasterEnergy",
+                                               "OnRefreshMasterHp"}));
+
+    // The next-turn button's call: the computer plays red's turn, then blue's comes back.
+    const std::size_t beforeTurn = h.records.size();
+    CCardBattle_Commander::NextTurn("blue");
+    EXPECT_TRUE(root->IsTurn("red"));
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return h.DirectorIdle() && root->IsTurn("blue") && h.records.size() > beforeTurn; },
+        5000));
+    bool redActed = false;
+    for (std::size_t i = beforeTurn; i < h.records.size(); ++i)
+        redActed = redActed || (h.records[i].side == "red" && h.records[i].type == "EndAction");
+    EXPECT_TRUE(redActed);
+    EXPECT_TRUE(h.sends.size() > 1);
+    // Every round step the engine showed was echoed back at once.
+    int steps = 0, echoes = 0;
+    for (const auto& r : h.records) steps += r.type == "RoundStepChange";
+    for (const auto& s : h.sends) echoes += s.record->type == "RoundStepChange" && s.accepted;
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(echoes, steps);
+}
+
+}  // namespace
