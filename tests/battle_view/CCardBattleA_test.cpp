@@ -330,3 +330,28 @@ TEST_F(DirectorTrace, TheResultHoldsARawSecondThenLeavesAndOpensTheRewards) {
 }
 
 }  // namespace
+
+namespace {
+
+// A root whose board template is missing from the data.
+class RootWithoutBoard : public CCardBattleA {
+protected:
+    void OnAwake() override { AwakeWithBoard("NoSuchBoardTemplate"); }
+};
+
+TEST_F(RootLifecycle, AMissingBoardTemplateIsLoggedAndTheBattleStillPlays) {
+    ASSERT_TRUE(h.booted());
+    CMain::tmpSwitchToBattleName = "CCardBattleA";
+    CMain::tmpSwitchToBattleIndex = 1;
+    CMain::tmpSwitchToBattleGkaIndex = 1;
+    auto* root = platform::Scene::Current().CreateObject("root")->AddComponent<RootWithoutBoard>();
+    EXPECT_TRUE(h.ErrorLogged("battle board NoSuchBoardTemplate is missing"));
+    EXPECT_EQ(root->pCardBattle3D.Get(), nullptr);
+    ASSERT_NE(root->pCardBattle2D.Get(), nullptr);
+    EXPECT_EQ(root->object().name(), "CCardBattleA");
+    h.AutoFromTheStart();
+    EXPECT_TRUE(h.RunUntil([] { return !BattleHarness::RewardPopups().empty(); }, 60000));
+    EXPECT_EQ(h.CommandCount("OnBattleResult"), 1);
+}
+
+}  // namespace
