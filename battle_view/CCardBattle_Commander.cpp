@@ -140,41 +140,44 @@ void CCardBattle_Commander::SkillTips() {
 
 namespace {
 
-// Record type to the commander's operation; "TurnFinish" is handled apart, as it takes the
-// record's side.
+// Record type to the commander's operation: the sixteen types of the engine's records.
 struct Route {
     std::string_view type;
-    void (*operation)();
+    void (*operation)(const FakeActionData& act);
 };
+template <void (*Operation)()>
+void Plain(const FakeActionData&) {
+    Operation();
+}
+void TurnFinish(const FakeActionData& act) {
+    CCardBattle_Commander::NextTurn(act.side);
+}
 constexpr Route kRoutes[] = {
-    {"RoundStepChange", &CCardBattle_Commander::RoundStepChange},
-    {"HeroSummon", &CCardBattle_Commander::HeroSummon},
-    {"ErrorTips", &CCardBattle_Commander::ErrorTips},
-    {"HeroDoAttack", &CCardBattle_Commander::HeroAttack},
-    {"HeroUpgrade", &CCardBattle_Commander::HeroUpgrade},
-    {"SwitchHero", &CCardBattle_Commander::SwitchHero},
-    {"EndAction", &CCardBattle_Commander::EndLogicAction},
-    {"CardDoAttack", &CCardBattle_Commander::CardAttack},
-    {"PlaceCard", &CCardBattle_Commander::PlaceCard},
-    {"BattleResult", &CCardBattle_Commander::BattleResult},
-    {"SkillTips", &CCardBattle_Commander::SkillTips},
-    {"HeroBackDamage", &CCardBattle_Commander::HeroBackDamage},
-    {"CardDoAttackNoCard", &CCardBattle_Commander::CardAttackNoCard},
-    {"DrawCard", &CCardBattle_Commander::DrawCard},
-    {"HeroRevive", &CCardBattle_Commander::HeroRevive},
+    {"RoundStepChange", &Plain<&CCardBattle_Commander::RoundStepChange>},
+    {"HeroSummon", &Plain<&CCardBattle_Commander::HeroSummon>},
+    {"ErrorTips", &Plain<&CCardBattle_Commander::ErrorTips>},
+    {"HeroDoAttack", &Plain<&CCardBattle_Commander::HeroAttack>},
+    {"HeroUpgrade", &Plain<&CCardBattle_Commander::HeroUpgrade>},
+    {"SwitchHero", &Plain<&CCardBattle_Commander::SwitchHero>},
+    {"EndAction", &Plain<&CCardBattle_Commander::EndLogicAction>},
+    {"CardDoAttack", &Plain<&CCardBattle_Commander::CardAttack>},
+    {"PlaceCard", &Plain<&CCardBattle_Commander::PlaceCard>},
+    {"BattleResult", &Plain<&CCardBattle_Commander::BattleResult>},
+    {"SkillTips", &Plain<&CCardBattle_Commander::SkillTips>},
+    {"HeroBackDamage", &Plain<&CCardBattle_Commander::HeroBackDamage>},
+    {"CardDoAttackNoCard", &Plain<&CCardBattle_Commander::CardAttackNoCard>},
+    {"DrawCard", &Plain<&CCardBattle_Commander::DrawCard>},
+    {"HeroRevive", &Plain<&CCardBattle_Commander::HeroRevive>},
+    {"TurnFinish", &TurnFinish},
 };
 
 }  // namespace
 
 void CCardBattle_LogicMsgDispatcher::Dispatch(const FakeActionData& act) {
     CDebug::LogFormat("执行Logic行为: {0}", act.type);
-    if (act.type == "TurnFinish") {
-        CCardBattle_Commander::NextTurn(act.side);
-        return;
-    }
     for (const Route& route : kRoutes) {
         if (route.type == act.type) {
-            route.operation();
+            route.operation(act);
             return;
         }
     }

@@ -153,8 +153,12 @@ protected:
 
 TEST_F(RootLifecycle, TheRootStartsBeforeItsBoardAndHud) {
     ASSERT_TRUE(h.booted());
+    // A stage tap clears the panels of layers 8 and 9 first.
+    platform::Object* panel =
+        platform::Scene::Current().CreateObject("panel", CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1));
     CCardBattleA* root = h.EnterBattle(1, 1);
     ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(panel->IsDestroyPending());
     EXPECT_EQ(root->object().name(), "CCardBattleA");
     EXPECT_EQ(root->systemIndex, 1);
     EXPECT_EQ(root->gkaIndex, 1);

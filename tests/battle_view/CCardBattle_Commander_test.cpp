@@ -89,6 +89,31 @@ TEST_F(CommanderTest, EveryRecordTypeQueuesItsCommandsInOrder) {
     }
 }
 
+TEST_F(CommanderTest, EveryCommandNameReachesOneOperationOfTheRoot) {
+    const char* const names[] = {
+        "OnStartCardBattle", "OnPrepareBattle3D", "OnRefreshCardGroupCount",
+        "OnRefreshMasterEnergy", "OnRefreshMasterHp", "OnRandomFirstTurn", "OnDrawCards",
+        "OnFlipTurn", "OnPlaceCard", "OnCardSpawnHero", "OnSpawnHeroOnlyWhenStart",
+        "OnSwitchHero", "OnHeroAttack", "OnCardAttack", "OnCardAttackNoCard",
+        "OnRefreshHeroStatAndInfo", "OnHeroUpgrade", "OnHeroSummon", "OnBattleResult",
+        "OnHeroRevive", "OnHeroBackDamage", "OnRoundStepChange", "OnErrorTips", "OnSkillTips",
+        "OnEndLogicAction", "OnExitCardBattle", "OnBlinkBlink", "OnBlinkForwardBackward"};
+    const platform::MessageTable* table = root->Messages();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->entries.size(), std::size(names));
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(table->Find(name), nullptr);
+        std::string lower = name;
+        lower[0] = 'o';
+        EXPECT_EQ(table->Find(lower), nullptr);
+    }
+    // The 4v4 root answers the same table.
+    platform::Object* o = platform::Scene::Current().CreateObject("4v4");
+    o->SetActive(false);
+    EXPECT_EQ(o->AddComponent<CCardBattleA4v4>()->Messages(), table);
+}
+
 TEST_F(CommanderTest, PlaceCardPassesBoxedZeroToTheSummonerRefreshes) {
     CCardBattle_Commander::PlaceCard();
     ASSERT_EQ(root->commandQueue.size(), 5u);
