@@ -1,7 +1,8 @@
 #include "battle_view/CCardBattle2D.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "battle_view/CCardBattle3D.h"
 #include "battle_view/CCardBattleA.h"
@@ -25,7 +26,8 @@ void CCardBattle2D::OnStart() {
     if (!root) return;
     root->StartOnce();
     if (platform::Label* gka = textGka.Get())
-        gka->SetText("关卡" + CDataTableHelper::GetGkaIndexString(root->systemIndex, root->gkaIndex));
+        gka->SetText("关卡" +
+                     CDataTableHelper::GetGkaIndexString(root->systemIndex, root->gkaIndex));
     RefreshCardGroupCount();
 }
 

@@ -45,4 +45,5 @@ void CCardBattle3D::DoAniHeroBackDamage() {
     DoAniHeroAttack();
 }
 
-PLATFORM_COMPONENT(CCardBattle3D, "CCardBattle3D", t.Field("is4V4Battle", &CCardBattle3D::is4V4Battle));
+PLATFORM_COMPONENT(CCardBattle3D, "CCardBattle3D",
+                   t.Field("is4V4Battle", &CCardBattle3D::is4V4Battle));

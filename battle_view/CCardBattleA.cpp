@@ -212,7 +212,7 @@ void CCardBattleA::CommandAndActionLoop() {
     if (!commandDoing && !logicActionDoing && logicActionQueue && !logicActionQueue->empty()) {
         logicActionDoing = logicActionQueue->front();
         logicActionQueue->erase(logicActionQueue->begin());
-        if (!logicActionDoing) return;  // a null entry clears at the next idle frame
+        if (!logicActionDoing) return;  // a null entry is skipped
         CDebug::LogFormat("分发Logic行为: {0}, 剩余行为: {1}条", logicActionDoing->type,
                           logicActionQueue->size());
         if (logicActionDoing->type == "BattleResult") resultWinner = logicActionDoing->side;
@@ -473,7 +473,6 @@ PLATFORM_MESSAGE_TABLE(CCardBattleA, nullptr) {
             {"OnBlinkForwardBackward", &CCardBattleA::OnBlinkForwardBackward}};
 }
 
-PLATFORM_COMPONENT(CCardBattleA, "CCardBattleA",
-                   t.Field("systemIndex", &CCardBattleA::systemIndex);
+PLATFORM_COMPONENT(CCardBattleA, "CCardBattleA", t.Field("systemIndex", &CCardBattleA::systemIndex);
                    t.Field("gkaIndex", &CCardBattleA::gkaIndex));
 PLATFORM_COMPONENT(CCardBattleA4v4, "CCardBattleA4v4", t.Base<CCardBattleA>());

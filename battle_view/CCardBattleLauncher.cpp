@@ -61,9 +61,9 @@ void CCardBattleLauncher::OnUpdate() {
         if (!MainScreenUp()) return;
         entered = true;
         const bool trial = options.system == 7;
-        CCardBattleA* battle = CCardBattleA::EnterBattle(
-            options.system, options.stage, trial ? kSampleTrialCardAndStar : "",
-            trial ? kSampleTrialMasterInfo : "");
+        CCardBattleA* battle = CCardBattleA::EnterBattle(options.system, options.stage,
+                                                         trial ? kSampleTrialCardAndStar : "",
+                                                         trial ? kSampleTrialMasterInfo : "");
         if (!battle) {
             platform::LogError("battle {}:{} could not be entered", options.system, options.stage);
             platform::Destroy(&object());

@@ -35,9 +35,9 @@ void CCardBattle_Commander::Push(const std::string& cmdStr, std::any cmdParam) {
 
 void CCardBattle_Commander::StartBattle() {
     if (Invalid()) return;
-    for (const char* cmd : {"OnStartCardBattle", "OnPrepareBattle3D", "OnRefreshCardGroupCount",
-                            "OnRefreshMasterEnergy", "OnRefreshMasterHp",
-                            "OnSpawnHeroOnlyWhenStart", "OnBlinkBlink"})
+    for (const char* cmd :
+         {"OnStartCardBattle", "OnPrepareBattle3D", "OnRefreshCardGroupCount",
+          "OnRefreshMasterEnergy", "OnRefreshMasterHp", "OnSpawnHeroOnlyWhenStart", "OnBlinkBlink"})
         Push(cmd);
 }
 

@@ -163,8 +163,8 @@ bool CCardBattle_DataMgr::IsHeroCanAttackGrid(const std::string& attackSide, int
                                               const std::string& defendSide, int defendPos,
                                               const std::string& skillName, int skillLevel) const {
     CCardBattleField* f = Field();
-    return f &&
-           f->IsHeroCanAttackGrid(attackSide, attackPos, defendSide, defendPos, skillName, skillLevel);
+    return f && f->IsHeroCanAttackGrid(attackSide, attackPos, defendSide, defendPos, skillName,
+                                       skillLevel);
 }
 
 bool CCardBattle_DataMgr::IsPlacable(const std::string& side) const {
@@ -217,8 +217,7 @@ bool CCardBattle_DataMgr::Send(const FakeActionDataPtr& record) const {
 }
 
 bool CCardBattle_DataMgr::SendActionPlaceCard(const std::string& cardId,
-                                              const std::string& targetSide,
-                                              int targetCell) const {
+                                              const std::string& targetSide, int targetCell) const {
     const std::string side = GetRoundTurningSide();
     auto oper = MakeFake<FakePlaceCardOper>(side, cardId,
                                             MakeFake<FakeGridPosition>(targetSide, targetCell));

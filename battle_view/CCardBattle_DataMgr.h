@@ -36,7 +36,9 @@ public:
     std::string GetMySide() const { return "blue"; }
     std::string GetOppSide() const { return "red"; }
     // "red" for "blue", "blue" for any other text.
-    std::string GetOppSide(const std::string& side) const { return side == "blue" ? "red" : "blue"; }
+    std::string GetOppSide(const std::string& side) const {
+        return side == "blue" ? "red" : "blue";
+    }
     bool IsTurn(const std::string& side) const;
     int GetCardGroupCount(const std::string& side) const;
     CardDataList GetCardList(const std::string& side) const;

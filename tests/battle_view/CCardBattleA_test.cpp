@@ -68,26 +68,28 @@ TEST_F(DirectorTrace, OneStepPerFrameCommandsBeforeRecordsBatchesWhenUsedUp) {
     Queue(CCardBattleAction::CreateSkillTipsOper("red", "h1", 1, "x", 1));
 
     bool pushed = false;
-    ASSERT_TRUE(h.RunUntil([&] {
-        // A command pushed between frames, while the place record's commands wait.
-        if (!pushed && h.CommandCount("OnPlaceCard") == 1) {
-            CCardBattle_Commander::Push("OnBlinkForwardBackward");
-            pushed = true;
-        }
-        return h.CommandCount("OnSkillTips") == 1 && h.DirectorIdle();
-    }, 200));
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            // A command pushed between frames, while the place record's commands wait.
+            if (!pushed && h.CommandCount("OnPlaceCard") == 1) {
+                CCardBattle_Commander::Push("OnBlinkForwardBackward");
+                pushed = true;
+            }
+            return h.CommandCount("OnSkillTips") == 1 && h.DirectorIdle();
+        },
+        200));
 
     // Each command takes two frames (it ends in the next idle frame); a record goes out in
     // the frame after the previous record cleared; a new batch costs a frame of its own.
     const std::vector<std::pair<std::string, int>> expected = {
-        {"OnErrorTips", 3},                // +2 dispatch, +3 command, +4 clean-up
-        {"OnPlaceCard", 6},                // +5 dispatch
+        {"OnErrorTips", 3},  // +2 dispatch, +3 command, +4 clean-up
+        {"OnPlaceCard", 6},  // +5 dispatch
         {"OnRefreshHeroStatAndInfo", 8},
         {"OnBlinkBlink", 10},
         {"OnRefreshMasterEnergy", 12},
         {"OnRefreshMasterHp", 14},
-        {"OnBlinkForwardBackward", 16},    // pushed meanwhile: before the next record
-        {"OnSkillTips", 20},               // +17 clean-up... +18 fetch, +19 dispatch
+        {"OnBlinkForwardBackward", 16},  // pushed meanwhile: before the next record
+        {"OnSkillTips", 20},             // +17 clean-up, +18 new batch, +19 dispatch
     };
     EXPECT_EQ(TraceFrom(first, origin), expected);
     ASSERT_EQ(h.records.size(), 3u);
@@ -105,7 +107,8 @@ TEST_F(DirectorTrace, AStuckAttackLockHoldsTheDirectorFiveSeconds) {
     CCardBattleA::commandObserver = [&](const CCardBattleA::RenderCommand& c) {
         observer(c);
         if (c.cmdStr == "OnHeroAttack")
-            root->mainSeqMgr->Seq(CCardBattle_SequenceMgr::kSeqIndexHeroAttack)->AppendInterval(5.0f);
+            root->mainSeqMgr->Seq(CCardBattle_SequenceMgr::kSeqIndexHeroAttack)
+                ->AppendInterval(5.0f);
     };
     Queue(CCardBattleAction::CreateHeroDoAttackOper("blue", "h1", "s", {}, true, "", nullptr));
     ASSERT_TRUE(h.RunUntil([&] { return h.CommandCount("OnBlinkBlink") == 2; }, 1000));
@@ -126,8 +129,8 @@ TEST_F(DirectorTrace, BadPayloadsUnknownNamesAndUnhandledTypesAreLoggedAndPassed
     Queue(MakeFake<FakeActionData>(std::string("blue"), std::string("Bogus"), FakeActionValue{}));
     Queue(CCardBattleAction::CreateErrorTipsOper("blue", 1));
     CCardBattle_Commander::Push("OnNoSuchCommand");
-    ASSERT_TRUE(h.RunUntil([&] { return h.CommandCount("OnErrorTips") == 1 && h.DirectorIdle(); },
-                           200));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.CommandCount("OnErrorTips") == 1 && h.DirectorIdle(); }, 200));
     EXPECT_TRUE(h.ErrorLogged("没有Render命令 OnNoSuchCommand"));
     EXPECT_TRUE(h.ErrorLogged("OnPlaceCard: 行为数据不符 PlaceCard"));
     EXPECT_TRUE(h.ErrorLogged("没有处理函数 Bogus"));
@@ -154,8 +157,8 @@ protected:
 TEST_F(RootLifecycle, TheRootStartsBeforeItsBoardAndHud) {
     ASSERT_TRUE(h.booted());
     // A stage tap clears the panels of layers 8 and 9 first.
-    platform::Object* panel =
-        platform::Scene::Current().CreateObject("panel", CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1));
+    platform::Object* panel = platform::Scene::Current().CreateObject(
+        "panel", CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1));
     CCardBattleA* root = h.EnterBattle(1, 1);
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(panel->IsDestroyPending());
@@ -246,11 +249,9 @@ TEST_F(DirectorTrace, RoundStepsSetThePlayersStepEchoAndStepTwoHoldsLonger) {
         const char* stepText;
     };
     const Case cases[] = {
-        {"blue", 1, 1, "布置阶段"},
-        {"red", 3, 1, "战斗阶段"},  // the opponent's step leaves the player's alone
-        {"blue", 4, 4, "战斗阶段"},
-        {"blue", 2, 2, "准备阶段"},
-        {"red", 0, 2, ""},
+        {"blue", 1, 1, "布置阶段"}, {"red", 3, 1, "战斗阶段"},  // the opponent's step leaves the
+                                                                // player's alone
+        {"blue", 4, 4, "战斗阶段"}, {"blue", 2, 2, "准备阶段"}, {"red", 0, 2, ""},
     };
     int round = 0;
     for (const Case& c : cases) {
@@ -303,10 +304,10 @@ TEST_F(DirectorTrace, TheResultHoldsARawSecondThenLeavesAndOpensTheRewards) {
     auto result = std::make_shared<CCardBattle_BattleResult>();
     root->SetParamBattleResult(result);
     auto rewards = std::make_shared<CCardBattleAction::RewardList>();
-    rewards->push_back(std::make_shared<CCardRewardData>(CCardRewardMgr::eRewardType::Gold, "",
-                                                         120, 0, 1));
-    rewards->push_back(std::make_shared<CCardRewardData>(CCardRewardMgr::eRewardType::Diamond,
-                                                         "", 5, 0, 1));
+    rewards->push_back(
+        std::make_shared<CCardRewardData>(CCardRewardMgr::eRewardType::Gold, "", 120, 0, 1));
+    rewards->push_back(
+        std::make_shared<CCardRewardData>(CCardRewardMgr::eRewardType::Diamond, "", 5, 0, 1));
     Queue(CCardBattleAction::CreateBattleResultOper("blue", rewards));
     ASSERT_TRUE(h.RunUntil([&] { return h.CommandCount("OnBattleResult") == 1; }, 50));
     const int started = h.frame();

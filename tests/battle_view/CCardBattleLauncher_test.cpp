@@ -24,9 +24,9 @@ TEST(CCardBattleLauncher, ParsesSystemAndStage) {
         int system, stage;
     };
     const Case cases[] = {
-        {"1:1", true, 1, 1},  {"6:12", true, 6, 12}, {"7:3", true, 7, 3},   {"2:5", true, 2, 5},
-        {"0:1", false, 0, 0}, {"4:1", false, 0, 0},  {"5:1", false, 0, 0},  {"1:0", false, 0, 0},
-        {"1", false, 0, 0},   {"1:", false, 0, 0},   {":1", false, 0, 0},   {"1:1x", false, 0, 0},
+        {"1:1", true, 1, 1},  {"6:12", true, 6, 12}, {"7:3", true, 7, 3},    {"2:5", true, 2, 5},
+        {"0:1", false, 0, 0}, {"4:1", false, 0, 0},  {"5:1", false, 0, 0},   {"1:0", false, 0, 0},
+        {"1", false, 0, 0},   {"1:", false, 0, 0},   {":1", false, 0, 0},    {"1:1x", false, 0, 0},
         {"a:1", false, 0, 0}, {"1:-2", false, 0, 0}, {"1:1:1", false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -65,8 +65,8 @@ protected:
 
 TEST_F(CommandLineBattle, AnAutomaticBattleEndsOnTheMainScreenWithItsResultLogged) {
     const fs::path shot = dir / "end.png";
-    ASSERT_EQ(Run("--battle 1:1 --battle-auto --frames 1500 --screenshot \"" + shot.string() + "\""),
-              0)
+    ASSERT_EQ(
+        Run("--battle 1:1 --battle-auto --frames 1500 --screenshot \"" + shot.string() + "\""), 0)
         << Output();
     const std::string out = Output();
     EXPECT_NE(out.find("battle 1:1 entered"), std::string::npos) << out;

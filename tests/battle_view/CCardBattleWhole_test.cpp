@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_view/CCardBattleLauncher.h"
 #include "battle_view/CCardBattle_BattleResult.h"
 #include "player/CRewardManager.h"
 #include "tests/battle_view/BattleHarness.h"
@@ -20,6 +21,9 @@ constexpr int kBattleCap = 60000;
 struct AutoCase {
     int system;
     int stage;
+    const char* cardAndStar = "";
+    const char* masterInfo = "";
+    bool stageLine = true;  // the daily trial pays rewards only and keeps no progress
 };
 
 class AutoBattle : public ::testing::TestWithParam<AutoCase> {};
@@ -28,7 +32,7 @@ TEST_P(AutoBattle, ReachesTheResultAndReturnsToTheMainScreen) {
     const AutoCase c = GetParam();
     BattleHarness h;
     ASSERT_TRUE(h.booted());
-    CCardBattleA* root = h.EnterBattle(c.system, c.stage, 7);
+    CCardBattleA* root = h.EnterBattle(c.system, c.stage, 7, c.cardAndStar, c.masterInfo);
     ASSERT_NE(root, nullptr);
     auto result = std::make_shared<CCardBattle_BattleResult>();
     root->SetParamBattleResult(result);
@@ -58,7 +62,8 @@ TEST_P(AutoBattle, ReachesTheResultAndReturnsToTheMainScreen) {
     EXPECT_EQ(BattleHarness::Field(), nullptr);
     EXPECT_TRUE(HeadlessBoot::OnMainScreen());
     // The stage counts as cleared only when it was won.
-    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(c.system), fieldWin ? c.stage : clearedBefore);
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(c.system),
+              fieldWin && c.stageLine ? c.stage : clearedBefore);
     if (fieldWin) {
         EXPECT_FALSE(popups[0]->listRewad.empty());
         EXPECT_EQ(popups[0]->textTitle->text, "胜利");
@@ -116,12 +121,15 @@ TEST(PassiveBattle, APlayerWhoOnlyEndsTurnsLosesAndTheStageStaysOpen) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_battle_lose"), sounds.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, AutoBattle,
-                         ::testing::Values(AutoCase{1, 1}, AutoCase{6, 1}),
-                         [](const auto& info) {
-                             return "System" + std::to_string(info.param.system) + "Stage" +
-                                    std::to_string(info.param.stage);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, AutoBattle,
+    ::testing::Values(AutoCase{1, 1}, AutoCase{2, 1}, AutoCase{3, 1}, AutoCase{6, 1},
+                      AutoCase{7, 1, CCardBattleLauncher::kSampleTrialCardAndStar,
+                               CCardBattleLauncher::kSampleTrialMasterInfo, false}),
+    [](const auto& info) {
+        return "System" + std::to_string(info.param.system) + "Stage" +
+               std::to_string(info.param.stage);
+    });
 
 }  // namespace
 
@@ -155,8 +163,8 @@ TEST(HumanTurn, APlacedCardPlaysItsRecordAndNextTurnHandsOverToTheComputer) {
     const std::size_t recordsBefore = h.records.size();
     const std::size_t commandsBefore = h.commands.size();
     ASSERT_TRUE(root->SendActionPlaceCard(card, "blue", cell->index));
-    ASSERT_TRUE(h.RunUntil([&] { return h.DirectorIdle() && h.records.size() > recordsBefore; },
-                           200));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.DirectorIdle() && h.records.size() > recordsBefore; }, 200));
     ASSERT_TRUE(h.RunUntil([&] { return h.DirectorIdle(); }, 200));
     EXPECT_EQ(root->GetHeroCount("blue"), 1);
     // The place record, then its five commands in order and nothing between them.
@@ -166,9 +174,9 @@ TEST(HumanTurn, APlacedCardPlaysItsRecordAndNextTurnHandsOverToTheComputer) {
     std::vector<std::string> after;
     for (std::size_t i = commandsBefore; i < h.commands.size() && after.size() < 5; ++i)
         after.push_back(h.commands[i].name);
-    EXPECT_EQ(after, (std::vector<std::string>{"OnPlaceCard", "OnRefreshHeroStatAndInfo",
-                                               "OnBlinkBlink", "OnRefreshMasterEnergy",
-                                               "OnRefreshMasterHp"}));
+    EXPECT_EQ(after,
+              (std::vector<std::string>{"OnPlaceCard", "OnRefreshHeroStatAndInfo", "OnBlinkBlink",
+                                        "OnRefreshMasterEnergy", "OnRefreshMasterHp"}));
 
     // The next-turn button's call: the computer plays red's turn, then blue's comes back.
     const std::size_t beforeTurn = h.records.size();

@@ -90,14 +90,34 @@ TEST_F(CommanderTest, EveryRecordTypeQueuesItsCommandsInOrder) {
 }
 
 TEST_F(CommanderTest, EveryCommandNameReachesOneOperationOfTheRoot) {
-    const char* const names[] = {
-        "OnStartCardBattle", "OnPrepareBattle3D", "OnRefreshCardGroupCount",
-        "OnRefreshMasterEnergy", "OnRefreshMasterHp", "OnRandomFirstTurn", "OnDrawCards",
-        "OnFlipTurn", "OnPlaceCard", "OnCardSpawnHero", "OnSpawnHeroOnlyWhenStart",
-        "OnSwitchHero", "OnHeroAttack", "OnCardAttack", "OnCardAttackNoCard",
-        "OnRefreshHeroStatAndInfo", "OnHeroUpgrade", "OnHeroSummon", "OnBattleResult",
-        "OnHeroRevive", "OnHeroBackDamage", "OnRoundStepChange", "OnErrorTips", "OnSkillTips",
-        "OnEndLogicAction", "OnExitCardBattle", "OnBlinkBlink", "OnBlinkForwardBackward"};
+    const char* const names[] = {"OnStartCardBattle",
+                                 "OnPrepareBattle3D",
+                                 "OnRefreshCardGroupCount",
+                                 "OnRefreshMasterEnergy",
+                                 "OnRefreshMasterHp",
+                                 "OnRandomFirstTurn",
+                                 "OnDrawCards",
+                                 "OnFlipTurn",
+                                 "OnPlaceCard",
+                                 "OnCardSpawnHero",
+                                 "OnSpawnHeroOnlyWhenStart",
+                                 "OnSwitchHero",
+                                 "OnHeroAttack",
+                                 "OnCardAttack",
+                                 "OnCardAttackNoCard",
+                                 "OnRefreshHeroStatAndInfo",
+                                 "OnHeroUpgrade",
+                                 "OnHeroSummon",
+                                 "OnBattleResult",
+                                 "OnHeroRevive",
+                                 "OnHeroBackDamage",
+                                 "OnRoundStepChange",
+                                 "OnErrorTips",
+                                 "OnSkillTips",
+                                 "OnEndLogicAction",
+                                 "OnExitCardBattle",
+                                 "OnBlinkBlink",
+                                 "OnBlinkForwardBackward"};
     const platform::MessageTable* table = root->Messages();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->entries.size(), std::size(names));
@@ -152,11 +172,15 @@ TEST_F(CommanderTest, ChangeOfTurnBranchesOnTheRoundAndTheFirstMover) {
         // Round 0, blue's placement turn: the round number is still 0.
         {"blue", true, "red", {"OnRefreshHeroStatAndInfo"}},
         // Red ends round 0: round 1 opens with its first mover, blue.
-        {"red", true, "blue",
+        {"red",
+         true,
+         "blue",
          {"OnCardSpawnHero", "OnFlipTurn", "OnRefreshMasterEnergy", "OnRefreshMasterHp",
           "OnRefreshHeroStatAndInfo"}},
         // The second half of round 1.
-        {"blue", true, "red",
+        {"blue",
+         true,
+         "red",
          {"OnFlipTurn", "OnRefreshMasterEnergy", "OnRefreshMasterHp", "OnRefreshHeroStatAndInfo"}},
     };
     for (const Step& s : steps) {

@@ -93,8 +93,8 @@ TEST_F(DataMgrTest, OppositeSideAndSideIndexOfEveryText) {
         int index;
     };
     const Case cases[] = {
-        {"blue", "red", 0}, {"red", "blue", 1}, {"Blue", "blue", -1}, {"", "blue", -1},
-        {"green", "blue", -1},
+        {"blue", "red", 0}, {"red", "blue", 1},    {"Blue", "blue", -1},
+        {"", "blue", -1},   {"green", "blue", -1},
     };
     EXPECT_EQ(mgr->GetMySide(), "blue");
     EXPECT_EQ(mgr->GetOppSide(), "red");

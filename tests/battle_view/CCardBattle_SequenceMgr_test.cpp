@@ -12,7 +12,9 @@ class MainSeqMgrTest : public TweenTestScene {
 protected:
     void SetUp() override {
         TweenTestScene::SetUp();
-        mgr = platform::Scene::Current().CreateObject("root")->AddComponent<CCardBattle_SequenceMgr>();
+        mgr = platform::Scene::Current()
+                  .CreateObject("root")
+                  ->AddComponent<CCardBattle_SequenceMgr>();
     }
     CCardBattle_SequenceMgr* mgr = nullptr;
 };
@@ -26,8 +28,9 @@ TEST_F(MainSeqMgrTest, BusyOnlyWhileSomeSequencePlays) {
     EXPECT_TRUE(mgr->IsIdle());
 
     int done = 0;
-    mgr->Seq(CCardBattle_SequenceMgr::kSeqIndexRoundStep)->AppendInterval(0.25f)->AppendCallback(
-        [&] { ++done; });
+    mgr->Seq(CCardBattle_SequenceMgr::kSeqIndexRoundStep)
+        ->AppendInterval(0.25f)
+        ->AppendCallback([&] { ++done; });
     EXPECT_TRUE(mgr->IsBusy());
     {
         CDebug::Capture capture;
@@ -44,11 +47,13 @@ TEST_F(MainSeqMgrTest, BusyOnlyWhileSomeSequencePlays) {
 
 TEST_F(MainSeqMgrTest, TakingABusySlotAgainKillsTheOldAnimationUncompleted) {
     int oldDone = 0, newDone = 0;
-    auto old = mgr->Seq(CCardBattle_SequenceMgr::kSeqIndexCardAttack)->AppendInterval(1.0f)->AppendCallback(
-        [&] { ++oldDone; });
+    auto old = mgr->Seq(CCardBattle_SequenceMgr::kSeqIndexCardAttack)
+                   ->AppendInterval(1.0f)
+                   ->AppendCallback([&] { ++oldDone; });
     Frames(2);
-    auto fresh = mgr->Seq(CCardBattle_SequenceMgr::kSeqIndexCardAttack)->AppendInterval(0.35f)->AppendCallback(
-        [&] { ++newDone; });
+    auto fresh = mgr->Seq(CCardBattle_SequenceMgr::kSeqIndexCardAttack)
+                     ->AppendInterval(0.35f)
+                     ->AppendCallback([&] { ++newDone; });
     EXPECT_FALSE(old->IsActive());
     EXPECT_FALSE(old->IsComplete());
     EXPECT_EQ(mgr->GetSeq(CCardBattle_SequenceMgr::kSeqIndexCardAttack), fresh);
