@@ -37,7 +37,10 @@ void CollectGarbage(const char* message) {
 
 CCardBattleA* CCardBattleA::EnterBattle(int system, int stage, const std::string& cardAndStar,
                                         const std::string& masterInfo) {
-    if (CCardBattle_Commander::pCardBattle) {
+    platform::Object* existing = platform::Scene::Current().Find("CCardBattleA");
+    const bool onScreen =
+        existing && !existing->IsDestroyPending() && existing->GetComponent<CCardBattleA>();
+    if (CCardBattle_Commander::pCardBattle || onScreen) {
         CDebug::LogError("EnterBattle: a battle is already on screen");
         return nullptr;
     }

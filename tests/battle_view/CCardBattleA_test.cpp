@@ -161,6 +161,8 @@ TEST_F(RootLifecycle, TheRootStartsBeforeItsBoardAndHud) {
         "panel", CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1));
     CCardBattleA* root = h.EnterBattle(1, 1);
     ASSERT_NE(root, nullptr);
+    // One battle at a time, also before the first one's first frame.
+    EXPECT_EQ(CCardBattleA::EnterBattle(6, 1), nullptr);
     EXPECT_TRUE(panel->IsDestroyPending());
     EXPECT_EQ(root->object().name(), "CCardBattleA");
     EXPECT_EQ(root->systemIndex, 1);
@@ -249,9 +251,12 @@ TEST_F(DirectorTrace, RoundStepsSetThePlayersStepEchoAndStepTwoHoldsLonger) {
         const char* stepText;
     };
     const Case cases[] = {
-        {"blue", 1, 1, "布置阶段"}, {"red", 3, 1, "战斗阶段"},  // the opponent's step leaves the
-                                                                // player's alone
-        {"blue", 4, 4, "战斗阶段"}, {"blue", 2, 2, "准备阶段"}, {"red", 0, 2, ""},
+        {"blue", 1, 1, "布置阶段"},
+        {"red", 3, 1, "战斗阶段"},  // the opponent's step leaves the
+                                    // player's alone
+        {"blue", 4, 4, "战斗阶段"},
+        {"blue", 2, 2, "准备阶段"},
+        {"red", 0, 2, ""},
     };
     int round = 0;
     for (const Case& c : cases) {
