@@ -194,27 +194,34 @@ TEST_F(FramePlayerTest, StayLoopsThroughItsFramesWithoutCallbacks) {
 }
 
 TEST_F(FramePlayerTest, HitReportsOnlyItsFinishAndUnknownNamesPlayFromFrameOne) {
-    SpawnCharacter("character_melee");
-    // A shoot item inside the hit range is still never reported for "hit".
-    root->GetComponentInChildren<CEasySkeletonShootItem>()->shootFrameIndex = 1;
-    double t0 = now;
-    sk->DoAction("hit", false, Recorder());
-    RunFor(1.0);
-    const auto hit = Steps(0, 1, fp->frameTimes, t0);
-    ExpectLog({{hit.back().end, "OnAttackFinish", ArmAngleAt(0), BodyYAt(0)}});
+    for (float rate : {1.0f, 3.0f}) {
+        SCOPED_TRACE(rate);
+        Reset();
+        now = 0.0;
+        log.clear();
+        SpawnCharacter("character_melee");
+        CAniTime::SetSpeedRate(rate);
+        // A shoot item inside the hit range is still never reported for "hit".
+        root->GetComponentInChildren<CEasySkeletonShootItem>()->shootFrameIndex = 1;
+        double t0 = now;
+        sk->DoAction("hit", false, Recorder());
+        RunFor(1.0);
+        const auto hit = Steps(0, 1, fp->frameTimes, t0);
+        ExpectLog({{hit.back().end, "OnAttackFinish", ArmAngleAt(0), BodyYAt(0)}});
 
-    // Any other name plays 1..maxFrameCount-1: the steps reach 2..7 then 1, the
-    // trail switching on its frames; it reports nothing.
-    log.clear();
-    t0 = now;
-    sk->DoAction("dance", false, Recorder());
-    RunFor(3.0);
-    const auto dance = Steps(1, 7, fp->frameTimes, t0);
-    ASSERT_EQ(dance.size(), 7u);
-    EXPECT_EQ(dance[0].frame, 2);
-    EXPECT_EQ(dance.back().frame, 1);
-    ExpectLog({{dance[3].start, "trail on", ArmAngleAt(4), BodyYAt(4)},
-               {dance[4].end, "trail off", ArmAngleAt(6), BodyYAt(6)}});
+        // Any other name plays 1..maxFrameCount-1: the steps reach 2..7 then 1, the
+        // trail switching on its frames; it reports nothing.
+        log.clear();
+        t0 = now;
+        sk->DoAction("dance", false, Recorder());
+        RunFor(3.0);
+        const auto dance = Steps(1, 7, fp->frameTimes, t0);
+        ASSERT_EQ(dance.size(), 7u);
+        EXPECT_EQ(dance[0].frame, 2);
+        EXPECT_EQ(dance.back().frame, 1);
+        ExpectLog({{dance[3].start, "trail on", ArmAngleAt(4), BodyYAt(4)},
+                   {dance[4].end, "trail off", ArmAngleAt(6), BodyYAt(6)}});
+    }
 }
 
 TEST_F(FramePlayerTest, LoopingAttackReportsEachRoundAndStopActionFreezes) {

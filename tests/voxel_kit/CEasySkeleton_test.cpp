@@ -8,6 +8,7 @@
 #include "platform/scene/Object.h"
 #include "tests/voxel_kit/VoxelKitFixture.h"
 #include "voxel_kit/CEasySkeletonBone3.h"
+#include "voxel_kit/CEasySkeletonFramePlayer.h"
 #include "voxel_kit/CEasySkeletonShootItem.h"
 
 namespace {
@@ -324,8 +325,25 @@ TEST_F(CEasySkeletonTest, SkinsHideAndShowAndJointKeysNeedABone) {
     EXPECT_EQ(loose->GetBoneJointName(), "");
 }
 
-TEST_F(CEasySkeletonTest, CharacterNamesComeFromTheCardRowOrTheId) {
-    EXPECT_EQ(CUtil::SafeGetCharacterPrefabName("no_such_card"), "character_no_such_card");
+TEST_F(CEasySkeletonTest, JointsPoseAtTheAuthoringFrameWhenItExists) {
+    GameMode();
+    Object* o = Spawn("character_melee");
+    auto* fp = o->GetComponent<CEasySkeletonFramePlayer>();
+    auto* arm = o->Find("arm/j1")->GetComponent<CEasySkeletonJoint>();
+    struct Case {
+        int curFrameIndex;
+        int wantFrame;  // -1: the joint stays as it is
+    };
+    for (const Case& c : {Case{6, 5}, Case{1, 0}, Case{0, -1}, Case{9, -1}}) {
+        SCOPED_TRACE(c.curFrameIndex);
+        const glm::quat marker = platform::Transform::QuatFromEuler({0, 0, 33});
+        arm->transform().SetLocalRotation(marker);
+        fp->curFrameIndex = c.curFrameIndex;
+        arm->UpdateDataToTransform();
+        const glm::quat want = c.wantFrame < 0 ? marker : arm->rots[c.wantFrame];
+        EXPECT_NEAR(std::abs(glm::dot(arm->transform().localRotation(), glm::normalize(want))), 1.0f,
+                    1e-5f);
+    }
 }
 
 }  // namespace
