@@ -154,9 +154,8 @@ CEasySkeletonJoint* CEasySkeletonRuntime::GetDependJoint(const std::string& bone
 
 // ---- the character ----
 
-void CEasySkeleton::OnAttached() {
-    // The three root components sit on one object; link whichever is there already
-    // and let the others be found at the first use.
+void CEasySkeleton::OnAwake() {
+    // The three root components sit on one object.
     framePlayer = object().GetComponent<CEasySkeletonFramePlayer>();
     voxLoader = object().GetComponent<CEasySkeletonVoxLoader>();
 }

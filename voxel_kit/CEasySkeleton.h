@@ -81,7 +81,7 @@ public:
     void LoadAvatar(const CEasySkeletonAvatar& avatar);
 
 protected:
-    void OnAttached() override;
+    void OnAwake() override;
     void OnStart() override;
 };
 

@@ -247,6 +247,41 @@ TEST_F(FramePlayerTest, LoopingAttackReportsEachRoundAndStopActionFreezes) {
     EXPECT_EQ(arm->transform().localRotation(), frozen);
 }
 
+TEST_F(FramePlayerTest, AHitDuringAnAttackDropsTheAttacksCallbacks) {
+    SpawnCharacter("character_melee");
+    std::vector<std::string> attackEvents;
+    sk->DoAction("attack", false, [&](std::any e, std::any) {
+        attackEvents.push_back(std::any_cast<std::string>(e));
+    });
+    RunFor(CAniTime::Sec(0.3f) * 1.5);
+    sk->DoAction("hit", false, Recorder());
+    RunFor(2.0);
+    EXPECT_TRUE(attackEvents.empty());
+    // The attack's trail went on; hit's first frame lies below its appearIndex and
+    // switches it off; then hit finishes alone.
+    ASSERT_EQ(log.size(), 3u) << Dump();
+    EXPECT_EQ(log[0].event, "trail on");
+    EXPECT_EQ(log[1].event, "trail off");
+    EXPECT_EQ(log[2].event, "OnAttackFinish");
+}
+
+TEST_F(FramePlayerTest, OnlyTheFirstShootItemOfAFrameIsReported) {
+    AuthoringMode();
+    root = Spawn("character_melee");
+    sk = root->GetComponent<CEasySkeleton>();
+    Object* second = platform::Scene::Current().CreateObject("shoot2", root);
+    second->AddComponent<CEasySkeletonShootItem>()->shootFrameIndex = 6;
+    Frames(1);
+    std::vector<CEasySkeletonShootItem*> reported;
+    sk->DoAction("attack", false, [&](std::any e, std::any item) {
+        if (std::any_cast<std::string>(e) == "OnShootPoint")
+            reported.push_back(std::any_cast<CEasySkeletonShootItem*>(item));
+    });
+    Frames(60);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], root->Find("shoot")->GetComponent<CEasySkeletonShootItem>());
+}
+
 TEST_F(FramePlayerTest, UnusableRangesLeaveTheActionPlaying) {
     struct Case {
         const char* range;
