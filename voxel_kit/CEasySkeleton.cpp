@@ -83,7 +83,8 @@ CEasySkeletonBone3* CEasySkeletonRuntime::GetBone(const std::string& boneName) {
         auto it = runtimeBones->find(boneName);
         return it == runtimeBones->end() ? nullptr : it->second;
     }
-    for (CEasySkeletonBone3* b : *GetBones())
+    const auto bones = GetBones();  // held: a range over a temporary's target dangles
+    for (CEasySkeletonBone3* b : *bones)
         if (b->object().name() == boneName) return b;
     return nullptr;
 }
@@ -94,7 +95,8 @@ CEasySkeletonJoint* CEasySkeletonRuntime::GetJoint(const std::string& boneJointN
         auto it = runtimeJoints->find(boneJointName);
         return it == runtimeJoints->end() ? nullptr : it->second;
     }
-    for (CEasySkeletonJoint* j : *GetJoints())
+    const auto joints = GetJoints();
+    for (CEasySkeletonJoint* j : *joints)
         if (j->autoBoneJointName == boneJointName) return j;
     return nullptr;
 }
