@@ -225,26 +225,39 @@ TEST_F(FramePlayerTest, HitReportsOnlyItsFinishAndUnknownNamesPlayFromFrameOne) 
 }
 
 TEST_F(FramePlayerTest, LoopingAttackReportsEachRoundAndStopActionFreezes) {
-    SpawnCharacter("character_melee");
-    const double t0 = now;
-    sk->DoAction("attack", true, Recorder());
-    const auto first = Steps(4, 7, fp->frameTimes, t0);
-    RunFor(first.back().end - now + 2 * kDt);
-    // The replay begins at once and reports its shoot point again.
-    RunFor(CAniTime::Sec(0.6f) + 2 * kDt);
-    const std::vector<std::string> want = {"trail on", "OnShootPoint", "trail off", "OnAttackFinish",
-                                           "trail on", "OnShootPoint", "trail off"};
-    ASSERT_EQ(log.size(), want.size()) << Dump();
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(log[i].event, want[i]);
-    EXPECT_NEAR(log[4].time, log[3].time, 2 * kDt + 1e-6);
+    for (float rate : {1.0f, 3.0f}) {
+        SCOPED_TRACE(rate);
+        Reset();
+        now = 0.0;
+        log.clear();
+        SpawnCharacter("character_melee");
+        CAniTime::SetSpeedRate(rate);
+        const double t0 = now;
+        sk->DoAction("attack", true, Recorder());
+        const auto first = Steps(4, 7, fp->frameTimes, t0);
+        RunFor(first.back().end - now + 2 * kDt);
+        // The replay begins at once and reports its shoot point again.
+        RunFor(CAniTime::Sec(0.6f) + 2 * kDt);
+        const std::vector<std::string> want = {"trail on",       "OnShootPoint", "trail off",
+                                               "OnAttackFinish", "trail on",     "OnShootPoint",
+                                               "trail off"};
+        ASSERT_EQ(log.size(), want.size()) << Dump();
+        for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(log[i].event, want[i]);
+        EXPECT_NEAR(log[4].time, log[3].time, 2 * kDt + 1e-6);
+        EXPECT_NEAR(log[5].time - log[3].time, CAniTime::Sec(0.6f), 2 * kDt + 1e-6);
 
-    // Stopped mid-attack: frozen in the reached pose, no finish ever.
-    sk->StopAction();
-    const glm::quat frozen = arm->transform().localRotation();
-    const std::size_t stopped = log.size();
-    RunFor(2.0);
-    EXPECT_EQ(log.size(), stopped) << Dump();
-    EXPECT_EQ(arm->transform().localRotation(), frozen);
+        // Stopped mid-attack: frozen in the reached pose, no finish ever.
+        RunFor(CAniTime::Sec(0.1f));
+        sk->StopAction();
+        const glm::quat frozen = arm->transform().localRotation();
+        const glm::vec3 standing = body->transform().localPosition();
+        const std::size_t stopped = log.size();
+        RunFor(2.0);
+        EXPECT_EQ(log.size(), stopped) << Dump();
+        EXPECT_EQ(arm->transform().localRotation(), frozen);
+        EXPECT_EQ(body->transform().localPosition(), standing);
+        EXPECT_FALSE(fp->sequences()->IsBusy());
+    }
 }
 
 TEST_F(FramePlayerTest, AHitDuringAnAttackDropsTheAttacksCallbacks) {
