@@ -152,7 +152,8 @@ TEST_F(TemplateCheckTest, ACharacterIsCheckedOnceEachTimeItsTemplateIsLoaded) {
     CMain::resources->cachePrefabs["character_broken"] = platform::Template::Parse(doc.dump(), "character_broken");
     CDebug::Capture errors;
     ASSERT_NE(Spawn("character_broken"), nullptr);
-    ASSERT_NE(Spawn("character_broken"), nullptr);
+    platform::Object* hero = Spawn("character_broken");
+    ASSERT_NE(hero, nullptr);
     const std::string line = "character_broken: arm/j1 CEasySkeletonJoint.rots has 0 entries, needs 8";
     const std::string& text = errors.Text();
     const auto first = text.find(line);
@@ -160,7 +161,12 @@ TEST_F(TemplateCheckTest, ACharacterIsCheckedOnceEachTimeItsTemplateIsLoaded) {
     EXPECT_EQ(text.find(line, first + 1), std::string::npos);
 
     // The broken character still plays: its arm holds its pose, nothing reads past a list.
+    platform::Object* arm = hero->Find("arm/j1");
+    const glm::quat held = arm->transform().localRotation();
+    hero->GetComponent<CEasySkeleton>()->DoAction("attack", true, nullptr);
     Frames(120);
+    EXPECT_EQ(arm->transform().localRotation(), held);
+    EXPECT_NE(hero->Find("body")->transform().localPosition(), glm::vec3(0));
 }
 
 }  // namespace

@@ -108,7 +108,12 @@ TEST_F(CEasySkeletonTest, MissingDependInGameModeIsLoggedOnceAndNeverRetried) {
     CDebug::Capture log;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(sk->GetDependSkeleton(), nullptr);
     EXPECT_EQ(sk->GetDependBone("arm"), nullptr);
-    Frames(3);
+    // It plays its own data: its own one-frame stay puts the body at its own frame 0.
+    sk->object().GetComponent<CEasySkeletonFramePlayer>()->actStay = "0,0";
+    Frames(1);
+    sk->DoAction("stay", true, nullptr);
+    Frames(30);
+    EXPECT_EQ(sk->object().Find("body")->transform().localPosition(), glm::vec3(0));
     std::size_t count = 0;
     for (std::size_t at = 0; (at = log.Text().find("获取依赖 character_none 失败", at)) != std::string::npos;
          ++at)
