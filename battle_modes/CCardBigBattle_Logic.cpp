@@ -166,9 +166,9 @@ int CCardBigBattle_Logic::UtilCalcAtk(int iSide, CCardHeroData& heroData) {
     if (heroData.type() == "3") {
         const CCardBigBattle_MasterAttr* master = GetMasterAttr(iSide);
         const int add = master ? TruncToInt(master->magicCardAdd) : 0;
-        return static_cast<int>(
-            std::clamp<int64_t>(int64_t{heroData.configQuality()} + add,
-                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(std::clamp<int64_t>(int64_t{heroData.configQuality()} + add,
+                                                    std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
     }
     return heroData.atk;
 }

@@ -28,11 +28,11 @@ class CCardBigBattle_CardAttr {
 public:
     enum CardType { MELEE = 1, RANGE = 2, MAGIC = 3 };
 
-    int Rid = 0;          // run id: the number of cards registered before it
-    std::string Did;      // design id
+    int Rid = 0;      // run id: the number of cards registered before it
+    std::string Did;  // design id
     CardType cardType = MELEE;
-    int hp = 0;           // current health
-    int maxHp = 0;        // health at creation
+    int hp = 0;     // current health
+    int maxHp = 0;  // health at creation
     int atk = 0;
     bool injured = false;  // set by the first hit it does not dodge; never reset
     int iSide = 0;         // 0 blue, 1 red
@@ -41,13 +41,13 @@ public:
 // One side's summoner attributes in the big battle, made from its "团战" star gems.
 class CCardBigBattle_MasterAttr {
 public:
-    float critical = 0;       // chance, 0.15 = 15 %
-    float dodge = 0;          // chance
-    float resistence = 0;     // fraction of attack the side's cards shrug off
-    float leech = 0;          // never set or read
-    float strikeBack = 0;     // never set or read
-    float doubleAttack = 0;   // chance
-    float magicCardAdd = 0;   // attack added to every magic card of the side
+    float critical = 0;                     // chance, 0.15 = 15 %
+    float dodge = 0;                        // chance
+    float resistence = 0;                   // fraction of attack the side's cards shrug off
+    float leech = 0;                        // never set or read
+    float strikeBack = 0;                   // never set or read
+    float doubleAttack = 0;                 // chance
+    float magicCardAdd = 0;                 // attack added to every magic card of the side
     std::vector<std::string> xmangEquiped;  // the applied gems' ids, in text order
 
     // Applies one star gem; a gem without a row, or not of "团战", changes nothing. Param2
@@ -88,14 +88,14 @@ public:
     CCardBigBattle_LogicHost* pBigBattle = nullptr;  // the owning controller (may be null)
     int gkaIndex = 0;
     std::vector<int> origCardPileSize;  // each side's pile size after building, blue first
-    std::unique_ptr<CCardBigBattle_Replay> replay;  // made by RunUntilFinish
+    std::unique_ptr<CCardBigBattle_Replay> replay;      // made by RunUntilFinish
     std::vector<CCardBigBattle_MasterAttr> sideMaster;  // by side
     // Every card of both sides, indexed by run id (run ids are dense from 0); the dead
     // stay. Piles, fields and the record point into it.
     std::vector<std::unique_ptr<CCardBigBattle_CardAttr>> allCards;
     std::vector<SideCards> sideSpareCards;   // the piles, by side
     std::vector<SideCards> sideBatingCards;  // the fields, by side, each in draw order
-    int iRound = 0;  // the round being computed; 0 before the first
+    int iRound = 0;                          // the round being computed; 0 before the first
 
     CCardBigBattle_Logic();
     CCardBigBattle_Logic(const CCardBigBattle_Logic&) = delete;

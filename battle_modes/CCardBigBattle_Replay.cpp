@@ -36,7 +36,8 @@ void CCardBigBattle_Replay::AddDrawCard(int iRound, int iSide, const CardList& c
     step->action = CCardBigBattle_Logic::ACT_DRAW_CARD;
     step->list.emplace();
     step->list->reserve(cards.size());
-    for (CCardBigBattle_CardAttr* card : cards) step->list->push_back(std::make_unique<CardData>(card));
+    for (CCardBigBattle_CardAttr* card : cards)
+        step->list->push_back(std::make_unique<CardData>(card));
     round->subRoundDatas.push_back(std::move(step));
 }
 
@@ -129,8 +130,8 @@ std::string CCardBigBattle_Replay::CardListString(const TDataList& list) {
 }
 
 std::string CCardBigBattle_Replay::ActionString(const ActionData& ad) {
-    return fmt::format("    {0}(atk:{1})攻击{2}(hp:{3})造成伤害{4}{5} {6}", CardName(ad.atkData.card),
-                       ad.atkData.card ? ad.atkData.card->atk : 0, CardName(ad.defData.card),
-                       ad.dmgData.hpBefore, ad.dmgData.dmg, ad.deadData ? "(消灭)" : "",
-                       ad.dmgData.otherEffect);
+    return fmt::format("    {0}(atk:{1})攻击{2}(hp:{3})造成伤害{4}{5} {6}",
+                       CardName(ad.atkData.card), ad.atkData.card ? ad.atkData.card->atk : 0,
+                       CardName(ad.defData.card), ad.dmgData.hpBefore, ad.dmgData.dmg,
+                       ad.deadData ? "(消灭)" : "", ad.dmgData.otherEffect);
 }

@@ -76,8 +76,8 @@ public:
     class SubRoundData {
     public:
         int roundIndex = 0;
-        int iSide = 0;   // the acting side; the winner in a result step
-        int action = 0;  // 1 draw, 2 magic, 3 melee, 4 range, 5 result
+        int iSide = 0;                  // the acting side; the winner in a result step
+        int action = 0;                 // 1 draw, 2 magic, 3 melee, 4 range, 5 result
         std::optional<TDataList> list;  // absent in a result step
     };
 

@@ -39,8 +39,7 @@ void FillNames(std::vector<std::string>& names, const std::string& keyword, bool
 }  // namespace
 
 void CMatchBattle4v4_MatchLogic::RunMatch(int, int, int, int, int, int, int, int,
-                                          std::string& cardAndCardStarStr,
-                                          std::string& masterStr) {
+                                          std::string& cardAndCardStarStr, std::string& masterStr) {
     int c = 0;
     if (CMain::rewardMgr) {
         c = CMain::rewardMgr->GetTodayRewardCount4v4();
@@ -66,8 +65,8 @@ std::string CMatchBattle4v4_MatchLogic::NpcMasterCardGroupAndCardStrString(int l
     const std::string range1 = RandNameInNameList(rangeNames);
     const std::string range2 = RandNameInNameList(rangeNames);
     // 3.
-    std::string text = fmt::format("{1},{0},2|{2},{0},2|{3},{0},2|{4},{0},2", lv, melee1, melee2,
-                                   range1, range2);
+    std::string text =
+        fmt::format("{1},{0},2|{2},{0},2|{3},{0},2|{4},{0},2", lv, melee1, melee2, range1, range2);
     // 4.
     CDebug::Log(text);
     // 5. A magic entry would be built from a base name and the level's numeral; the
@@ -95,7 +94,8 @@ void CMatchBattle4v4_MatchLogic::InitNameLists() {
     FillNames(magicNames, "中高级魔法", true);
 }
 
-std::string CMatchBattle4v4_MatchLogic::RandNameInNameList(const std::vector<std::string>& nameList) {
+std::string CMatchBattle4v4_MatchLogic::RandNameInNameList(
+    const std::vector<std::string>& nameList) {
     if (nameList.empty()) {
         CDebug::LogError("试炼对手：名单为空");
         return {};

@@ -87,13 +87,17 @@ void Build(const Scenario& s) {
             const std::string id = std::to_string(type * 1000 + 100 + i);
             PutCard(id, type, s.hp + i, s.atk + i % 3);
             CPlayerData::GetInstance()->AddCard(id, 0, s.blueCopies);
-            stage += (stage.empty() ? "" : "|") + ("card" + id) + ",0," + std::to_string(s.redCopies);
+            stage +=
+                (stage.empty() ? "" : "|") + ("card" + id) + ",0," + std::to_string(s.redCopies);
         }
     }
     const struct {
         const char* effect;
         int value;
-    } gems[] = {{"暴击", s.crit}, {"闪避", s.dodge}, {"减伤", s.resist}, {"连击", s.twice},
+    } gems[] = {{"暴击", s.crit},
+                {"闪避", s.dodge},
+                {"减伤", s.resist},
+                {"连击", s.twice},
                 {"魔法卡效果I", s.magic}};
     std::string stars;
     int slot = 0;
@@ -161,9 +165,8 @@ void Run(benchmark::State& state, const Scenario& scenario, bool logGateOn) {
     }
     if (logGateOn) {
         CMain::logLevel = 3;
-        CDebug::SetSink([](CDebug::Channel, std::string_view text) {
-            benchmark::DoNotOptimize(text.data());
-        });
+        CDebug::SetSink(
+            [](CDebug::Channel, std::string_view text) { benchmark::DoNotOptimize(text.data()); });
     }
     uint64_t seed = 0;
     for (auto _ : state) {
@@ -186,11 +189,21 @@ void Run(benchmark::State& state, const Scenario& scenario, bool logGateOn) {
     CDataTable::ResetForTests();
 }
 
-void BM_BigBattleTypical(benchmark::State& state) { Run(state, kTypical, false); }
-void BM_BigBattleStalemate(benchmark::State& state) { Run(state, kStalemate, false); }
-void BM_BigBattleDodgeStorm(benchmark::State& state) { Run(state, kDodgeStorm, false); }
-void BM_BigBattleLargePiles(benchmark::State& state) { Run(state, kLargePiles, false); }
-void BM_BigBattleLogGateOn(benchmark::State& state) { Run(state, kTypical, true); }
+void BM_BigBattleTypical(benchmark::State& state) {
+    Run(state, kTypical, false);
+}
+void BM_BigBattleStalemate(benchmark::State& state) {
+    Run(state, kStalemate, false);
+}
+void BM_BigBattleDodgeStorm(benchmark::State& state) {
+    Run(state, kDodgeStorm, false);
+}
+void BM_BigBattleLargePiles(benchmark::State& state) {
+    Run(state, kLargePiles, false);
+}
+void BM_BigBattleLogGateOn(benchmark::State& state) {
+    Run(state, kTypical, true);
+}
 
 BENCHMARK(BM_BigBattleTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigBattleStalemate)->Unit(benchmark::kMicrosecond);

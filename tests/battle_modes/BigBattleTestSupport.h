@@ -48,8 +48,8 @@ public:
         }
         const int v = ints.front();
         ints.pop_front();
-        calls.push_back("i[" + std::to_string(lo) + "," + std::to_string(hi) + ")=" +
-                        std::to_string(v));
+        calls.push_back("i[" + std::to_string(lo) + "," + std::to_string(hi) +
+                        ")=" + std::to_string(v));
         return v;
     }
     float RangeFloat(float lo, float hi) override {
@@ -91,8 +91,12 @@ public:
 // A star gem of the big battle: Target "召唤师", BattleType "团战".
 inline void PutBigBattleGem(const std::string& id, const std::string& param1,
                             const std::string& param2) {
-    player_test::Star star{.id = id, .type = "7", .target = "召唤师", .effect = "attr_crit",
-                           .p1 = param1, .p2 = param2};
+    player_test::Star star{.id = id,
+                           .type = "7",
+                           .target = "召唤师",
+                           .effect = "attr_crit",
+                           .p1 = param1,
+                           .p2 = param2};
     player_test::PutStar(star);
     auto row = std::make_shared<CCardStarDesignDataDetail>(*CCardStarDesignData::GetData(id));
     row->BattleType = "团战";
@@ -153,8 +157,8 @@ protected:
 
     // A hand-made card of the logic: registered under the next run id and put in the
     // side's pile (onField false) or field list of its type.
-    static CCardBigBattle_CardAttr* AddCard(CCardBigBattle_Logic& logic, int side, int type,
-                                            int hp, int atk, bool onField) {
+    static CCardBigBattle_CardAttr* AddCard(CCardBigBattle_Logic& logic, int side, int type, int hp,
+                                            int atk, bool onField) {
         auto card = std::make_unique<CCardBigBattle_CardAttr>();
         card->Rid = static_cast<int>(logic.allCards.size());
         card->Did = "9" + std::to_string(card->Rid);

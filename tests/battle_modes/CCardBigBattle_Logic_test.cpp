@@ -26,10 +26,10 @@ class MasterAttrTest : public BigBattleTest {};
 
 TEST_F(MasterAttrTest, EachParam1MovesItsOwnAttribute) {
     const std::vector<GemCase> cases = {
-        {"暴击", "15", 0.15f, 0, 0, 0, 0},       {"闪避", "20", 0, 0.2f, 0, 0, 0},
-        {"减伤", "30", 0, 0, 0.3f, 0, 0},        {"连击", "5", 0, 0, 0, 0.05f, 0},
-        {"魔法卡效果I", "2", 0, 0, 0, 0, 2},    {"魔法卡效果II", "3", 0, 0, 0, 0, 3},
-        {"吸血", "40", 0, 0, 0, 0, 0},           {"暴击", "-10", -0.1f, 0, 0, 0, 0},
+        {"暴击", "15", 0.15f, 0, 0, 0, 0},   {"闪避", "20", 0, 0.2f, 0, 0, 0},
+        {"减伤", "30", 0, 0, 0.3f, 0, 0},    {"连击", "5", 0, 0, 0, 0.05f, 0},
+        {"魔法卡效果I", "2", 0, 0, 0, 0, 2}, {"魔法卡效果II", "3", 0, 0, 0, 0, 3},
+        {"吸血", "40", 0, 0, 0, 0, 0},       {"暴击", "-10", -0.1f, 0, 0, 0, 0},
     };
     for (const GemCase& c : cases) {
         SCOPED_TRACE(std::string(c.param1) + " " + c.param2);
@@ -129,9 +129,9 @@ TEST_F(BuildTest, BlueThenRedWithDenseRunIdsAndTheirCardData) {
         EXPECT_FALSE(card.injured);
         ids.push_back(card.Did + "/" + std::to_string(card.iSide));
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{"1101/0", "1101/0", "2101/0", "2101/0", "2101/0",
-                                             "2101/0", "2101/0", "3101/0", "1101/1", "3101/1",
-                                             "3101/1"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"1101/0", "1101/0", "2101/0", "2101/0", "2101/0", "2101/0",
+                                        "2101/0", "3101/0", "1101/1", "3101/1", "3101/1"}));
     EXPECT_EQ(logic.GetCardAttr(11), nullptr);
     EXPECT_EQ(logic.GetCardAttr(-1), nullptr);
     // Magic cards attack with their card quality plus their side's bonus.
@@ -369,7 +369,8 @@ TEST_F(AttackTest, DamageRunsOnThroughWoundedTargets) {
     script.Float(1).Float(1).Int(0).Float(1).Int(0).Float(1).Float(1);
     logic.LogicAttack(0, 1, CCardBigBattle_Logic::ACT_MELEE_ATTACK);
     EXPECT_EQ(script.Calls(), "f1 f1 i[0,2)=0 f1 i[0,2)=0 f1 f1");
-    EXPECT_EQ(Compact(*logic.replay), "r1 blue 3: 0>1 100 (100>0)+ 0>2 100 (100>0)+ 0>3 50 (80>30)\n");
+    EXPECT_EQ(Compact(*logic.replay),
+              "r1 blue 3: 0>1 100 (100>0)+ 0>2 100 (100>0)+ 0>3 50 (80>30)\n");
     EXPECT_EQ(c->hp, 30);
     EXPECT_TRUE(logic.sideBatingCards[1][1].empty());
     EXPECT_EQ(logic.sideBatingCards[1][2].size(), 1u);
@@ -514,7 +515,7 @@ TEST_F(AttackTest, AKilledCardDoesNotAttackAndMagicFieldsEmpty) {
 
 struct TargetCase {
     const char* name;
-    int melee, range;  // cards in each list
+    int melee, range;           // cards in each list
     bool meleeHurt, rangeHurt;  // the first card of each list injured
     std::vector<int> draws;
     const char* calls;

@@ -127,8 +127,10 @@ void CheckBattle(const CCardBigBattle_Logic& logic, Reached& reached) {
                 if (inPlay == CCardBigBattle_Logic::MAX_BATING_CARD) reached.fullField = true;
                 continue;
             }
-            const auto wantType = static_cast<CCardBigBattle_CardAttr::CardType>(
-                step.action == 2 ? 3 : step.action == 3 ? 1 : 2);
+            const auto wantType =
+                static_cast<CCardBigBattle_CardAttr::CardType>(step.action == 2   ? 3
+                                                               : step.action == 3 ? 1
+                                                                                  : 2);
             std::set<int> finished;
             int current = -1, hitsOfCurrent = 0;
             for (const auto& entry : *step.list) {
@@ -218,10 +220,11 @@ protected:
             for (int i = 1; i <= 6; ++i) {
                 const std::string id = std::to_string(type * 1000 + 200 + i);
                 const int hpValue = type == 3 ? 0 : 1 + Pick(60);
-                player_test::PutCard({.id = id,
-                                      .type = std::to_string(type),
-                                      .quality = 2 + Pick(2),
-                                      .attr1 = {std::to_string(hpValue), std::to_string(Pick(30))}});
+                player_test::PutCard(
+                    {.id = id,
+                     .type = std::to_string(type),
+                     .quality = 2 + Pick(2),
+                     .attr1 = {std::to_string(hpValue), std::to_string(Pick(30))}});
                 ids.push_back(id);
             }
         }
@@ -234,8 +237,9 @@ protected:
         std::string stage;
         for (const auto& id : ids) {
             const int copies = large ? Pick(8) : Pick(3);
-            if (copies > 0) stage += (stage.empty() ? "" : "|") + ("card" + id) + ",0," +
-                                     std::to_string(copies);
+            if (copies > 0)
+                stage +=
+                    (stage.empty() ? "" : "|") + ("card" + id) + ",0," + std::to_string(copies);
         }
         // Now and then both sides shrug off every attack: a stalemate to the last round.
         const bool walls = Pick(6) == 0;
@@ -355,7 +359,8 @@ TEST_F(GoldenTest, ASmallBattleWithEveryTag) {
     PutBigBattleGem("10104", "魔法卡效果I", "3");
     for (const char* id : {"10101", "10102", "10104"}) {
         Player()->AddCardStar(id, 1);
-        ASSERT_TRUE(Player()->EquipCardStar(id, static_cast<int>(Player()->GetCardStarSlotList().size())));
+        ASSERT_TRUE(
+            Player()->EquipCardStar(id, static_cast<int>(Player()->GetCardStarSlotList().size())));
     }
     PutBigBattleStage(1, "card1101,0,2|card2101,0,2|星芒:star10103|star10101");
     // Every tag: crit, crit with double (a magic card: untagged), dodge; kills and a

@@ -98,8 +98,9 @@ TEST(CCardBigBattle_ReplayNames, SideAndActionNames) {
     const std::vector<std::pair<int, const char*>> sides = {
         {0, "我方"}, {1, "敌方"}, {2, "未知阵营"}, {-1, "未知阵营"}};
     for (const auto& [side, name] : sides) EXPECT_EQ(Replay::SideString(side), name) << side;
-    const std::vector<std::pair<int, const char*>> actions = {
-        {1, "抽卡"}, {2, "魔法轰炸"}, {3, "近战突击"}, {4, "远程齐射"}, {5, "未知动作"}, {0, "未知动作"}};
+    const std::vector<std::pair<int, const char*>> actions = {{1, "抽卡"},     {2, "魔法轰炸"},
+                                                              {3, "近战突击"}, {4, "远程齐射"},
+                                                              {5, "未知动作"}, {0, "未知动作"}};
     for (const auto& [action, name] : actions) {
         EXPECT_EQ(Replay::ActionString(action), name) << action;
     }

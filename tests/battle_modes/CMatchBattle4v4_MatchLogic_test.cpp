@@ -190,9 +190,9 @@ TEST_F(MatchLogicTest, TheTextsGoThroughTheLogGate) {
 }
 
 TEST(CMatchBattle4v4_MatchLogicNames, MagicNamesAndNumerals) {
-    const std::vector<std::pair<const char*, bool>> valid = {
-        {"雷击IV", true}, {"雷击V", true}, {"雷击I", true}, {"火墙", false}, {"", false},
-        {"iv", false}};
+    const std::vector<std::pair<const char*, bool>> valid = {{"雷击IV", true}, {"雷击V", true},
+                                                             {"雷击I", true},  {"火墙", false},
+                                                             {"", false},      {"iv", false}};
     for (const auto& [name, ok] : valid) EXPECT_EQ(Logic::IsValidMagicName(name), ok) << name;
     const std::vector<std::pair<const char*, const char*>> bases = {
         {"雷击IV", "雷击"}, {"雷击III", "雷击"}, {"IVI冰V", "冰"}, {"火墙", "火墙"}};
@@ -201,8 +201,8 @@ TEST(CMatchBattle4v4_MatchLogicNames, MagicNamesAndNumerals) {
         {0, ""}, {1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {5, "V"}, {6, ""}, {-1, ""}};
     for (const auto& [lv, roma] : numerals) EXPECT_EQ(Logic::LevelToRoma(lv), roma) << lv;
     const std::vector<std::pair<int, const char*>> masters = {
-        {-5, "1|1|1|1|1"}, {0, "1|1|1|1|1"}, {1, "1|1|1|1|1"}, {42, "42|42|42|42|42"},
-        {99, "99|99|99|99|99"}, {100, "99|99|99|99|99"}};
+        {-5, "1|1|1|1|1"},      {0, "1|1|1|1|1"},       {1, "1|1|1|1|1"},
+        {42, "42|42|42|42|42"}, {99, "99|99|99|99|99"}, {100, "99|99|99|99|99"}};
     for (const auto& [lv, text] : masters) {
         EXPECT_EQ(Logic::NpcMasterMasterString(lv), text) << lv;
     }
