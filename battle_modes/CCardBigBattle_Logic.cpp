@@ -218,9 +218,13 @@ void CCardBigBattle_Logic::RunUntilFinish() {
         LogicWin(0);
         CDebug::Log("我方胜利");
     }
-    const SideCards& field = *Bating(winner);
-    CDebug::LogFormat("剩余近战卡{0} 远程卡{1} 魔法卡{2}", field[TYPE_MELEE].size(),
-                      field[TYPE_RANGE].size(), field[TYPE_MAGIC].size());
+    // A second call finds no side lists: nothing is left on any field.
+    const SideCards* field = Bating(winner);
+    auto left = [field](int type) {
+        return field ? (*field)[static_cast<std::size_t>(type)].size() : std::size_t{0};
+    };
+    CDebug::LogFormat("剩余近战卡{0} 远程卡{1} 魔法卡{2}", left(TYPE_MELEE), left(TYPE_RANGE),
+                      left(TYPE_MAGIC));
     // 5.
     sideSpareCards.clear();
     sideBatingCards.clear();
