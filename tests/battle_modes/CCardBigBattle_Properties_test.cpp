@@ -397,5 +397,23 @@ info: 剩余近战卡1 远程卡2 魔法卡0
 )") << kGoldenNote;
 }
 
+TEST_F(GoldenTest, AStalemateToTheLastRound) {
+    player_test::PutCard({.id = "1101", .type = "1", .quality = 2, .attr1 = {"30", "9"}});
+    player_test::PutCard({.id = "2101", .type = "2", .quality = 3, .attr1 = {"20", "6"}});
+    Player()->AddCard("1101", 0, 1);
+    Player()->AddCard("2101", 0, 1);
+    PutBigBattleGem("10101", "减伤", "100");
+    Player()->AddCardStar("10101", 1);
+    ASSERT_TRUE(Player()->EquipCardStar("10101", 0));
+    PutBigBattleStage(1, "card2101,0,3|星芒:star10101");
+    // Nothing gets through either way: the draws of round 1 and then the result of round
+    // 100 (not part of the print): blue wins with both fields still holding cards.
+    EXPECT_EQ(Print(3), R"(info: 第1回合 我方 抽卡 card1101|card2101
+info: 第1回合 敌方 抽卡 card2101|card2101|card2101
+info: 我方胜利
+info: 剩余近战卡1 远程卡1 魔法卡0
+)") << kGoldenNote;
+}
+
 }  // namespace
 }  // namespace bigbattle_test
