@@ -29,6 +29,19 @@ int TruncToInt(float value) {
     return static_cast<int>(value);
 }
 
+// The gem ids of a star array, by slot number.
+std::vector<std::string> BySlot(const CCardStarMgr::SlotList& slots) {
+    std::vector<std::pair<int, std::string>> sorted;
+    sorted.reserve(slots.size());
+    for (const auto& [slot, star] : slots) sorted.emplace_back(slot, star.cardStarDId);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> ids;
+    ids.reserve(sorted.size());
+    for (auto& entry : sorted) ids.push_back(std::move(entry.second));
+    return ids;
+}
+
 }  // namespace
 
 // ---- star-gem attributes ----
@@ -108,10 +121,11 @@ void CCardBigBattle_Logic::InitBlueData() {
         card.pId = 0;
         heroes.push_back(std::make_shared<CCardHeroData>("", card));
     }
-    // 3.
+    // 3. In slot order, whatever order the gems were equipped in: the attributes are
+    // float sums, so the same star array always gives the same battle.
     CCardBigBattle_MasterAttr& master = sideMaster[0];
-    for (const auto& [slot, star] : CPlayerData::GetInstance()->GetCardStarSlotList()) {
-        master.AddAttrWithXMangDid(star.cardStarDId);
+    for (const std::string& did : BySlot(CPlayerData::GetInstance()->GetCardStarSlotList())) {
+        master.AddAttrWithXMangDid(did);
     }
     master.Dump();
     // 4.
@@ -130,7 +144,7 @@ void CCardBigBattle_Logic::InitRedData() {
         CDataTableHelper::GetGkaEnemyCardGroup(CDataTable::XSYSTEMINDEX, gkaIndex), slots);
     // 3.
     CCardBigBattle_MasterAttr& master = sideMaster[1];
-    for (const auto& [slot, star] : slots) master.AddAttrWithXMangDid(star.cardStarDId);
+    for (const std::string& did : BySlot(slots)) master.AddAttrWithXMangDid(did);
     master.Dump();
     // 4.
     for (auto& hero : heroes) AddToPile(1, std::move(hero));

@@ -157,6 +157,24 @@ TEST_F(BuildTest, BlueThenRedWithDenseRunIdsAndTheirCardData) {
     EXPECT_EQ(host.heroDatas[1].second->quality, 0);
 }
 
+TEST_F(BuildTest, BlueGemsApplyInSlotOrderWhateverOrderTheyWereEquippedIn) {
+    // 1, 1 and 4 percent: summed as slots 2, 0, 1 the float would differ in its last bit.
+    PutBigBattleGem("10001", "暴击", "1");
+    PutBigBattleGem("10002", "暴击", "1");
+    PutBigBattleGem("10003", "暴击", "4");
+    for (const char* id : {"10001", "10002", "10003"}) Player()->AddCardStar(id, 1);
+    ASSERT_TRUE(Player()->EquipCardStar("10003", 2));
+    ASSERT_TRUE(Player()->EquipCardStar("10001", 0));
+    ASSERT_TRUE(Player()->EquipCardStar("10002", 1));
+    PutBigBattleStage(1, "card1101,0,1");
+    CCardBigBattle_Logic logic;
+    logic.Init(1);
+    const float bySlot = ((0.0f + 1.0f / 100.0f) + 1.0f / 100.0f) + 4.0f / 100.0f;
+    const float byEquip = ((0.0f + 4.0f / 100.0f) + 1.0f / 100.0f) + 1.0f / 100.0f;
+    ASSERT_NE(bySlot, byEquip);
+    EXPECT_EQ(logic.sideMaster[0].critical, bySlot);
+}
+
 TEST_F(BuildTest, CardsThatAreNeitherMeleeRangeNorMagicAreLeftOutWithALog) {
     Player()->AddCard("5101", 0, 1);
     Player()->AddCard("1101", 0, 1);
