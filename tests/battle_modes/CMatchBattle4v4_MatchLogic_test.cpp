@@ -8,6 +8,7 @@
 
 #include "core/CMain.h"
 #include "design_data/CDesignCatalog.h"
+#include "platform/time/Calendar.h"
 #include "player/CRewardManager.h"
 #include "tests/battle_modes/BigBattleTestSupport.h"
 
@@ -36,6 +37,7 @@ protected:
         CMain::rewardMgr = &mgr;
     }
     void TearDown() override {
+        platform::Calendar::SetNowForTests(std::nullopt);
         CMain::rewardMgr = savedMgr_;
         CDesignCatalog::dict.clear();
         Logic::ResetForTests();
@@ -92,6 +94,21 @@ TEST_F(MatchLogicTest, TheOpponentGrowsWithTheTriesOfTheDay) {
         EXPECT_EQ(cards, c.cards);
         EXPECT_EQ(master, c.master);
     }
+}
+
+TEST_F(MatchLogicTest, ANewDayResetsOnlyThroughTheDailyCheckNotTheGenerator) {
+    OneNameLists();
+    mgr.SetLastRefreshRewardDay4v4({.year = 2026, .month = 3, .day = 9, .hour = 23});
+    mgr.SetTodayRewardCount4v4(3);
+    platform::Calendar::SetNowForTests(platform::DateTime{.year = 2026, .month = 3, .day = 10});
+    std::string cards, master;
+    Logic::RunMatch(1, 1, 1, 1, 1, 0, 0, 0, cards, master);
+    EXPECT_EQ(master, "30|30|30|30|30");  // yesterday's count: the generator never resets it
+    EXPECT_EQ(mgr.GetTodayRewardCount4v4(), 3);
+    EXPECT_TRUE(mgr.CheckRefreshRewardDay4v4());  // what the entrance does when it opens
+    Logic::RunMatch(1, 1, 1, 1, 1, 0, 0, 0, cards, master);
+    EXPECT_EQ(master, "1|1|1|1|1");
+    EXPECT_EQ(cards, "剑士,0,2|剑士,0,2|弓手,0,2|弓手,0,2");
 }
 
 TEST_F(MatchLogicTest, FourHeroDrawsThenADiscardedMagicDraw) {
