@@ -5,8 +5,8 @@
 // list parser.
 
 #include <functional>
-#include <memory>
 #include <glm/ext/vector_uint4_sized.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -38,7 +38,7 @@ void ShowSpriteOn(platform::RawImage* raw, const std::shared_ptr<platform::Sprit
 CQualityMark::CQualityMark()
     : cardQualityDict{{"1", "sabcd_c"}, {"2", "sabcd_b"},  {"3", "sabcd_a"},
                       {"4", "sabcd_s"}, {"5", "sabcd_ss"}, {"6", "sabcd_sss"}},
-      xmangQualityDict{{"1", "sabcd_d"},  {"2", "sabcd_c"},  {"3", "sabcd_b"},  {"4", "sabcd_a"},
+      xmangQualityDict{{"1", "sabcd_d"}, {"2", "sabcd_c"},  {"3", "sabcd_b"},  {"4", "sabcd_a"},
                        {"5", "sabcd_s"}, {"6", "sabcd_ss"}, {"7", "sabcd_sss"}} {}
 
 void CQualityMark::SetCardQuality(const std::string& quality) {
@@ -93,7 +93,8 @@ void CCardIcon::AddRawImageTo(platform::RectTransform* layer, platform::Image*& 
     imageMask->raycastTarget = false;
     Stretch(imageMask->rectTransform(), {0, 0}, {1, 1});
     imageMask->object().AddComponent<platform::Mask>()->showMaskGraphic = false;
-    image = CUtil::NewSceneObjectWithComponent<platform::RawImage>("RawImage", &imageMask->object());
+    image =
+        CUtil::NewSceneObjectWithComponent<platform::RawImage>("RawImage", &imageMask->object());
     image->raycastTarget = false;
     Stretch(image->rectTransform(), {0, 0}, {1, 1});
 }
@@ -241,21 +242,21 @@ void CCardItemIcon::SetCardStarQualityMark(const std::string& quality) {
     if (CQualityMark* q = Badge()) q->SetXMangQuality(quality);
 }
 
-#define CARDGAME_CARD_LAYERS(T)                                        \
-    t.Field("layerBg", &T::layerBg);                                   \
-    t.Field("layerContent", &T::layerContent);                         \
-    t.Field("layerFg", &T::layerFg);                                   \
-    t.Field("layerCombineBar", &T::layerCombineBar);                   \
-    t.Field("layerTopTextBg", &T::layerTopTextBg);                     \
-    t.Field("layerBottomTextBg", &T::layerBottomTextBg);               \
-    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg);     \
-    t.Field("layerTopText", &T::layerTopText);                         \
-    t.Field("layerBottomText", &T::layerBottomText);                   \
-    t.Field("layerBottomRightText", &T::layerBottomRightText);         \
-    t.Field("layerSelectable", &T::layerSelectable);                   \
-    t.Field("layerSelected", &T::layerSelected);                       \
-    t.Field("layerNewPoint", &T::layerNewPoint);                       \
-    t.Field("layerRedPoint", &T::layerRedPoint);                       \
+#define CARDGAME_CARD_LAYERS(T)                                    \
+    t.Field("layerBg", &T::layerBg);                               \
+    t.Field("layerContent", &T::layerContent);                     \
+    t.Field("layerFg", &T::layerFg);                               \
+    t.Field("layerCombineBar", &T::layerCombineBar);               \
+    t.Field("layerTopTextBg", &T::layerTopTextBg);                 \
+    t.Field("layerBottomTextBg", &T::layerBottomTextBg);           \
+    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg); \
+    t.Field("layerTopText", &T::layerTopText);                     \
+    t.Field("layerBottomText", &T::layerBottomText);               \
+    t.Field("layerBottomRightText", &T::layerBottomRightText);     \
+    t.Field("layerSelectable", &T::layerSelectable);               \
+    t.Field("layerSelected", &T::layerSelected);                   \
+    t.Field("layerNewPoint", &T::layerNewPoint);                   \
+    t.Field("layerRedPoint", &T::layerRedPoint);                   \
     t.Field("layerStar", &T::layerStar)
 
 PLATFORM_COMPONENT(CQualityMark, "CQualityMark", t.Field("qualityImg", &CQualityMark::qualityImg));

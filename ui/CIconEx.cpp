@@ -94,8 +94,8 @@ void CLayeredIcon::FullImage(const platform::Handle<platform::RectTransform>& la
 }
 
 platform::RichText* CLayeredIcon::TextIn(platform::RectTransform* layer, const char* templ,
-                                         const std::string& str, int alignment,
-                                         glm::vec2 anchorMin, glm::vec2 anchorMax) {
+                                         const std::string& str, int alignment, glm::vec2 anchorMin,
+                                         glm::vec2 anchorMax) {
     if (!layer) return nullptr;
     auto* label = CUI::Create<platform::RichText>(templ, &layer->transform());
     if (!label) {
@@ -252,20 +252,20 @@ void CIconEx::SetPuzzleCount(int cnt) {
     SetCombineBar(static_cast<float>(cnt) / 100.0f);
 }
 
-#define CARDGAME_SHARED_LAYERS(T)                                                     \
-    t.Field("layerBg", &T::layerBg);                                                  \
-    t.Field("layerContent", &T::layerContent);                                        \
-    t.Field("layerFg", &T::layerFg);                                                  \
-    t.Field("layerCombineBar", &T::layerCombineBar);                                  \
-    t.Field("layerTopTextBg", &T::layerTopTextBg);                                    \
-    t.Field("layerBottomTextBg", &T::layerBottomTextBg);                              \
-    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg);                    \
-    t.Field("layerTopText", &T::layerTopText);                                        \
-    t.Field("layerBottomText", &T::layerBottomText);                                  \
-    t.Field("layerBottomRightText", &T::layerBottomRightText);                        \
-    t.Field("layerSelectable", &T::layerSelectable);                                  \
-    t.Field("layerSelected", &T::layerSelected);                                      \
-    t.Field("layerNewPoint", &T::layerNewPoint);                                      \
+#define CARDGAME_SHARED_LAYERS(T)                                  \
+    t.Field("layerBg", &T::layerBg);                               \
+    t.Field("layerContent", &T::layerContent);                     \
+    t.Field("layerFg", &T::layerFg);                               \
+    t.Field("layerCombineBar", &T::layerCombineBar);               \
+    t.Field("layerTopTextBg", &T::layerTopTextBg);                 \
+    t.Field("layerBottomTextBg", &T::layerBottomTextBg);           \
+    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg); \
+    t.Field("layerTopText", &T::layerTopText);                     \
+    t.Field("layerBottomText", &T::layerBottomText);               \
+    t.Field("layerBottomRightText", &T::layerBottomRightText);     \
+    t.Field("layerSelectable", &T::layerSelectable);               \
+    t.Field("layerSelected", &T::layerSelected);                   \
+    t.Field("layerNewPoint", &T::layerNewPoint);                   \
     t.Field("layerRedPoint", &T::layerRedPoint)
 
 PLATFORM_COMPONENT(CCombineBar, "CCombineBar", t.Field("progressBg", &CCombineBar::progressBg);

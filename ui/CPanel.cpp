@@ -4,9 +4,9 @@
 
 #include "core/CClickerSound.h"
 #include "core/CDebug.h"
+#include "core/CUtil.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
-#include "core/CUtil.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/CIcon.h"
 #include "ui/CImageClicker.h"
@@ -170,13 +170,13 @@ void CPanel::ShowScrollView(int iContainer, int iScrollView) {
         view->AsyncAddToContent(std::move(o));
 }
 
-platform::Transform* CPanel::GetScrollViewChild(int iContainer, int iScrollView,
-                                                int iChild) const {
+platform::Transform* CPanel::GetScrollViewChild(int iContainer, int iScrollView, int iChild) const {
     CScrollViewContainer* c = GetScrollViewContainer(iContainer);
     CScrollView* view = c ? c->GetScrollView(iScrollView) : nullptr;
     platform::RectTransform* content = view ? view->tranScrollContent.Get() : nullptr;
-    platform::Object* child =
-        content && iChild >= 0 ? content->object().child(static_cast<std::size_t>(iChild)) : nullptr;
+    platform::Object* child = content && iChild >= 0
+                                  ? content->object().child(static_cast<std::size_t>(iChild))
+                                  : nullptr;
     return child ? &child->transform() : nullptr;
 }
 

@@ -134,7 +134,8 @@ void CScrollView::UpdateVisibleItem() {
             return;
         }
         const int at = child->siblingIndex();
-        if (item->object().parent() != contentObject) item->object().SetParent(contentObject, false);
+        if (item->object().parent() != contentObject)
+            item->object().SetParent(contentObject, false);
         platform::Scene::Current().Destroy(child);
         item->object().SetSiblingIndex(at);
         if (++built >= addOptOnceLimit) return;

@@ -79,6 +79,21 @@ TEST_F(IconTest, PartsStackInTheirOrderWhateverOrderTheyAreMadeIn) {
     }
 }
 
+TEST_F(IconTest, AMissingPartTemplateIsLoggedAndTheIconGoesOn) {
+    cache->cachePrefabs.erase("CIconBT");
+    CIcon* icon = NewIcon();
+    CMain::logLevel = 1;
+    CDebug::Capture capture;
+    icon->SetBottomText("lost");
+    icon->SetBottomTextSize(20);
+    icon->SetFrame("ui2_item_frame2");
+    CMain::logLevel = 0;
+    EXPECT_NE(capture.Text().find("CIcon part template missing: CIconBT"), std::string::npos);
+    EXPECT_EQ(icon->textBottom.Get(), nullptr);
+    ASSERT_NE(icon->imageFrame.Get(), nullptr);
+    EXPECT_EQ(SpriteOf(icon->imageFrame.Get()), "ui2_item_frame2");
+}
+
 TEST_F(IconTest, CheckMarkIsOneAndGoesAtOnce) {
     CIcon* icon = NewIcon();
     icon->SetCheck(false);  // nothing to remove
@@ -297,12 +312,21 @@ TEST_F(IconTest, TextLayersTakeTheirAnchorsAndAlignment) {
         platform::TextAnchor align;
         const char* text;
     } cases[] = {
-        {icon->layerTopText.Get(), {0.1f, 0.7f}, {0.9f, 0.925f}, platform::TextAnchor::LowerCenter,
+        {icon->layerTopText.Get(),
+         {0.1f, 0.7f},
+         {0.9f, 0.925f},
+         platform::TextAnchor::LowerCenter,
          "上"},
-        {icon->layerBottomText.Get(), {0.1f, 0.075f}, {0.9f, 0.3f},
-         platform::TextAnchor::LowerCenter, "下"},
-        {icon->layerBottomRightText.Get(), {0.1f, 0.075f}, {0.9f, 0.3f},
-         platform::TextAnchor::LowerRight, "x3"},
+        {icon->layerBottomText.Get(),
+         {0.1f, 0.075f},
+         {0.9f, 0.3f},
+         platform::TextAnchor::LowerCenter,
+         "下"},
+        {icon->layerBottomRightText.Get(),
+         {0.1f, 0.075f},
+         {0.9f, 0.3f},
+         platform::TextAnchor::LowerRight,
+         "x3"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.layer->object().childCount(), 1u);

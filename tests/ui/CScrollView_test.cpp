@@ -1,8 +1,6 @@
 // The lazy list view inside a panel: 300 item ids become placeholders in one frame,
 // visible rows are built a budget a frame, drags scroll and hide rows gone out,
 // taps reach the panel, centring scrolls smoothly, closing gives items back.
-#include "ui/CScrollViewContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,9 +15,11 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextAnchor.h"
 #include "tests/ui/ItemListPanel.h"
-#include "ui/CIcon.h"
 #include "tests/ui/UITestSupport.h"
+#include "ui/CIcon.h"
+#include "ui/CScrollViewContainer.h"
 
 namespace {
 
@@ -69,7 +69,9 @@ protected:
         }
         return out;
     }
-    static glm::vec2 Centre(const Object& o) { return RectTransform::Find(o)->WorldRect().center(); }
+    static glm::vec2 Centre(const Object& o) {
+        return RectTransform::Find(o)->WorldRect().center();
+    }
     static float GroupAlpha(const Object& o) {
         auto* g = o.GetComponent<platform::CanvasGroup>();
         return g ? g->alpha : -1.0f;
@@ -89,8 +91,7 @@ TEST_F(ListViewTest, ThreeHundredIdsBecomePlaceholdersThenVisibleRowsAreBuiltWit
     // A destroyed placeholder follows its item until the frame ends, so each pass
     // reaches every other one of the 15 visible cells.
     EXPECT_EQ(BuildsPerFrame(panel), (std::vector<int>{8, 4, 2, 1, 0}));
-    for (int i = 0; i < 300; ++i)
-        EXPECT_EQ(IsPlaceholder(*Content(panel).child(i)), i >= 15) << i;
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(IsPlaceholder(*Content(panel).child(i)), i >= 15) << i;
     EXPECT_EQ(panel->GetScrollViewChildCount(0, 0), 300);
     // Showing a filled view again does not ask for its data again.
     panel->ShowScrollView(0, 0);
@@ -153,8 +154,8 @@ TEST_F(ListViewTest, CentringAnItemLevelsItWithTheViewportAndClampsAtTheEnds) {
         float vertical;  // expected position, or -1 to check the centres
     } cases[] = {{39, -1}, {0, 1}, {299, 0}, {150, -1}};
     for (const Case& c : cases) {
-        auto* target = platform::RectTransform::Find(
-            panel->GetScrollViewChild(0, 0, c.item)->object());
+        auto* target =
+            platform::RectTransform::Find(panel->GetScrollViewChild(0, 0, c.item)->object());
         ASSERT_NE(target, nullptr);
         view->GoScrollRectChildCenterPosition(target);
         Frames(18);  // 0.3 s
@@ -198,7 +199,9 @@ TEST_F(ListViewTest, ClosingGivesFiftyAFrameAndTheNextOpeningTakesThemLastFirst)
     // Each reused icon shows its new item.
     const auto& data = again->data;
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(Content(again).child(static_cast<std::size_t>(i))->GetComponent<CCardItemIcon>()
+        EXPECT_EQ(Content(again)
+                      .child(static_cast<std::size_t>(i))
+                      ->GetComponent<CCardItemIcon>()
                       ->sid.designId,
                   std::any_cast<CStringId>(data[static_cast<std::size_t>(i)]).designId);
 }
@@ -309,6 +312,100 @@ TEST_F(ListViewTest, APlainPanelListsItsDefault123Images) {
     EXPECT_EQ(first->object().name(), "CImage");
     EXPECT_NE(first->object().GetComponent<CImage>(), nullptr);
     EXPECT_EQ(panel->GetScrollViewChild(0, 0, 123), nullptr);
+}
+
+// A list of plain icons: one check mark at a time, its icon not clickable meanwhile.
+class IconListPanel : public ItemListPanel {
+public:
+    platform::Transform* OnScrollItemCreated(platform::Transform* parent, int, int, int,
+                                             std::any) override {
+        CIcon* icon = CUI::Create<CIcon>("CIcon", parent);
+        CUI::AddScrollViewClicker(&icon->object(), 0.9f, nullptr);
+        return &icon->transform();
+    }
+};
+
+TEST_F(ListViewTest, CheckMarksMoveFromIconToIcon) {
+    RectTransform& root = RectTransform::Create("Icons", CUI::canvas->GetLayer(0));
+    root.SetSizeDelta({460, 600});
+    auto* panel = root.object().AddComponent<IconListPanel>();
+    RectTransform& list = RectTransform::Create("List", &root.object());
+    list.SetAnchors({0, 0}, {1, 1});
+    list.SetOffsetMin({0, 0});
+    list.SetOffsetMax({0, 0});
+    panel->scrollViewContainers.emplace_back(list.object().AddComponent<CScrollViewContainer>());
+    panel->data = SampleItemIds(6);
+    CScrollView* view = panel->View();
+    view->SetCheck(4);  // no such child yet: remembered
+    EXPECT_EQ(view->iItemWantCheck, 4);
+    EXPECT_EQ(view->GetLastCheck(), -1);
+    panel->ShowScrollView(0, 0);
+    for (int i = 0; i < 6; ++i) Frames(1);
+    auto icon = [&](int i) { return Content(panel).child(i)->GetComponent<CIcon>(); };
+    auto clicker = [&](int i) {
+        return Content(panel).child(i)->GetComponent<CScrollViewClicker>();
+    };
+    ASSERT_NE(icon(5), nullptr);
+    EXPECT_EQ(view->iItemWantCheck, -1);
+    EXPECT_EQ(view->GetLastCheck(), 4);  // asked of the placeholder, so no mark
+    view->SetCheck(1);
+    EXPECT_TRUE(icon(1)->IsCheck());
+    EXPECT_FALSE(clicker(1)->IsEnabled());
+    view->SetCheck(3);
+    EXPECT_FALSE(icon(1)->IsCheck());
+    EXPECT_TRUE(clicker(1)->IsEnabled());
+    EXPECT_TRUE(icon(3)->IsCheck());
+    EXPECT_FALSE(clicker(3)->IsEnabled());
+    EXPECT_EQ(view->GetLastCheck(), 3);
+}
+
+TEST_F(ListViewTest, ViewSwitchesOnTheScrollRectAndGrid) {
+    ItemListPanel* panel = Open(60);
+    CScrollView* view = panel->View();
+    Frames(2);
+    platform::ScrollRect* scroll = view->scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NE(view->object().GetComponent<CScrollViewClickerSupport>(), nullptr);
+    scroll->SetVerticalNormalizedPosition(0.3f);
+    view->GoScrollTop();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    view->EnableScroll(false);
+    EXPECT_FALSE(scroll->vertical);
+    view->SetHorizontal();
+    EXPECT_TRUE(scroll->horizontal);
+    EXPECT_FALSE(scroll->vertical);
+    view->RightAlign();
+    view->RightStartCorner();
+    EXPECT_EQ(view->gridLayoutGroup->childAlignment, platform::TextAnchor::UpperRight);
+    EXPECT_EQ(view->gridLayoutGroup->startCorner, platform::GridLayoutGroup::Corner::UpperRight);
+    CMain::logLevel = 3;
+    CDebug::Capture capture;
+    panel->GetScrollViewContainer(0)->DumpGridLayout();
+    CMain::logLevel = 0;
+    EXPECT_NE(capture.Text().find("DumpGridLayout 120 120"), std::string::npos);
+    // Refresh lets the next show queue the data again, onto the present content.
+    view->Refresh();
+    panel->ShowScrollView(0, 0);
+    Frames(1);
+    EXPECT_EQ(panel->viewCreatedCalls, 2);
+    EXPECT_EQ(panel->GetScrollViewChildCount(0, 0), 120);
+}
+
+TEST_F(ListViewTest, AHorizontalContainerBuildsHorizontalViews) {
+    RectTransform& root = RectTransform::Create("Row", CUI::canvas->GetLayer(0));
+    root.SetSizeDelta({600, 200});
+    RectTransform& list = RectTransform::Create("List", &root.object());
+    list.SetAnchors({0, 0}, {1, 1});
+    list.SetOffsetMin({0, 0});
+    list.SetOffsetMax({0, 0});
+    auto* c = list.object().AddComponent<CScrollViewContainer>();
+    EXPECT_EQ(c->GetScrollView(0)->object().name(), "CScrollView");
+    c->hori = true;
+    c->ChangeScrollViewCount(2);
+    CScrollView* view = c->GetScrollView(1);
+    EXPECT_EQ(view->object().name(), "CScrollViewH");
+    EXPECT_TRUE(view->scrollRect->horizontal);
+    EXPECT_FALSE(view->scrollRect->vertical);
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ T* PlaceIcon(Gallery& g, const std::string& templ, const std::string& name, glm:
 // The first sample id of a sheet, or "" when the sheet is empty.
 template <typename Table>
 std::string FirstId() {
-    return Table::arrayDesignData.empty() ? std::string()
-                                          : Table::arrayDesignData.begin()->first;
+    return Table::arrayDesignData.empty() ? std::string() : Table::arrayDesignData.begin()->first;
 }
 
 void IconsPage(Gallery& g) {

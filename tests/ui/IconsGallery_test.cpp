@@ -44,7 +44,7 @@ float ShareNear(const platform::Texture& f, const platform::Rect& r, glm::ivec4 
 
 // ui2_item_frame2's dark edge (its colour #6B5B3E at 45 %).
 const glm::ivec4 kFrameEdge{48, 41, 28, 255};
-const glm::ivec4 kStar = Rgb(0xF2C230);   // ui2_star
+const glm::ivec4 kStar = Rgb(0xF2C230);  // ui2_star
 
 TEST_F(IconsGalleryTest, FramesBadgesStarsBarAndClippedList) {
     GALLERY_DRAW(frame, "icons");
