@@ -196,6 +196,11 @@ TEST_F(ListViewTest, ClosingGivesFiftyAFrameAndTheNextOpeningTakesThemLastFirst)
     EXPECT_EQ(again->built, 8);
     EXPECT_EQ(Content(again).child(0), last);
     EXPECT_EQ(pooled.size(), 292u);
+    // A reused icon's tap reaches the new panel.
+    Object& reused = *Content(again).child(0);
+    TapAt(Centre(reused));
+    EXPECT_EQ(again->clicks,
+              std::vector<std::string>{reused.GetComponent<CCardItemIcon>()->sid.designId});
     // Each reused icon shows its new item.
     const auto& data = again->data;
     for (int i = 0; i < 8; ++i)

@@ -55,14 +55,15 @@ public:
         }
         if (!icon) return nullptr;
         icon->SetIcon(std::any_cast<CStringId>(p));
-        if (!icon->object().GetComponent<CScrollViewClicker>()) {
-            platform::Handle<CCardItemIcon> h(icon);
-            CUI::AddScrollViewClicker(&icon->object(), 0.9f,
-                                      [this, h](std::any, std::vector<std::any>&) {
-                                          if (CCardItemIcon* i = h.Get())
-                                              clicks.push_back(i->sid.designId);
-                                      });
-        }
+        // A pooled icon keeps its clicker; its callback is this panel's from now on.
+        platform::Handle<CCardItemIcon> h(icon);
+        CCallbacker::CallbackFunc onClick = [this, h](std::any, std::vector<std::any>&) {
+            if (CCardItemIcon* i = h.Get()) clicks.push_back(i->sid.designId);
+        };
+        if (auto* clicker = icon->object().GetComponent<CScrollViewClicker>())
+            clicker->SetCallback(std::move(onClick), nullptr);
+        else
+            CUI::AddScrollViewClicker(&icon->object(), 0.9f, std::move(onClick));
         ++built;
         return &icon->transform();
     }
