@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_view/CCardBattleLauncher.h"
 #include "core/SerializeHelper.h"
 #include "design_data/CDesignData.h"
 #include "platform/app/App.h"
@@ -78,6 +79,22 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", development,
                  "development run: show the frame-rate overlay (it also opens the battle's "
                  "speed and auto choices)");
+    std::string battle;
+    CCardBattleLauncher::Options battleOptions;
+    cli.add_option("--battle", battle, "enter the battle SYSTEM:STAGE once the main screen is up")
+        ->check(CLI::Validator(
+            [&battleOptions](std::string& text) {
+                return CCardBattleLauncher::ParseBattle(text, battleOptions.system,
+                                                        battleOptions.stage)
+                           ? std::string()
+                           : std::string("SYSTEM:STAGE with a system of 1, 2, 3, 6 or 7");
+            },
+            "SYSTEM:STAGE"));
+    cli.add_flag("--battle-auto", battleOptions.autoPlay,
+                 "the computer plays the player's side of that battle");
+    cli.add_option("--battle-speed", battleOptions.speed,
+                   "animation speed 1, 2 or 3 of that battle")
+        ->check(CLI::Range(1, 3));
     CLI11_PARSE(cli, argc, argv);
     config.frames = std::stoi(frames);
 
@@ -126,6 +143,7 @@ int main(int argc, char** argv) {
         if (platform::Object* overlay = platform::Scene::Current().Find("FPSCanvas/CFPS"))
             platform::Scene::Current().DestroyImmediate(overlay);
     }
+    if (!battle.empty()) CCardBattleLauncher::Install(battleOptions);
 
     if (config.headless) platform::InstallOffscreenScreenshots();
     return platform::App::Run(config);
