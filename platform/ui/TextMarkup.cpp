@@ -7,6 +7,9 @@ namespace platform {
 
 namespace {
 
+// Above any entry a label's sprite set holds.
+constexpr float kMaxSprite = 65536.0f;
+
 char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     int len = 0;
@@ -110,7 +113,9 @@ std::vector<TextElement> ParseTextMarkup(std::string_view text, bool tags, bool 
                             consumed = true;
                         }
                     } else if (name == "sprite" && sprites) {
-                        if (ParseNumber(value, number) && number >= 0 &&
+                        // Bounded before the cast: a larger number is no entry of a sprite
+                        // set and would overflow it.
+                        if (ParseNumber(value, number) && number >= 0 && number < kMaxSprite &&
                             number == static_cast<float>(static_cast<int>(number))) {
                             TextElement e;
                             e.kind = TextElement::Kind::Sprite;

@@ -43,11 +43,18 @@ TEST(TextMarkupTest, TagsBecomeRunsAndStrayClosingTagsVanish) {
         {"<size=30>大</size>\n小", false, U"大|小"},
         {"1 < 2 > 0", false, U"1 < 2 > 0"},
         {"<sprite=x>", true, U"<sprite=x>"},
+        // Numbers past any sprite set stay text rather than overflowing the index.
+        {"<sprite=0666666666666666666666666666666>", true,
+         U"<sprite=0666666666666666666666666666666>"},
+        {"<sprite=65536>", true, U"<sprite=65536>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Shown(ParseTextMarkup(c.text, true, c.sprites)), c.shown);
     }
+    const auto last = ParseTextMarkup("<sprite=65535>", true, true);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].sprite, 65535);
     EXPECT_EQ(Shown(ParseTextMarkup("<color=#FF0000>x</color>", false, true)),
               U"<color=#FF0000>x</color>")
         << "tags off: all text";
