@@ -51,8 +51,9 @@ TEST_F(CUtilVoxTest, AuthoringLookupsReadThePackagedResources) {
     EXPECT_EQ(model->parent(), parent);
     EXPECT_EQ(model->name(), "arrow_01(Clone)");
     EXPECT_TRUE(log.Contains("非游戏真场景读取资源"));
-    EXPECT_NE(CUtil::SafeInstantiateResource("character_melee", nullptr)->GetComponent<CEasySkeleton>(),
-              nullptr);
+    EXPECT_NE(
+        CUtil::SafeInstantiateResource("character_melee", nullptr)->GetComponent<CEasySkeleton>(),
+        nullptr);
     EXPECT_EQ(CUtil::SafeInstantiateResource("nothing_at_all", nullptr), nullptr);
 
     EXPECT_EQ(CUtil::InstantiateVox("bow_01", &parent->transform())->parent(), parent);
@@ -92,7 +93,11 @@ TEST_F(CUtilVoxTest, CharacterTemplateNamesComeFromTheCardImageElseTheId) {
     const auto row = [&](const std::string& id, const std::string& image) {
         std::vector<std::string> cells;
         for (const std::string& h : header)
-            cells.push_back(h == "CardId" ? id : h == "Image" ? image : h == header.back() ? "end" : "");
+            cells.push_back(h == "CardId"        ? id
+                            : h == "Image"       ? image
+                            : h == "Quality"     ? "1"  // a row needs a whole-number quality
+                            : h == header.back() ? "end"
+                                                 : "");
         return cells;
     };
     ASSERT_TRUE(CCardDesignData::LoadFromXml(
