@@ -147,7 +147,12 @@ TEST_F(CardgameRun, FirstRunProblemsEndWithOneShortMessage) {
         SCOPED_TRACE(c.what);
         const fs::path log = dir / "first_run.log";
         const int rc = std::system((c.command + " > \"" + log.string() + "\" 2>&1").c_str());
-        const std::string out = ReadText(log);
+        std::string out = ReadText(log);
+        // A leak checker's list of the suppressions it used (sanitizer builds) is not ours.
+        if (const std::size_t at = out.find("Suppressions used:"); at != std::string::npos) {
+            const std::size_t rule = out.rfind("\n---", at);
+            out.erase(rule == std::string::npos ? at : rule + 1);
+        }
         EXPECT_EQ(rc != 0, c.failed) << out;
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         // One message of a line or two, nothing before it from libraries.
