@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/CDebug.h"
@@ -30,20 +31,18 @@ protected:
         UITestScene::TearDown();
     }
 
-    // Runs whole frames for about `seconds`, answering the time run.
-    double Run(double seconds) {
-        const int n = static_cast<int>(seconds / kDt + 0.5);
-        Frames(n, kDt);
-        now_ += n * kDt;
-        return n * kDt;
+    // Runs frames of kDt for `seconds`, the last one shortened to land on it exactly.
+    void Run(double seconds) {
+        const double end = now_ + seconds;
+        while (end - now_ > 1e-7) Step(std::min(kDt, end - now_));
     }
-    // Runs frames until done() holds after a frame (at most `cap` seconds); answers the
-    // time run then, or a negative number when it never held.
+    // Runs frames of kDt until done() holds after one (at most `cap` seconds); answers
+    // the time run then, or a negative number when it never held.
     double RunUntil(const std::function<bool()>& done, double cap = 10.0) {
-        for (double t = kDt; t <= cap + 1e-9; t += kDt) {
-            Frames(1, kDt);
-            now_ += kDt;
-            if (done()) return t;
+        const double t0 = now_;
+        while (now_ - t0 < cap) {
+            Step(kDt);
+            if (done()) return now_ - t0;
         }
         return -1.0;
     }
@@ -51,6 +50,12 @@ protected:
     double Now() const { return now_; }
 
 private:
+    // One frame of dt; callbacks inside it already see its end time in Now().
+    void Step(double dt) {
+        now_ += dt;
+        Frames(1, dt);
+    }
+
     double now_ = 0.0;
     int savedLogLevel_ = 0;
 };
