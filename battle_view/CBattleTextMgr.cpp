@@ -84,15 +84,14 @@ void DestroyIfAlive(const platform::Handle<Object>& h) {
 // The container under the manager at local position lp, with its label; null
 // (logged, nothing left behind) when the label template gives no rich label.
 Object* MakeContainer(CBattleTextMgr* mgr, const glm::vec3& lp, int fontSize,
-                      const std::string& text, const Color& color,
-                      platform::RichText** labelOut) {
+                      const std::string& text, const Color& color, platform::RichText** labelOut) {
     Object* container = &platform::RectTransform::Create("BattleText", &mgr->object()).object();
     platform::RectTransform::Of(*container).SetSizeDelta({0, 0});
     container->transform().SetLocalPosition({0, 0, 0});
     CResources* res = CMain::resources;
-    Object* o = res ? res->InstantiateResource(CBattleTextMgr::kLabelTemplate,
-                                               &container->transform())
-                    : nullptr;
+    Object* o =
+        res ? res->InstantiateResource(CBattleTextMgr::kLabelTemplate, &container->transform())
+            : nullptr;
     auto* label = o ? o->GetComponent<platform::RichText>() : nullptr;
     if (!label) {
         CDebug::LogErrorFormat("CBattleTextMgr: label template missing: {0}",
@@ -139,6 +138,11 @@ void CBattleTextMgr::Popup(const std::string& sType, const std::string& sValue, 
     CBattleTextMgr* mgr = GetBattleTextMgr(tranParent);
     if (!mgr) return;
     const glm::vec3 s = mgr->transform().localScale();
+    if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) {
+        // Nothing would show, and taking the scale out would divide by zero.
+        CDebug::LogWarningFormat("CBattleTextMgr: manager scaled to zero, {0} not shown", sValue);
+        return;
+    }
     // 2.
     const glm::vec3 lp = pos / s;
     const int size = static_cast<int>(static_cast<float>(fontSize) / s.x);
@@ -273,9 +277,8 @@ void CBattleTextMgr::PopupBuffText(const std::string& skillText, const glm::vec3
           std::move(finishCb), tranParent);
 }
 
-void CBattleTextMgr::PopupDebuffText(const std::string& skillText, const glm::vec3& pos,
-                                     int size, float delayTime,
-                                     CUtil::NormalCallbackFunc finishCb,
+void CBattleTextMgr::PopupDebuffText(const std::string& skillText, const glm::vec3& pos, int size,
+                                     float delayTime, CUtil::NormalCallbackFunc finishCb,
                                      platform::Transform* tranParent) {
     Popup("减益", skillText, size, Byte(CColorConf::debuffColor), kForwardUp, pos, delayTime,
           std::move(finishCb), tranParent);

@@ -56,9 +56,8 @@ public:
                       platform::Transform* tranParent);
 
     // ---- damage numbers, under canvas layer 5 ----
-    static void PopupNormalDamage(int dmg, const glm::vec3& pos, const glm::vec3& forward,
-                                  int size, float delayTime,
-                                  CUtil::NormalCallbackFunc finishCb = nullptr);
+    static void PopupNormalDamage(int dmg, const glm::vec3& pos, const glm::vec3& forward, int size,
+                                  float delayTime, CUtil::NormalCallbackFunc finishCb = nullptr);
     static void PopupNormalDamage(const std::string& str, const glm::vec3& pos,
                                   const glm::vec3& forward, int size, float delayTime,
                                   CUtil::NormalCallbackFunc finishCb = nullptr);
@@ -73,8 +72,7 @@ public:
                                         int size, float delayTime,
                                         CUtil::NormalCallbackFunc finishCb = nullptr);
     static void PopupCriticalDoubleAttackDamage(int dmg, const glm::vec3& pos,
-                                                const glm::vec3& forward, int size,
-                                                float delayTime,
+                                                const glm::vec3& forward, int size, float delayTime,
                                                 CUtil::NormalCallbackFunc finishCb = nullptr);
     // Shows "闪避" whatever str says.
     static void PopupDodgeDamage(const std::string& str, const glm::vec3& pos,

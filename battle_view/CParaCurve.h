@@ -31,8 +31,7 @@ public:
 
     // The arc at t: x, y and z of the line clamped to the two ends, plus the arc
     // term offsetY * t - offsetY * t * t, which is not clamped.
-    static glm::vec3 Parabola(const glm::vec3& start, const glm::vec3& end, float offsetY,
-                              float t);
+    static glm::vec3 Parabola(const glm::vec3& start, const glm::vec3& end, float offsetY, float t);
 
 protected:
     void OnDestroy() override;

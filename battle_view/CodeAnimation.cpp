@@ -344,12 +344,13 @@ Object* CodeAnimation::CreateCharacterHeadText2D(const std::string& txt, const g
     platform::Transform& t = root->transform();
     t.SetLocalPosition({pos.x, pos.y, 0});
     const float time = Sec(1.0f);
-    CSequenceExPtr seq = Slot0(root)->Append(
-        CTweenSafe::SafeDOLocalMove(t, {pos.x, pos.y + 50.0f, 0}, time)
-            ->SetEase(CTweenSafe::EASE_LINEAR));
+    CSequenceExPtr seq =
+        Slot0(root)->Append(CTweenSafe::SafeDOLocalMove(t, {pos.x, pos.y + 50.0f, 0}, time)
+                                ->SetEase(CTweenSafe::EASE_LINEAR));
     bool first = true;
     for (platform::Text* label : pair) {
-        CTweenExPtr fade = CTweenSafe::SafeDOFade(label, 0.0f, time)->SetEase(CTweenSafe::EASE_LINEAR);
+        CTweenExPtr fade =
+            CTweenSafe::SafeDOFade(label, 0.0f, time)->SetEase(CTweenSafe::EASE_LINEAR);
         if (first) {
             seq->Append(fade);
         } else {
@@ -373,7 +374,8 @@ Object* CodeAnimation::CreateCharacterFootRing(const std::string& spriteName,
     platform::Transform& t = r->transform();
     t.SetLocalScale(glm::vec3(3.0f));
     Object* root = &r->object();
-    CSequenceMgrEx::SafeSlowTween(root, CTweenSafe::SafeDOScale(t, t.localScale() * 0.9f, Sec(1.0f)))
+    CSequenceMgrEx::SafeSlowTween(root,
+                                  CTweenSafe::SafeDOScale(t, t.localScale() * 0.9f, Sec(1.0f)))
         ->SetLoops(-1, CTweenSafe::LOOPTYPE_YOYO);
     return root;
 }

@@ -35,8 +35,7 @@ public:
                                                   CUtil::NormalCallbackFunc finishCb);
     // The looping "sleep_effect" (letters "1", "2", "3" in turn) of a hero overlay;
     // isLeft mirrors "2" and "3" (a hero of the player's side).
-    static platform::Object* CreateCharacterSleepAni(platform::Transform* tranParent,
-                                                     bool isLeft);
+    static platform::Object* CreateCharacterSleepAni(platform::Transform* tranParent, bool isLeft);
     // The looping "shield_effect" ("wudi_round", breathing to 1.1) of a hero overlay.
     static platform::Object* CreateCharacterShieldAni(platform::Transform* tranParent);
 
@@ -55,8 +54,7 @@ public:
                                                 platform::Transform* tranParent,
                                                 CUtil::NormalCallbackFunc finishCb);
     // A white bold text over a black shadow, rising 50 and then fading as it grows.
-    static platform::Object* CreateCharacterHeadText2D(const std::string& txt,
-                                                       const glm::vec2& pos,
+    static platform::Object* CreateCharacterHeadText2D(const std::string& txt, const glm::vec2& pos,
                                                        platform::Transform* tranParent,
                                                        CUtil::NormalCallbackFunc finishCb);
     // A breathing ring at the feet (scale 3 to 2.7 and back, for ever).

@@ -77,12 +77,12 @@ void BattleTextsPage(Gallery& g) {
     g.Remember("Sleep", CodeAnimation::CreateCharacterSleepAni(&overlay.transform(), true));
     g.Remember("Support", CodeAnimation::CreateCharacterSupportImage(Screen(200, 330),
                                                                      "effect_zhiliao", nullptr));
-    g.Remember("BuffImage", CodeAnimation::CreateCharacterBuffImage(Screen(-40, 330),
-                                                                    "effect_jinghua"));
+    g.Remember("BuffImage",
+               CodeAnimation::CreateCharacterBuffImage(Screen(-40, 330), "effect_jinghua"));
     Gallery::Frames(11);
     // The shock ring and the hit flash are short: they start late to be caught growing.
-    g.Remember("Ring", CodeAnimation::CreateAniRoundDamage("wudi_round", &board->transform(),
-                                                           nullptr));
+    g.Remember("Ring",
+               CodeAnimation::CreateAniRoundDamage("wudi_round", &board->transform(), nullptr));
     Gallery::Frames(5);
     g.Remember("Hit", CodeAnimation::CreateCharacterHitImage(Screen(-260, 60), "effect_hit_1"));
     Gallery::Frames(1);

@@ -92,7 +92,8 @@ TEST_F(BattleTextsGalleryTest, TextsAndEffectsMidFlight) {
     EXPECT_GE(CountNear(*frame, At("BuffImage"), {30, 30}, Rgb(0x90D8FF), 40), 20);
 
     // The shock ring on the board, red around its centre and clear inside.
-    const glm::vec3 ring = CUtil::WorldPointToScreenPoint(gallery->Find("Ring")->transform().position());
+    const glm::vec3 ring =
+        CUtil::WorldPointToScreenPoint(gallery->Find("Ring")->transform().position());
     EXPECT_GE(CountNear(*frame, {ring.x, ring.y}, {260, 160}, {232, 0, 0, 255}, 40), 300);
     EXPECT_TRUE(Near(PixelAt(*frame, {ring.x, ring.y}), bg, 12));
 }

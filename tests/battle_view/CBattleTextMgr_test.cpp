@@ -12,8 +12,8 @@
 #include "core/CSequenceMgrEx.h"
 #include "design_data/CColorConf.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -85,20 +85,23 @@ TEST_F(BattleTextTest, KindsTextsColoursMotionsAndLifetimesAtBothRates) {
     };
     platform::Transform* const noParent = nullptr;  // layer 5
     const std::vector<Case> cases = {
-        {"normal int", [] { CBattleTextMgr::PopupNormalDamage(-120, kAt, kRight, 56, 0); },
-         "-120", white, Motion::DropBehind, 0.75},
+        {"normal int", [] { CBattleTextMgr::PopupNormalDamage(-120, kAt, kRight, 56, 0); }, "-120",
+         white, Motion::DropBehind, 0.75},
         {"normal text kept", [] { CBattleTextMgr::PopupNormalDamage("-07", kAt, kRight, 56, 0); },
          "-07", white, Motion::DropBehind, 0.75},
         {"critical int", [] { CBattleTextMgr::PopupCriticalDamage(-250, kAt, kLeft, 56, 0); },
          "<sprite=6>-250", red, Motion::DropBehind, 0.75},
         {"critical text read as a number",
-         [] { CBattleTextMgr::PopupCriticalDamage("+030", kAt, kLeft, 56, 0); },
-         "<sprite=6>30", red, Motion::DropBehind, 0.75},
+         [] { CBattleTextMgr::PopupCriticalDamage("+030", kAt, kLeft, 56, 0); }, "<sprite=6>30",
+         red, Motion::DropBehind, 0.75},
         {"dodge shows its word",
          [] { CBattleTextMgr::PopupDodgeDamage("whatever", kAt, kRight, 56, 0); }, "闪避",
          Byte(CColorConf::lightlightBlue), Motion::DropBehind, 0.75},
         {"empty kind is normal",
-         [] { CBattleTextMgr::Popup("", "5", 56, Color(1, 1, 1, 1), kRight, kAt, 0, nullptr, nullptr); },
+         [] {
+             CBattleTextMgr::Popup("", "5", 56, Color(1, 1, 1, 1), kRight, kAt, 0, nullptr,
+                                   nullptr);
+         },
          "5", white, Motion::DropBehind, 0.75},
         {"skill", [=] { CBattleTextMgr::PopupSkillText("烈焰斩", kAt, 28, 0, nullptr, noParent); },
          "烈焰斩", white, Motion::ShoutOut, 0.1 + 0.2 + 0.05 + 1 + 0.5},
@@ -113,10 +116,16 @@ TEST_F(BattleTextTest, KindsTextsColoursMotionsAndLifetimesAtBothRates) {
         {"warn", [] { CBattleTextMgr::PopupWarnText("未命中", kAt, 32, 0); }, "未命中",
          Byte(CColorConf::lightBlue), Motion::PopWarn, 1.4},
         {"other",
-         [] { CBattleTextMgr::Popup("其他", "哈", 32, Color(1, 1, 1, 1), kRight, kAt, 0, nullptr, nullptr); },
+         [] {
+             CBattleTextMgr::Popup("其他", "哈", 32, Color(1, 1, 1, 1), kRight, kAt, 0, nullptr,
+                                   nullptr);
+         },
          "哈", white, Motion::PopWarn, 1.4},
         {"unknown kind pops as other",
-         [] { CBattleTextMgr::Popup("奇怪", "x", 32, Color(1, 1, 1, 1), kRight, kAt, 0, nullptr, nullptr); },
+         [] {
+             CBattleTextMgr::Popup("奇怪", "x", 32, Color(1, 1, 1, 1), kRight, kAt, 0, nullptr,
+                                   nullptr);
+         },
          "x", white, Motion::PopWarn, 1.4},
     };
     for (float rate : {1.0f, 3.0f}) {
@@ -382,6 +391,13 @@ TEST_F(BattleTextTest, BadInputIsLoggedAndPopsNothing) {
         EXPECT_EQ(log.Count(), 2) << log.Text();
         EXPECT_TRUE(log.Contains("no number")) << log.Text();
     }
+    // A manager scaled to nothing shows nothing (its scale cannot be taken out).
+    platform::RectTransform& flat = platform::RectTransform::Create("Flat", Layer5());
+    CBattleTextMgr::GetBattleTextMgr(&flat.transform())->transform().SetLocalScale({0, 0, 1});
+    log.Clear();
+    CBattleTextMgr::PopupSkillText("斩", kAt, 28, 0, nullptr, &flat.transform());
+    EXPECT_TRUE(Popups(&flat.transform()).empty());
+    EXPECT_TRUE(log.Contains("scaled to zero")) << log.Text();
     // Without its label template a popup makes nothing and the caller goes on.
     cache->cachePrefabs.erase(CBattleTextMgr::kLabelTemplate);
     log.Clear();
@@ -416,8 +432,8 @@ TEST_F(BattleTextTest, TheObserverSeesEveryPopup) {
     CBattleTextMgr::PopupDodgeDamage("x", kAt, kRight, 56, 0);
     CBattleTextMgr::PopupHealText(12, kAt, 42, 0.4f);
     CBattleTextMgr::popupObserver = nullptr;
-    EXPECT_EQ(seen, (std::vector<std::string>{"普通:-4:56", "普通:-3:56", "闪避:0:56",
-                                              "治疗:+12:42"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"普通:-4:56", "普通:-3:56", "闪避:0:56", "治疗:+12:42"}));
 }
 
 }  // namespace

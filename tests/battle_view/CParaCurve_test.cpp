@@ -27,12 +27,11 @@ TEST(CParaCurveParabola, LineClampedArcNot) {
         float t;
         glm::vec3 want;
     } cases[] = {
-        {0.0f, {0, 0, 0}},
-        {1.0f, {60, 10, 0}},
-        {0.5f, {30, 42.5f, 0}},         // the line's 5 plus the arc's 150 / 4
-        {0.25f, {15, 30.625f, 0}},      // 2.5 + 37.5 - 9.375
-        {1.2f, {60, -26.0f, 0}},        // past the end: x stops, the arc dips (180 - 216)
-        {-0.2f, {0, -36.0f, 0}},        // before the start: the arc dips too (-30 - 6)
+        {0.0f, {0, 0, 0}},         {1.0f, {60, 10, 0}},
+        {0.5f, {30, 42.5f, 0}},     // the line's 5 plus the arc's 150 / 4
+        {0.25f, {15, 30.625f, 0}},  // 2.5 + 37.5 - 9.375
+        {1.2f, {60, -26.0f, 0}},    // past the end: x stops, the arc dips (180 - 216)
+        {-0.2f, {0, -36.0f, 0}},    // before the start: the arc dips too (-30 - 6)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

@@ -221,14 +221,15 @@ TEST_F(CodeAnimationTest, PopupBattleTextSpinsTwiceOnItsWay) {
         CAniTime::SetSpeedRate(rate);
         double finishedAt = -1;
         const double t0 = Now();
-        Object* o = CodeAnimation::CreateAniPopupBattleText("effect_jinghua", {100, 100, 0},
-                                                            {300, 500, 0},
-                                                            [&] { finishedAt = Now() - t0; });
+        Object* o = CodeAnimation::CreateAniPopupBattleText(
+            "effect_jinghua", {100, 100, 0}, {300, 500, 0}, [&] { finishedAt = Now() - t0; });
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->name(), "codeAni");
         EXPECT_EQ(o->transform().localScale(), glm::vec3(0));
         Handle<Object> h(o);
-        auto angle = [&] { return std::fmod(o->transform().localEulerAngles().z + 360.0f, 360.0f); };
+        auto angle = [&] {
+            return std::fmod(o->transform().localEulerAngles().z + 360.0f, 360.0f);
+        };
         RunTo(t0, Sec(0.1f));
         EXPECT_NEAR(angle(), 90.0f, 1.0f);  // 720 degrees over Sec(0.8), linear
         RunTo(t0, Sec(0.4f));
@@ -253,7 +254,8 @@ TEST_F(CodeAnimationTest, GridBlinkAndHighlineLieFlatOnTheBoard) {
         platform::Transform* board = Board();
         int blinkDone = 0, highDone = 0;
         const double t0 = Now();
-        Object* blink = CodeAnimation::CreateAniBlinkGridOnce("grid_mark", board, [&] { ++blinkDone; });
+        Object* blink =
+            CodeAnimation::CreateAniBlinkGridOnce("grid_mark", board, [&] { ++blinkDone; });
         Object* high = CodeAnimation::CreateHighlineGrid("grid_mark", board, [&] { ++highDone; });
         ASSERT_NE(blink, nullptr);
         ASSERT_NE(high, nullptr);
@@ -349,8 +351,10 @@ TEST_F(CodeAnimationTest, BuffImagesRiseAndDebuffImagesSink) {
             SCOPED_TRACE(sign);
             CAniTime::SetSpeedRate(rate);
             const double t0 = Now();
-            Object* o = sign > 0 ? CodeAnimation::CreateCharacterBuffImage({360, 640, 0}, "effect_jinghua")
-                                 : CodeAnimation::CreateCharacterDebuffImage({360, 640, 0}, "effect_jinghua");
+            Object* o =
+                sign > 0
+                    ? CodeAnimation::CreateCharacterBuffImage({360, 640, 0}, "effect_jinghua")
+                    : CodeAnimation::CreateCharacterDebuffImage({360, 640, 0}, "effect_jinghua");
             ASSERT_NE(o, nullptr);
             EXPECT_EQ(o->name(), "buffImage");
             EXPECT_EQ(o->transform().localScale(), glm::vec3(0.5f));
