@@ -13,6 +13,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -188,6 +189,33 @@ TEST_F(CodeAnimationTest, SleepMarkShowsItsLettersInTurnAndLoops) {
             Frames(1, kDt);
         }
     }
+}
+
+TEST_F(CodeAnimationTest, ASleepTemplateWithoutALetterPlaysTheOthersOnTime) {
+    cache->cachePrefabs[CodeAnimation::kSleepTemplate] = platform::Template::Parse(R"({
+        "name": "sleep_effect",
+        "children": [
+            {"name": "1", "components": [{"type": "RichText", "fields": {"text": "z", "color": "#FFFFFF00"}}]},
+            {"name": "3", "components": [{"type": "RichText", "fields": {"text": "Z", "color": "#FFFFFF00"}}]}
+        ]})",
+                                                                                   "no letter 2");
+    CDebug::Capture log;
+    const double t0 = Now();
+    Object* o = CodeAnimation::CreateCharacterSleepAni(Overlay(), true);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(log.Contains("has no letter 2")) << log.Text();
+    auto alpha = [&](const char* n) {
+        return o->FindChild(n)->GetComponent<platform::Label>()->color.a;
+    };
+    const double S = Sec(0.5f);
+    RunTo(t0, 0.01 + 1.5 * S);  // "2" would show now
+    EXPECT_GT(alpha("1"), 0.5f);
+    EXPECT_LT(alpha("3"), 0.5f);
+    RunTo(t0, 0.02 + 2.5 * S);  // "3" keeps its own time
+    EXPECT_GT(alpha("3"), 0.5f);
+    RunTo(t0, 0.02 + 3 * S + 0.5 * Sec(0.8f));
+    EXPECT_LT(alpha("1"), 0.5f);
+    EXPECT_LT(alpha("3"), 0.5f);
 }
 
 TEST_F(CodeAnimationTest, ShieldMarkBreathesUntilItsParentGoes) {
