@@ -251,42 +251,10 @@ CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {
     MakePairCardList();
 }
 
-namespace {
-
-// The paired heroes named by the skill sheet, read once while the sheet stays as it is:
-// every battle makes a computer player, and the sheet has hundreds of rows.
-struct PairTable {
-    bool known = false;
-    uint64_t sheetVersion = 0;
-    std::vector<std::vector<std::string>> pairs;
-    std::map<std::string, std::string> partners;
-
-    bool Fits() const { return known && sheetVersion == CBattleDesign::SkillSheetVersion(); }
-    void Read() {
-        known = true;
-        sheetVersion = CBattleDesign::SkillSheetVersion();
-        pairs = {{"2017", "2018"}};
-        partners.clear();
-        constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
-        for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
-            const auto& row = entry.second;
-            if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
-            pairs.push_back({row->BehaverParam1, row->BehaverParam2});
-            // One partner per design id: a later row naming the id again wins.
-            partners[row->BehaverParam1] = row->BehaverParam2;
-            partners[row->BehaverParam2] = row->BehaverParam1;
-        }
-    }
-};
-
-PairTable pairTable;
-
-}  // namespace
-
 void CCardBattleAI::MakePairCardList() {
-    if (!pairTable.Fits()) pairTable.Read();
-    pPlaceCardPairList = pairTable.pairs;
-    pPlaceCardArray = pairTable.partners;
+    const CBattleDesign::CardPairs& pairs = CBattleDesign::GetCardPairs();
+    pPlaceCardPairList = pairs.pairs;
+    pPlaceCardArray = pairs.partners;
 }
 
 // --- One action ---
@@ -504,30 +472,18 @@ bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
 // --- Magic cards ---
 
 CCardBattleAI::MagicCardSkill CCardBattleAI::MagicCardSkillOf(CCardHeroData& card) {
-    // Rows of a sheet read anew may sit where old ones were: the skills are found again.
-    // A battle holds a few magic designs; the list is also started over should it grow.
-    constexpr std::size_t kMostKnown = 64;
-    const std::uint64_t version = CBattleDesign::SkillSheetVersion();
-    if (version != magicCardSheetVersion || magicCardSkills.size() >= kMostKnown) {
-        magicCardSkills.clear();
-        magicCardSheetVersion = version;
-    }
-    const CCardDesignDataDetail* cardRow = card.GetConfig();
-    for (const auto& known : magicCardSkills) {
-        if (known.cardRow == cardRow && known.level == card.level) return known;
-    }
     MagicCardSkill skill;
-    skill.cardRow = cardRow;
-    skill.level = card.level;
-    skill.row = card.GetFirstSkillConfig(card.level);
-    if (skill.row) {
-        const std::string& behaver = skill.row->BehaverType;
-        skill.rangeCard = behaver == "hero_m_skill_range";
-        skill.powerBuff = SkillDefine::IsPowerBuff(behaver);
-        skill.addPowerBuff = SkillDefine::IsAddPowerBuff(behaver);
-        skill.targetRow = TargetRowOf(card, skill.row);
-    }
-    magicCardSkills.push_back(skill);
+    const auto& names = card.GetSkillNameList();
+    if (names.empty()) return skill;
+    const CBattleDesign::SkillRecord* record =
+        CBattleDesign::GetSkillRecordAtOrBelow(names.front(), card.level);
+    if (!record) return skill;
+    skill.row = &record->row;
+    skill.rangeCard =
+        record->Buff() == CCardBattleSkillDefine::CardBattleBuffType::hero_m_skill_range;
+    skill.powerBuff = record->IsPowerBuff();
+    skill.addPowerBuff = record->IsAddPowerBuff();
+    skill.targetRow = TargetRowOf(card, skill.row);
     return skill;
 }
 

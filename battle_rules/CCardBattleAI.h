@@ -39,19 +39,14 @@ public:
     std::vector<std::vector<std::string>> pPlaceCardPairList;
     std::map<std::string, std::string> pPlaceCardArray;
     CCardBattleField* cardBattleField = nullptr;
-    // A magic card design's first skill as the magic-card tries read it: found once for a
-    // card row and level while the skill sheet stays as it is.
+    // A magic card's first skill as the magic-card tries read it.
     struct MagicCardSkill {
-        const CCardDesignDataDetail* cardRow = nullptr;
-        int level = 0;
         const CCardHeroSkillDesignDataDetail* row = nullptr;        // null without a skill
         const CCardHeroSkillDesignDataDetail* targetRow = nullptr;  // the row its cells follow
         bool rangeCard = false;                                     // "hero_m_skill_range"
         bool powerBuff = false;
         bool addPowerBuff = false;
     };
-    std::vector<MagicCardSkill> magicCardSkills;
-    std::uint64_t magicCardSheetVersion = 0;
     // A skill the weighing chooser scored: its point and its drawn cell's entries.
     struct WeighedSkill {
         const std::string* name = nullptr;

@@ -190,7 +190,6 @@ bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::strin
     if (defendBattleHeroData->IsExistConflictBuff(row->BehaverType)) return false;
     auto buff = std::make_shared<CCardBattleBuff>(&field, attackSide, attackCardId, skillName,
                                                   skillLevel, std::max(field.turnIndex, 3));
-    buff->UseLookedUpRow(row);
     buff->effectTurnIndex = effectiveTurn;
     // The pair is built in place: no list of copies is made first.
     auto& target = buff->targets.emplace_back();
