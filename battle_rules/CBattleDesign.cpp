@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,15 +54,66 @@ struct SkillLevels {
     }
 };
 
-// FNV-1a over the whole name.
-struct NameHash {
-    std::size_t operator()(const std::string& text) const noexcept {
-        uint64_t h = 0xcbf29ce484222325ULL;
-        for (const char c : text) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 0x100000001b3ULL;
+// The skill names of a catalogue in an open-addressed table of a power-of-two size, at most
+// half full. A name hashes by its length and its first and last eight bytes (all of a
+// shorter one); a hit compares the whole name.
+class NameTable {
+public:
+    std::size_t Find(std::string_view name) const {
+        if (slots.empty()) return kNone;
+        for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.entry == kNone) return kNone;
+            if (slot.name == name) return slot.entry;
         }
-        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    // The entry of a name, added as `next` when it is new.
+    std::size_t FindOrAdd(const std::string& name, std::size_t next) {
+        if ((count + 1) * 2 > slots.size()) Grow();
+        for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (slot.entry == kNone) {
+                slot.name = name;
+                slot.entry = next;
+                ++count;
+                return next;
+            }
+            if (slot.name == name) return slot.entry;
+        }
+    }
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+private:
+    struct Slot {
+        std::string name;
+        std::size_t entry = kNone;
+    };
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+    std::size_t count = 0;
+
+    static uint64_t Hash(std::string_view name) {
+        uint64_t a = 0;
+        uint64_t b = 0;
+        if (name.size() >= 8) {
+            std::memcpy(&a, name.data(), 8);
+            std::memcpy(&b, name.data() + name.size() - 8, 8);
+        } else {
+            std::memcpy(&a, name.data(), name.size());
+        }
+        const uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
+        return h ^ (h >> 29);
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        mask = slots.size() - 1;
+        for (Slot& slot : old) {
+            if (slot.entry == kNone) continue;
+            std::size_t i = Hash(slot.name) & mask;
+            while (slots[i].entry != kNone) i = (i + 1) & mask;
+            slots[i] = std::move(slot);
+        }
     }
 };
 
@@ -74,14 +125,15 @@ public:
     const uint64_t version;
 
     const SkillLevels* LevelsOf(const std::string& name) const {
-        const auto it = skills.find(name);
-        return it == skills.end() ? nullptr : &it->second;
+        const std::size_t entry = names.Find(name);
+        return entry == NameTable::kNone ? nullptr : &skills[entry];
     }
     const CBattleDesign::CardPairs& Pairs() const { return pairs; }
 
 private:
     std::vector<std::unique_ptr<SkillRecord>> records;
-    std::unordered_map<std::string, SkillLevels, NameHash> skills;
+    NameTable names;
+    std::vector<SkillLevels> skills;  // by the names' entries
     CBattleDesign::CardPairs pairs;
 
     void Build() {
@@ -98,7 +150,9 @@ private:
                 CDebug::LogWarningFormat("skill row {0} level {1}: a number column is no integer",
                                          record->row.SkillName, record->row.SkillLevel);
             }
-            SkillLevels& levels = skills[key.substr(0, cut)];
+            const std::size_t entry = names.FindOrAdd(key.substr(0, cut), skills.size());
+            if (entry == skills.size()) skills.emplace_back();
+            SkillLevels& levels = skills[entry];
             if (*level >= 0 && *level < SkillLevels::kMostDirectLevels) {
                 if (static_cast<int>(levels.first.size()) <= *level) {
                     levels.first.resize(static_cast<std::size_t>(*level) + 1, nullptr);
@@ -108,7 +162,7 @@ private:
                 levels.sparse[*level] = record;
             }
         }
-        for (auto& [name, levels] : skills) {
+        for (SkillLevels& levels : skills) {
             levels.atOrBelow.assign(levels.first.size(), nullptr);
             const SkillRecord* best = nullptr;
             for (std::size_t level = 1; level < levels.first.size(); ++level) {
@@ -131,12 +185,18 @@ private:
 };
 
 // The catalogue of the skill sheet's current version, built on first use after a change.
+std::unique_ptr<Catalogue> current;
+
+[[gnu::noinline]] const Catalogue& Rebuild(uint64_t version) {
+    current.reset();
+    current = std::make_unique<Catalogue>(version);
+    return *current;
+}
+
 const Catalogue& Current() {
-    static std::unique_ptr<Catalogue> current;
     const uint64_t version = CCardHeroSkillDesignData::Version();
     if (!current || current->version != version) [[unlikely]] {
-        current.reset();
-        current = std::make_unique<Catalogue>(version);
+        return Rebuild(version);
     }
     return *current;
 }
