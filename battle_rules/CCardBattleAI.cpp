@@ -169,7 +169,7 @@ PlacementCards FirstToPlace(const std::vector<CCardBattleAI::CardPtr>& hand) {
 const CCardBattleAI::CardPtr* FindHandCard(const CCardBattleMaster& side,
                                            const std::string& cardDId) {
     for (const auto& card : side.handCardList) {
-        if (CCardBattleMaster::SameId(card->cardDId, cardDId)) return &card;
+        if (card->cardDId == cardDId) return &card;
     }
     return nullptr;
 }

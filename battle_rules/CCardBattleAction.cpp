@@ -4,11 +4,12 @@
 
 namespace {
 
-// The type is a constant, so its text is stored without a length scan, and the payload goes
-// straight into its alternative of the value.
+// A record of that kind, with its type text; the payload goes straight into its alternative
+// of the value.
 template <typename Payload>
-inline FakeActionDataPtr Envelope(const std::string& side, const char* type, Payload&& payload) {
-    return MakeFake<FakeActionData>(side, type, std::forward<Payload>(payload));
+inline FakeActionDataPtr Envelope(const std::string& side, FakeActionKind kind, Payload&& payload) {
+    return MakeFake<FakeActionData>(side, std::string(FakeActionKindName(kind)),
+                                    std::forward<Payload>(payload), kind);
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ FakeActionDataPtr CCardBattleAction::Append(FakeActionDataPtr record) {
 FakeActionDataPtr CCardBattleAction::CreatePlaceCardOper(const std::string& side,
                                                          const std::string& cardId, int posId) {
     return Envelope(
-        side, CCardBattleDefine::ACTION_PLACE_CARD,
+        side, FakeActionKind::PlaceCard,
         MakeFake<FakePlaceCardOper>(side, cardId, MakeFake<FakeGridPosition>(side, posId)));
 }
 
@@ -57,7 +58,7 @@ FakeActionDataPtr CCardBattleAction::CreateSwitchHeroOper(const std::string& sid
                                                           const std::string& side2, int posId2) {
     auto pos1 = MakeFake<FakeGridPosition>(side1, posId1);
     auto pos2 = MakeFake<FakeGridPosition>(side2, posId2);
-    return Envelope(side1, CCardBattleDefine::ACTION_SWITCH_HERO,
+    return Envelope(side1, FakeActionKind::SwitchHero,
                     MakeFake<FakeSwitchHeroOper>(std::move(pos1), std::move(pos2)));
 }
 
@@ -65,7 +66,7 @@ FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
     const std::string& attackSide, const std::string& heroId, const std::string& skillName,
     FakeDamageList dmgs, bool isHit, const std::string& popSkillName,
     const std::shared_ptr<FakeSkillTipsList>& tips) {
-    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_DO_ATTACK,
+    return Envelope(attackSide, FakeActionKind::HeroDoAttack,
                     MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName,
                                                    isHit, std::move(dmgs), tips));
 }
@@ -76,89 +77,85 @@ FakeActionDataPtr CCardBattleAction::CreateHeroBackDamageOper(const std::string&
                                                               const FakeDamageList& dmgs,
                                                               const std::string& popSkillName) {
     return Envelope(
-        attackSide, CCardBattleDefine::ACTION_HERO_BACK_DAMAGE,
+        attackSide, FakeActionKind::HeroBackDamage,
         MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName, true, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackOper(const std::string& attackSide,
                                                             const std::string& cardId,
                                                             const FakeDamageList& dmgs) {
-    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK,
+    return Envelope(attackSide, FakeActionKind::CardDoAttack,
                     MakeFake<FakeCardDoAttackOper>(attackSide, cardId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackNoCardOper(const std::string& attackSide,
                                                                   const std::string& cardDId,
                                                                   const FakeDamageList& dmgs) {
-    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK_NO_CARD,
+    return Envelope(attackSide, FakeActionKind::CardDoAttackNoCard,
                     MakeFake<FakeCardDoAttackOper>(attackSide, cardDId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateTurnFinishOper(const std::string& side) {
-    return Envelope(side, CCardBattleDefine::ACTION_TURN_FINISH, std::monostate{});
+    return Envelope(side, FakeActionKind::TurnFinish, std::monostate{});
 }
 
 FakeActionDataPtr CCardBattleAction::CreateEndActionOper(const std::string& side) {
-    return Envelope(side, CCardBattleDefine::ACTION_END_ACTION, std::monostate{});
+    return Envelope(side, FakeActionKind::EndAction, std::monostate{});
 }
 
 FakeActionDataPtr CCardBattleAction::CreateDrawCardOper(const std::string& side, int oper) {
-    return Envelope(side, CCardBattleDefine::ACTION_DRAW_CARD, MakeFake<FakeDrawCardData>(oper));
+    return Envelope(side, FakeActionKind::DrawCard, MakeFake<FakeDrawCardData>(oper));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(const std::string& side,
                                                            const std::string& heroId) {
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_UPGRADE,
+    return Envelope(side, FakeActionKind::HeroUpgrade,
                     MakeFake<FakeHeroUpgradeOper>(side, heroId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(
     const std::shared_ptr<FakeHeroUpgradeOper>& payload) {
-    return Envelope(payload ? payload->side : std::string(), CCardBattleDefine::ACTION_HERO_UPGRADE,
-                    payload);
+    return Envelope(payload ? payload->side : std::string(), FakeActionKind::HeroUpgrade, payload);
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& supperCardId) {
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_SUMMON,
+    return Envelope(side, FakeActionKind::HeroSummon,
                     MakeFake<FakeHeroSummonOper>(side, heroId, supperCardId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(
     const std::shared_ptr<FakeHeroSummonOper>& payload) {
-    return Envelope(payload ? payload->side : std::string(), CCardBattleDefine::ACTION_HERO_SUMMON,
-                    payload);
+    return Envelope(payload ? payload->side : std::string(), FakeActionKind::HeroSummon, payload);
 }
 
 FakeActionDataPtr CCardBattleAction::CreateBattleResultOper(
     const std::string& winSide, const std::shared_ptr<RewardList>& rewards) {
-    return Envelope(winSide, CCardBattleDefine::ACTION_BATTLE_RESULT,
-                    MakeFake<FakeRewards>(rewards));
+    return Envelope(winSide, FakeActionKind::BattleResult, MakeFake<FakeRewards>(rewards));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroReviveOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& passiveSkillName) {
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_REVIVE,
+    return Envelope(side, FakeActionKind::HeroRevive,
                     MakeFake<FakeHeroReviveOper>(side, heroId, passiveSkillName));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateRoundStepChangeOper(const std::string& side, int round,
                                                                int step) {
-    return Envelope(side, CCardBattleDefine::ACTION_ROUND_STEP_CHANGE,
+    return Envelope(side, FakeActionKind::RoundStepChange,
                     MakeFake<FakeRoundStepData>(side, round, step));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateErrorTipsOper(const std::string& side, int errorCode) {
-    return Envelope(side, CCardBattleDefine::ACTION_ERROR_TIPS,
-                    MakeFake<FakeErrorTipsData>(errorCode));
+    return Envelope(side, FakeActionKind::ErrorTips, MakeFake<FakeErrorTipsData>(errorCode));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSkillTipsOper(const std::string& side,
                                                          const std::string& heroId, int posId,
                                                          const std::string& tips, int tipsType) {
-    return Envelope(side, CCardBattleDefine::ACTION_SKILL_TIPS,
+    return Envelope(side, FakeActionKind::SkillTips,
                     CreateSkillTipsData(side, heroId, posId, tips, tipsType));
 }
 

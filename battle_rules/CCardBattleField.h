@@ -5,7 +5,6 @@
 // attack and damage rules and the result. Every visible step goes to the record queue.
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,16 +78,13 @@ public:
         return cardBattleAI ? cardBattleAI.get() : MakeCardBattleAI();
     }
     // The side of that name after lower-casing, or null.
-    // Nearly every query starts here, nearly always with a name spelled in lower case: that
-    // test is inline, the others are not.
     CCardBattleMaster* GetMasterBySide(const std::string& side) {
-        if (side.size() == 4 && std::memcmp(side.data(), "blue", 4) == 0) {
-            return blueBattleMaster.get();
-        }
-        if (side.size() == 3 && std::memcmp(side.data(), "red", 3) == 0) {
-            return redBattleMaster.get();
-        }
-        return GetMasterBySideIgnoringCase(side);
+        const auto which = CCardBattleDefine::SideOf(side);
+        return which ? GetMaster(*which) : nullptr;
+    }
+    CCardBattleMaster* GetMaster(CCardBattleDefine::BattleSide side) {
+        return side == CCardBattleDefine::BattleSide::blue ? blueBattleMaster.get()
+                                                           : redBattleMaster.get();
     }
 
     // --- Running the battle ---
@@ -321,7 +317,6 @@ public:
 private:
     CCardBattleAction* MakeCardBattleAction();
     CCardBattleAI* MakeCardBattleAI();
-    CCardBattleMaster* GetMasterBySideIgnoringCase(const std::string& side);
     // IsHeroCanUseSkill past the action and hero-state checks.
     int UsableOfRow(CCardBattleHeroData* hero, const CBattleDesign::SkillRecord* record,
                     int usedEnergy);

@@ -31,61 +31,6 @@ constexpr auto kRangeNameViews = [] {
     return views;
 }();
 
-// Range names are read on every target query: a lookup hashes the length and three
-// letters into a table that holds at most one range per slot, then compares that name.
-constexpr std::size_t kShortestRangeName = 3;
-constexpr std::size_t kLongestRangeName = 14;
-constexpr int kRangeSlots = 64;
-
-constexpr int RangeSlot(std::string_view name) {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
-    return static_cast<int>((name.size() + 7 * at(0) + 17 * at(1) + 4 * at(name.size() - 1)) %
-                            kRangeSlots);
-}
-
-template <typename T>
-T Load(const char* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-// Whether two texts of the same length (2 to 16) match: two overlapping word loads each,
-// cheaper than a call to memcmp for names this short.
-bool SameShortText(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        return Load<std::uint64_t>(a) == Load<std::uint64_t>(b) &&
-               Load<std::uint64_t>(a + n - 8) == Load<std::uint64_t>(b + n - 8);
-    }
-    if (n >= 4) {
-        return Load<std::uint32_t>(a) == Load<std::uint32_t>(b) &&
-               Load<std::uint32_t>(a + n - 4) == Load<std::uint32_t>(b + n - 4);
-    }
-    return Load<std::uint16_t>(a) == Load<std::uint16_t>(b) && a[n - 1] == b[n - 1];
-}
-static_assert(kShortestRangeName >= 2 && kLongestRangeName <= 16);
-
-struct RangeTable {
-    std::array<signed char, kRangeSlots> ranges{};
-    bool fits = true;  // every name in its length bounds and in a slot of its own
-};
-constexpr RangeTable kRangeTable = [] {
-    RangeTable table{};
-    table.ranges.fill(-1);
-    for (int i = 0; i < CCardBattlePosDefine::kRangeCount; ++i) {
-        const std::string_view name = kRangeNameViews[i];
-        if (name.size() < kShortestRangeName || name.size() > kLongestRangeName) {
-            table.fits = false;
-            continue;
-        }
-        signed char& slot = table.ranges[RangeSlot(name)];
-        if (slot >= 0) table.fits = false;
-        slot = static_cast<signed char>(i);
-    }
-    return table;
-}();
-static_assert(kRangeTable.fits, "range names collide in the lookup table");
-
 constexpr int kOwn = 1;
 constexpr int kOther = 2;
 constexpr int kMaxPosId = CCardBattlePosDefine::ProBattleMasterPosId;
@@ -242,15 +187,10 @@ CCardBattlePosDefine::PosList CCardBattlePosDefine::CellRefs::ToList() const {
 
 std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::RangeFromName(
     std::string_view name) {
-    if (name.size() < kShortestRangeName || name.size() > kLongestRangeName) return std::nullopt;
-    const int id = kRangeTable.ranges[RangeSlot(name)];
-    if (id < 0) return std::nullopt;
-    const std::string_view candidate = kRangeNameViews[id];
-    if (candidate.size() != name.size() ||
-        !SameShortText(candidate.data(), name.data(), name.size())) {
-        return std::nullopt;
+    for (std::size_t i = 0; i < kRangeNameViews.size(); ++i) {
+        if (kRangeNameViews[i] == name) return static_cast<CardBattleRange>(i);
     }
-    return static_cast<CardBattleRange>(id);
+    return std::nullopt;
 }
 
 const char* CCardBattlePosDefine::RangeName(CardBattleRange range) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -234,11 +235,58 @@ using FakeActionValue =
                  std::shared_ptr<FakeErrorTipsData>, std::shared_ptr<FakeSkillTipsData>,
                  std::shared_ptr<FakeRewards>>;
 
-// The envelope of every record.
+// The record types. Each is one entry here, which gives the enumeration and its type text.
+#define FAKE_ACTION_KINDS(X) \
+    X(PlaceCard)             \
+    X(SwitchHero)            \
+    X(HeroDoAttack)          \
+    X(HeroBackDamage)        \
+    X(CardDoAttack)          \
+    X(CardDoAttackNoCard)    \
+    X(TurnFinish)            \
+    X(EndAction)             \
+    X(DrawCard)              \
+    X(HeroUpgrade)           \
+    X(HeroSummon)            \
+    X(BattleResult)          \
+    X(HeroRevive)            \
+    X(RoundStepChange)       \
+    X(ErrorTips)             \
+    X(SkillTips)
+
+#define FAKE_ACTION_KIND_ENTRY(name) name,
+// none: a type text that names no record type.
+enum class FakeActionKind : unsigned char { none, FAKE_ACTION_KINDS(FAKE_ACTION_KIND_ENTRY) };
+#undef FAKE_ACTION_KIND_ENTRY
+
+#define FAKE_ACTION_KIND_TEXT(name) #name,
+inline constexpr std::string_view kFakeActionKindNames[] = {
+    "", FAKE_ACTION_KINDS(FAKE_ACTION_KIND_TEXT)};
+#undef FAKE_ACTION_KIND_TEXT
+
+// The type text of a kind; "" for none.
+constexpr std::string_view FakeActionKindName(FakeActionKind kind) {
+    return kFakeActionKindNames[static_cast<std::size_t>(kind)];
+}
+// The kind a type text names; none for any other text.
+constexpr FakeActionKind FakeActionKindOf(std::string_view type) {
+    for (std::size_t i = 1; i < std::size(kFakeActionKindNames); ++i) {
+        if (kFakeActionKindNames[i] == type) return static_cast<FakeActionKind>(i);
+    }
+    return FakeActionKind::none;
+}
+
+// The envelope of every record. `type` is the record's type text; the builders also
+// store its kind, and a record made with the text alone is told by the text.
 struct FakeActionData {
     std::string side;
     std::string type;
     FakeActionValue value;
+    FakeActionKind kind = FakeActionKind::none;
+
+    FakeActionKind Kind() const {
+        return kind != FakeActionKind::none ? kind : FakeActionKindOf(type);
+    }
 
     bool HasValue() const { return !std::holds_alternative<std::monostate>(value); }
     // The payload when it is of record type T, else null.
