@@ -128,6 +128,9 @@ public:
     // The same row with its numbers, or null.
     static const SkillRecord* GetSkillRecordAtOrBelow(const std::string& skillName, int skillLevel);
     static const CardPairs& GetCardPairs();
+    // The version of the catalogue an entry belongs to: an entry found while it stays the
+    // same is still the catalogue's. Never 0.
+    static uint64_t CatalogueVersion() { return CCardHeroSkillDesignData::Version() + 1; }
     // The card's quality 1 to 3, or 0 when the id is unknown.
     static int GetCardQualityIndex(const std::string& cardDId);
 };

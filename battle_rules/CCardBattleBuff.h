@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,9 +125,13 @@ private:
     // The catalogue's entry of skillName at skillLevel, or null without a row; config
     // follows it.
     const Record* SkillRecord() {
-        const Record* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
-        config = record ? &record->row : nullptr;
-        return record;
+        const uint64_t version = CBattleDesign::CatalogueVersion();
+        if (version != recordVersion_) {
+            record_ = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+            recordVersion_ = version;
+        }
+        config = record_ ? &record_->row : nullptr;
+        return record_;
     }
     bool InGroup(Group group);
     // GetEffectTargetHeroData and GetEffectTargetMaster on the entry the caller has taken.
@@ -140,5 +145,9 @@ private:
     void CountUse(Group group);
     // CheckPowerBuff then CheckRangeBuff, as a trigger ends.
     void CountPowerAndRangeUse();
+
+    // The entry SkillRecord found and the catalogue version it belongs to (0: none yet).
+    const Record* record_ = nullptr;
+    uint64_t recordVersion_ = 0;
 };
 using CCardBattleBuffPtr = std::shared_ptr<CCardBattleBuff>;

@@ -31,6 +31,21 @@ constexpr auto kRangeNameViews = [] {
     return views;
 }();
 
+// The range ids of each name length, in value order (-1 ends a list): a name is compared
+// only with the names of its length.
+constexpr std::size_t kMostRangesOfALength = 8;
+constexpr auto kRangesByLength = [] {
+    std::array<std::array<signed char, kMostRangesOfALength>, 16> table{};
+    for (auto& ids : table) ids.fill(-1);
+    for (std::size_t i = 0; i < kRangeNameViews.size(); ++i) {
+        auto& ids = table[kRangeNameViews[i].size()];
+        std::size_t n = 0;
+        while (ids[n] >= 0) ++n;  // a length with too many names fails to compile here
+        ids[n] = static_cast<signed char>(i);
+    }
+    return table;
+}();
+
 constexpr int kOwn = 1;
 constexpr int kOther = 2;
 constexpr int kMaxPosId = CCardBattlePosDefine::ProBattleMasterPosId;
@@ -187,8 +202,12 @@ CCardBattlePosDefine::PosList CCardBattlePosDefine::CellRefs::ToList() const {
 
 std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::RangeFromName(
     std::string_view name) {
-    for (std::size_t i = 0; i < kRangeNameViews.size(); ++i) {
-        if (kRangeNameViews[i] == name) return static_cast<CardBattleRange>(i);
+    if (name.size() >= kRangesByLength.size()) return std::nullopt;
+    for (const signed char id : kRangesByLength[name.size()]) {
+        if (id < 0) break;
+        if (kRangeNameViews[static_cast<std::size_t>(id)] == name) {
+            return static_cast<CardBattleRange>(id);
+        }
     }
     return std::nullopt;
 }
