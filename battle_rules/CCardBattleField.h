@@ -80,11 +80,9 @@ public:
     // The side of that name after lower-casing, or null.
     CCardBattleMaster* GetMasterBySide(const std::string& side) {
         const auto which = CCardBattleDefine::SideOf(side);
-        return which ? GetMaster(*which) : nullptr;
-    }
-    CCardBattleMaster* GetMaster(CCardBattleDefine::BattleSide side) {
-        return side == CCardBattleDefine::BattleSide::blue ? blueBattleMaster.get()
-                                                           : redBattleMaster.get();
+        if (!which) return nullptr;
+        return *which == CCardBattleDefine::BattleSide::blue ? blueBattleMaster.get()
+                                                             : redBattleMaster.get();
     }
 
     // --- Running the battle ---
@@ -317,21 +315,11 @@ public:
 private:
     CCardBattleAction* MakeCardBattleAction();
     CCardBattleAI* MakeCardBattleAI();
-    // IsHeroCanUseSkill past the action and hero-state checks.
-    int UsableOfRow(CCardBattleHeroData* hero, const CBattleDesign::SkillRecord* record,
-                    int usedEnergy);
     // IsHeroCanAttackGrid for the hero standing at the attack cell and the skill's row,
     // both found by the caller.
     bool ReachesCellOfRow(const CCardBattleHeroData& attacker,
                           const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
                           int defendPos);
-    // CheckAfterHeroDoAttack with the row of skillName at skillLevel, looked up by the
-    // caller (null when there is none).
-    void CheckAfterAttackOfRow(CCardBattleMaster* attackCardBattleMaster,
-                               const HeroPtr& attackBattleHeroData,
-                               const CCardHeroSkillDesignDataDetail* row,
-                               const std::string& skillName, int skillLevel, int oldHeroLevel,
-                               int totalDamage, bool isFromBackDamage);
 };
 
 // Inline: every action and every computer try asks them first.

@@ -619,8 +619,7 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {
         attacker->SetStatus(CCardBattleDefine::Finish);
     }
-    CheckAfterAttackOfRow(master, attacker, row, skillName, skillLevel, oldLevel, totalDamage,
-                          false);
+    CheckAfterHeroDoAttack(master, attacker, skillName, skillLevel, oldLevel, totalDamage, false);
     HeroDoBackAttack(defender, attacker);
     return true;
 }

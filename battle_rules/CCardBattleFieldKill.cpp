@@ -42,18 +42,8 @@ void CCardBattleField::CheckAfterHeroDoAttack(CCardBattleMaster* attackCardBattl
                                               int oldHeroLevel, int totalDamage,
                                               bool isFromBackDamage) {
     if (!attackBattleHeroData) return;
-    CheckAfterAttackOfRow(attackCardBattleMaster, attackBattleHeroData,
-                          CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
-                          skillName, skillLevel, oldHeroLevel, totalDamage, isFromBackDamage);
-}
-
-void CCardBattleField::CheckAfterAttackOfRow(CCardBattleMaster* attackCardBattleMaster,
-                                             const HeroPtr& attackBattleHeroData,
-                                             const CCardHeroSkillDesignDataDetail* row,
-                                             const std::string& skillName, int skillLevel,
-                                             int oldHeroLevel, int totalDamage,
-                                             bool isFromBackDamage) {
-    if (!attackBattleHeroData) return;
+    const CCardHeroSkillDesignDataDetail* row =
+        CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     CCardBattleHeroData& hero = *attackBattleHeroData;
     if (!isFromBackDamage) {
         hero.CheckBuffAfterUseSkill();

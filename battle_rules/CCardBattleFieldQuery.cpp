@@ -357,14 +357,10 @@ bool CCardBattleField::IsAnyHeroCanMove(const std::string& side) {
 
 int CCardBattleField::IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
                                         const std::string& skillName, int usedEnergy) {
-    if (!IsAllowAction(side)) return -1;
     CCardBattleHeroData* hero = FindHero(side, heroId);
-    if (!hero || hero->isNotAllowAttack || hero->sleepFlag || hero->reviveFlag ||
-        hero->status != CCardBattleDefine::Idle) {
-        return -1;
-    }
-    return UsableOfRow(hero, CBattleDesign::GetSkillRecordAtOrBelow(skillName, hero->level),
-                       usedEnergy);
+    return IsHeroCanUseSkill(
+        side, hero, hero ? CBattleDesign::GetSkillRecordAtOrBelow(skillName, hero->level) : nullptr,
+        usedEnergy);
 }
 
 int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
@@ -374,11 +370,6 @@ int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHero
         hero->status != CCardBattleDefine::Idle) {
         return -1;
     }
-    return UsableOfRow(hero, record, usedEnergy);
-}
-
-int CCardBattleField::UsableOfRow(CCardBattleHeroData* hero,
-                                  const CBattleDesign::SkillRecord* record, int usedEnergy) {
     if (!record || !HasEnergyForRecord(*this, *hero, *record, usedEnergy)) {
         return CCardErrorCode::NOT_ENOUGH_ENERGY;
     }
