@@ -55,30 +55,31 @@ struct SkillLevels {
 };
 
 // The skill names of a catalogue in an open-addressed table of a power-of-two size, at most
-// half full. A name hashes by its length and its first and last eight bytes (all of a
-// shorter one); a hit compares the whole name.
+// half full. A name hashes by its length and its first and last bytes; a slot keeps its
+// name's hash, and a hit compares the whole name.
 class NameTable {
 public:
     std::size_t Find(std::string_view name) const {
         if (slots.empty()) return kNone;
-        for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+        const uint64_t hash = Hash(name);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots[i];
             if (slot.entry == kNone) return kNone;
-            if (slot.name == name) return slot.entry;
+            if (slot.hash == hash && slot.name == name) return slot.entry;
         }
     }
     // The entry of a name, added as `next` when it is new.
     std::size_t FindOrAdd(const std::string& name, std::size_t next) {
         if ((count + 1) * 2 > slots.size()) Grow();
-        for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+        const uint64_t hash = Hash(name);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
             if (slot.entry == kNone) {
-                slot.name = name;
-                slot.entry = next;
+                slot = Slot{name, hash, next};
                 ++count;
                 return next;
             }
-            if (slot.name == name) return slot.entry;
+            if (slot.hash == hash && slot.name == name) return slot.entry;
         }
     }
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -86,6 +87,7 @@ public:
 private:
     struct Slot {
         std::string name;
+        uint64_t hash = 0;
         std::size_t entry = kNone;
     };
     std::vector<Slot> slots;
@@ -93,15 +95,24 @@ private:
     std::size_t count = 0;
 
     static uint64_t Hash(std::string_view name) {
+        const char* p = name.data();
+        const std::size_t n = name.size();
         uint64_t a = 0;
         uint64_t b = 0;
-        if (name.size() >= 8) {
-            std::memcpy(&a, name.data(), 8);
-            std::memcpy(&b, name.data() + name.size() - 8, 8);
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t x = 0;
+            uint32_t y = 0;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, p + n - 4, 4);
+            a = x;
+            b = y;
         } else {
-            std::memcpy(&a, name.data(), name.size());
+            for (std::size_t i = 0; i < n; ++i) a = a << 8 | static_cast<unsigned char>(p[i]);
         }
-        const uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
+        const uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ n;
         return h ^ (h >> 29);
     }
     void Grow() {
@@ -110,7 +121,7 @@ private:
         mask = slots.size() - 1;
         for (Slot& slot : old) {
             if (slot.entry == kNone) continue;
-            std::size_t i = Hash(slot.name) & mask;
+            std::size_t i = slot.hash & mask;
             while (slots[i].entry != kNone) i = (i + 1) & mask;
             slots[i] = std::move(slot);
         }

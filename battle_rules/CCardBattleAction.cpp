@@ -6,10 +6,10 @@ namespace {
 
 // A record of that kind, with its type text; the payload goes straight into its alternative
 // of the value.
-template <typename Payload>
-inline FakeActionDataPtr Envelope(const std::string& side, FakeActionKind kind, Payload&& payload) {
-    return MakeFake<FakeActionData>(side, std::string(FakeActionKindName(kind)),
-                                    std::forward<Payload>(payload), kind);
+template <FakeActionKind Kind, typename Payload>
+inline FakeActionDataPtr Envelope(const std::string& side, Payload&& payload) {
+    static constexpr std::string_view kType = FakeActionKindName(Kind);
+    return MakeFake<FakeActionData>(side, std::string(kType), std::forward<Payload>(payload), Kind);
 }
 
 }  // namespace
@@ -49,25 +49,24 @@ FakeActionDataPtr CCardBattleAction::Append(FakeActionDataPtr record) {
 
 FakeActionDataPtr CCardBattleAction::CreatePlaceCardOper(const std::string& side,
                                                          const std::string& cardId, int posId) {
-    return Envelope(
-        side, FakeActionKind::PlaceCard,
-        MakeFake<FakePlaceCardOper>(side, cardId, MakeFake<FakeGridPosition>(side, posId)));
+    return Envelope<FakeActionKind::PlaceCard>(
+        side, MakeFake<FakePlaceCardOper>(side, cardId, MakeFake<FakeGridPosition>(side, posId)));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSwitchHeroOper(const std::string& side1, int posId1,
                                                           const std::string& side2, int posId2) {
     auto pos1 = MakeFake<FakeGridPosition>(side1, posId1);
     auto pos2 = MakeFake<FakeGridPosition>(side2, posId2);
-    return Envelope(side1, FakeActionKind::SwitchHero,
-                    MakeFake<FakeSwitchHeroOper>(std::move(pos1), std::move(pos2)));
+    return Envelope<FakeActionKind::SwitchHero>(
+        side1, MakeFake<FakeSwitchHeroOper>(std::move(pos1), std::move(pos2)));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
     const std::string& attackSide, const std::string& heroId, const std::string& skillName,
     FakeDamageList dmgs, bool isHit, const std::string& popSkillName,
     const std::shared_ptr<FakeSkillTipsList>& tips) {
-    return Envelope(attackSide, FakeActionKind::HeroDoAttack,
-                    MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName,
+    return Envelope<FakeActionKind::HeroDoAttack>(
+        attackSide, MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName,
                                                    isHit, std::move(dmgs), tips));
 }
 
@@ -76,87 +75,87 @@ FakeActionDataPtr CCardBattleAction::CreateHeroBackDamageOper(const std::string&
                                                               const std::string& skillName,
                                                               const FakeDamageList& dmgs,
                                                               const std::string& popSkillName) {
-    return Envelope(
-        attackSide, FakeActionKind::HeroBackDamage,
+    return Envelope<FakeActionKind::HeroBackDamage>(
+        attackSide,
         MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName, true, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackOper(const std::string& attackSide,
                                                             const std::string& cardId,
                                                             const FakeDamageList& dmgs) {
-    return Envelope(attackSide, FakeActionKind::CardDoAttack,
-                    MakeFake<FakeCardDoAttackOper>(attackSide, cardId, dmgs));
+    return Envelope<FakeActionKind::CardDoAttack>(
+        attackSide, MakeFake<FakeCardDoAttackOper>(attackSide, cardId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackNoCardOper(const std::string& attackSide,
                                                                   const std::string& cardDId,
                                                                   const FakeDamageList& dmgs) {
-    return Envelope(attackSide, FakeActionKind::CardDoAttackNoCard,
-                    MakeFake<FakeCardDoAttackOper>(attackSide, cardDId, dmgs));
+    return Envelope<FakeActionKind::CardDoAttackNoCard>(
+        attackSide, MakeFake<FakeCardDoAttackOper>(attackSide, cardDId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateTurnFinishOper(const std::string& side) {
-    return Envelope(side, FakeActionKind::TurnFinish, std::monostate{});
+    return Envelope<FakeActionKind::TurnFinish>(side, std::monostate{});
 }
 
 FakeActionDataPtr CCardBattleAction::CreateEndActionOper(const std::string& side) {
-    return Envelope(side, FakeActionKind::EndAction, std::monostate{});
+    return Envelope<FakeActionKind::EndAction>(side, std::monostate{});
 }
 
 FakeActionDataPtr CCardBattleAction::CreateDrawCardOper(const std::string& side, int oper) {
-    return Envelope(side, FakeActionKind::DrawCard, MakeFake<FakeDrawCardData>(oper));
+    return Envelope<FakeActionKind::DrawCard>(side, MakeFake<FakeDrawCardData>(oper));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(const std::string& side,
                                                            const std::string& heroId) {
-    return Envelope(side, FakeActionKind::HeroUpgrade,
-                    MakeFake<FakeHeroUpgradeOper>(side, heroId, false));
+    return Envelope<FakeActionKind::HeroUpgrade>(
+        side, MakeFake<FakeHeroUpgradeOper>(side, heroId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(
     const std::shared_ptr<FakeHeroUpgradeOper>& payload) {
-    return Envelope(payload ? payload->side : std::string(), FakeActionKind::HeroUpgrade, payload);
+    return Envelope<FakeActionKind::HeroUpgrade>(payload ? payload->side : std::string(), payload);
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& supperCardId) {
-    return Envelope(side, FakeActionKind::HeroSummon,
-                    MakeFake<FakeHeroSummonOper>(side, heroId, supperCardId, false));
+    return Envelope<FakeActionKind::HeroSummon>(
+        side, MakeFake<FakeHeroSummonOper>(side, heroId, supperCardId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(
     const std::shared_ptr<FakeHeroSummonOper>& payload) {
-    return Envelope(payload ? payload->side : std::string(), FakeActionKind::HeroSummon, payload);
+    return Envelope<FakeActionKind::HeroSummon>(payload ? payload->side : std::string(), payload);
 }
 
 FakeActionDataPtr CCardBattleAction::CreateBattleResultOper(
     const std::string& winSide, const std::shared_ptr<RewardList>& rewards) {
-    return Envelope(winSide, FakeActionKind::BattleResult, MakeFake<FakeRewards>(rewards));
+    return Envelope<FakeActionKind::BattleResult>(winSide, MakeFake<FakeRewards>(rewards));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroReviveOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& passiveSkillName) {
-    return Envelope(side, FakeActionKind::HeroRevive,
-                    MakeFake<FakeHeroReviveOper>(side, heroId, passiveSkillName));
+    return Envelope<FakeActionKind::HeroRevive>(
+        side, MakeFake<FakeHeroReviveOper>(side, heroId, passiveSkillName));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateRoundStepChangeOper(const std::string& side, int round,
                                                                int step) {
-    return Envelope(side, FakeActionKind::RoundStepChange,
-                    MakeFake<FakeRoundStepData>(side, round, step));
+    return Envelope<FakeActionKind::RoundStepChange>(
+        side, MakeFake<FakeRoundStepData>(side, round, step));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateErrorTipsOper(const std::string& side, int errorCode) {
-    return Envelope(side, FakeActionKind::ErrorTips, MakeFake<FakeErrorTipsData>(errorCode));
+    return Envelope<FakeActionKind::ErrorTips>(side, MakeFake<FakeErrorTipsData>(errorCode));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSkillTipsOper(const std::string& side,
                                                          const std::string& heroId, int posId,
                                                          const std::string& tips, int tipsType) {
-    return Envelope(side, FakeActionKind::SkillTips,
-                    CreateSkillTipsData(side, heroId, posId, tips, tipsType));
+    return Envelope<FakeActionKind::SkillTips>(
+        side, CreateSkillTipsData(side, heroId, posId, tips, tipsType));
 }
 
 FakeSkillTipsDataPtr CCardBattleAction::CreateSkillTipsData(const std::string& side,

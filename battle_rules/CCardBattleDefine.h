@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class CCardBattleMaster;
@@ -41,6 +42,12 @@ public:
     enum class BattleSide : unsigned char { blue, red };
     // The side a name gives, without regard to ASCII case; none for another name.
     static constexpr std::optional<BattleSide> SideOf(std::string_view side) {
+        // Nearly every name comes in lower case: those two are compared at their own length.
+        using Traits = std::char_traits<char>;
+        if (side.size() == 4 && Traits::compare(side.data(), "blue", 4) == 0) {
+            return BattleSide::blue;
+        }
+        if (side.size() == 3 && Traits::compare(side.data(), "red", 3) == 0) return BattleSide::red;
         if (SideIs(side, "blue")) return BattleSide::blue;
         if (SideIs(side, "red")) return BattleSide::red;
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -389,7 +390,7 @@ public:
     struct Shared {
         CCardBattleHeroData* attacker = nullptr;
         const FakeGridPosition* attackPos = nullptr;
-        const std::string* range = nullptr;
+        std::optional<CCardBattlePosDefine::CardBattleRange> range;  // none: no known name
         int totalAtk = 0;
         CCardBattleSkillDefine::CardBattleDamageType damageType{};
         bool levelDamage = false;

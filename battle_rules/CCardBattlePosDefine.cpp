@@ -1102,8 +1102,16 @@ std::optional<DeltaList> CCardBattlePosDefine::GetAllNotMeAttackPosList(
 bool CCardBattlePosDefine::CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
                                                   const FakeGridPosition* defendPos,
                                                   std::string_view skillRange, HitCells& cells) {
+    return CollectHeroAttackCells(battleType, attackPos, defendPos, RangeFromName(skillRange),
+                                  cells);
+}
+
+bool CCardBattlePosDefine::CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
+                                                  const FakeGridPosition* defendPos,
+                                                  const std::optional<CardBattleRange>& range,
+                                                  HitCells& cells) {
     cells.Clear();
-    if (const auto range = RangeFromName(skillRange)) {
+    if (range) {
         switch (*range) {
             case Range::weak_line:
                 return WeakLineHits(battleType, attackPos, defendPos, cells);
