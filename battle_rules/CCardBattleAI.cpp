@@ -84,18 +84,11 @@ bool IsBackCell(int posId) {
 }
 
 // The hero on the side's cell 1 when it may step back to a free cell 2, else null.
-// `logs` tells that the cell-1 hero has no card row, so that asking again logs again.
-CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side, bool& logs) {
+CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
     CCardBattleHeroData* hero = field.FindHero(side.side, 1);
     const bool can =
         hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
-    logs = hero && !hero->HasLoadedConfig();
     return can ? hero : nullptr;
-}
-
-CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
-    bool logs = false;
-    return CanStepBack(field, side, logs);
 }
 
 // Whether the hero's passives have it strike before it steps back.
@@ -109,12 +102,9 @@ bool StrikesBeforeSteppingBack(CCardBattleHeroData& hero) {
     return false;
 }
 
-// Cell 1's hero steps back to make room when a front card waits; `asked` is set once the
-// request goes to the field.
-bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattleHeroData& hero,
-              bool& asked) {
+// Cell 1's hero steps back to make room when a front card waits.
+bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattleHeroData& hero) {
     if (side.GetHandCardCountByType("1") < 1) return false;
-    asked = true;
     return field.DoAction(CCardBattleAction::CreateSwitchHeroOper(hero.side, 1, hero.side, 2));
 }
 
@@ -262,29 +252,12 @@ void CCardBattleAI::MakePairCardList() {
 bool CCardBattleAI::DoBattleAction(CCardBattleMaster* side, bool& isFinish) {
     isFinish = false;
     if (side && cardBattleField) {
-        CCardBattleField& field = *cardBattleField;
-        // Both placement tries read one look at the free cells; it is taken again only once
-        // a request went to the field in between.
-        bool asked = false;
-        std::uint32_t freeBits = field.GetCanPlaceGridBits(side->side);
-        if (PlacePairedCard(side, freeBits, asked)) return true;
-        // The strike-then-step-back try and the step-back try share one look at cell 1; it
-        // is asked again after a strike was tried, or when asking logs.
-        bool logs = false;
-        CCardBattleHeroData* stepper = CanStepBack(field, *side, logs);
-        if (stepper && StrikesBeforeSteppingBack(*stepper)) {
-            if (DoHeroAttackAction(side)) return true;
-            asked = true;
-            stepper = CanStepBack(field, *side);
-        } else if (logs) {
-            stepper = CanStepBack(field, *side);
+        // The first try whose request the field accepts is the action.
+        if (DoSpecailPlaceCardAction(side) || DoSpecailHeroAttackAction(side) ||
+            DoMoveBackAction(side) || DoPlaceCardAction(side) || DoCardAttackAction1(side) ||
+            DoHeroAttackAction(side) || DoCardAttackAction2(side)) {
+            return true;
         }
-        if (stepper && StepBack(field, *side, *stepper, asked)) return true;
-        if (asked) freeBits = field.GetCanPlaceGridBits(side->side);
-        if (PlaceStrongestCard(side, freeBits, asked)) return true;
-        if (DoCardAttackAction1(side)) return true;
-        if (DoHeroAttackAction(side)) return true;
-        if (DoCardAttackAction2(side)) return true;
     }
     DoTurnFinishAction(side);
     isFinish = true;
@@ -302,11 +275,10 @@ void CCardBattleAI::DoTurnFinishAction(CCardBattleMaster* side) {
 
 bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    bool asked = false;
-    return PlacePairedCard(side, cardBattleField->GetCanPlaceGridBits(side->side), asked);
+    return PlacePairedCard(side, cardBattleField->GetCanPlaceGridBits(side->side));
 }
 
-bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked) {
+bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits) {
     CCardBattleField& field = *cardBattleField;
     if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
     // No pair is looked for without a free cell: a grid's cell numbers all fit the bits.
@@ -337,19 +309,16 @@ bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeB
     if (!card) return false;
     const PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
     if (freeCells.empty()) return false;
-    asked = true;
     return field.DoAction(
         CCardBattleAction::CreatePlaceCardOper(side->side, card->cardId, freeCells.front()->index));
 }
 
 bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    bool asked = false;
-    return PlaceStrongestCard(side, cardBattleField->GetCanPlaceGridBits(side->side), asked);
+    return PlaceStrongestCard(side, cardBattleField->GetCanPlaceGridBits(side->side));
 }
 
-bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits,
-                                       bool& asked) {
+bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits) {
     CCardBattleField& field = *cardBattleField;
     if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
     // Only cells 1 to 4 are ever taken, the lower of a row first, so the free cells are read
@@ -364,16 +333,14 @@ bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t fr
     if (std::any_of(hand.begin(), hand.end(), [](const CardPtr& c) { return !c->config; })) {
         // A card without a row logs each time its type is asked: the sorted copy asks as
         // many times as it always did.
-        asked = true;
         return PlaceBySortedHand(side, field.GetCanPlaceGridsBySide(side->side, false));
     }
     const PosPtr front = frontId ? field.GetCanPlaceGrid(side->side, frontId) : nullptr;
     const PosPtr back = backId ? field.GetCanPlaceGrid(side->side, backId) : nullptr;
     const auto [frontCard, backCard] = FirstToPlace(hand);
     // A refused placement falls through to the next try, as the front-then-back helpers do.
-    const auto place = [&field, &asked](const PosPtr& cell, const CardPtr& card) {
+    const auto place = [&field](const PosPtr& cell, const CardPtr& card) {
         if (!cell || !card) return false;
-        asked = true;
         return field.DoAction(
             CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
     };
@@ -461,8 +428,7 @@ bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
 bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
-    bool asked = false;
-    return hero && StepBack(*cardBattleField, *side, *hero, asked);
+    return hero && StepBack(*cardBattleField, *side, *hero);
 }
 
 bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {

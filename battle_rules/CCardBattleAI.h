@@ -95,10 +95,9 @@ public:
     void DoTurnFinishAction(CCardBattleMaster* side);
 
     void MakePairCardList();
-    // The two placement tries on free-cell bits read beforehand (GetCanPlaceGridBits);
-    // `asked` is set once a request goes to the field.
-    bool PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked);
-    bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked);
+    // The two placement tries on the side's free-cell bits (GetCanPlaceGridBits).
+    bool PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits);
+    bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits);
     // The first skill of a hand card of type "3".
     MagicCardSkill MagicCardSkillOf(CCardHeroData& card);
     // The placement tries over the free cells sorted by number and a copy of the hand sorted
