@@ -687,7 +687,7 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
                                                         w.hits.data() + w.hits.size()));
             if (c == 0 || best < point) {
                 best = point;
-                w.hits.erase(w.hits.begin(), w.hits.begin() + first);
+                w.hits.erase(w.hits.begin(), w.hits.begin() + static_cast<std::ptrdiff_t>(first));
                 w.tiedStarts.clear();
                 first = 0;
             }

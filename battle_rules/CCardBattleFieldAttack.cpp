@@ -434,7 +434,7 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
                                      int dmg, int dmgReduce, bool aimed, int) {
                           const Hit hit{&hero, &pos, dmg, dmgReduce};
                           if (aimed) {
-                              hits.insert(hits.begin() + first, hit);
+                              hits.insert(hits.begin() + static_cast<std::ptrdiff_t>(first), hit);
                           } else {
                               hits.push_back(hit);
                           }

@@ -151,7 +151,9 @@ bool CCardBattleField::HeroDoAttack(const HeroPtr& attackBattleHeroData,
                                     const std::string& assignSkillRange, bool isFromBackDamage,
                                     const std::string& popSkillName) {
     if (!attackBattleHeroData || !defendPosParam) return true;
-    const HeroPtr attacker = attackBattleHeroData;
+    // A share of its own: the attack may take the attacker off the list the caller read.
+    const HeroPtr attacker =
+        attackBattleHeroData;  // NOLINT(performance-unnecessary-copy-initialization)
     // A counter's own "HeroBackDamage" record was played already: it gets no other.
     FakeActionDataPtr record;
     if (!isFromBackDamage) {

@@ -35,13 +35,13 @@ constexpr auto kRangeNameViews = [] {
 // only with the names of its length.
 constexpr std::size_t kMostRangesOfALength = 8;
 constexpr auto kRangesByLength = [] {
-    std::array<std::array<signed char, kMostRangesOfALength>, 16> table{};
+    std::array<std::array<int, kMostRangesOfALength>, 16> table{};
     for (auto& ids : table) ids.fill(-1);
     for (std::size_t i = 0; i < kRangeNameViews.size(); ++i) {
         auto& ids = table[kRangeNameViews[i].size()];
         std::size_t n = 0;
         while (ids[n] >= 0) ++n;  // a length with too many names fails to compile here
-        ids[n] = static_cast<signed char>(i);
+        ids[n] = static_cast<int>(i);
     }
     return table;
 }();
@@ -97,9 +97,9 @@ struct GridInfo {
     std::array<CellInfo, kMaxCells> cells{};
     int count = 0;
     // [side slot][id]: the first cell in grid order with that side and id, -1 for none.
-    std::array<std::array<signed char, kMaxPosId + 1>, 2> at{};
+    std::array<std::array<std::int16_t, kMaxPosId + 1>, 2> at{};
     // [cell][cell]: the floored distance between two cells, as the melee ranges read it.
-    std::array<std::array<signed char, kMaxCells>, kMaxCells> floorDistance{};
+    std::array<std::array<std::int16_t, kMaxCells>, kMaxCells> floorDistance{};
 };
 
 GridInfo BuildInfo(const Grid* grid) {
@@ -114,7 +114,7 @@ GridInfo BuildInfo(const Grid* grid) {
             const int slot = SideSlot(cell->side);
             if (slot >= 0 && cell->index >= 0 && cell->index <= kMaxPosId &&
                 info.at[slot][cell->index] < 0) {
-                info.at[slot][cell->index] = static_cast<signed char>(info.count);
+                info.at[slot][cell->index] = static_cast<std::int16_t>(info.count);
             }
             info.cells[info.count++] = CellInfo{x, y, slot, cell->index, &cell};
         }
@@ -123,7 +123,7 @@ GridInfo BuildInfo(const Grid* grid) {
         for (int j = 0; j < info.count; ++j) {
             const CellInfo& a = info.cells[i];
             const CellInfo& b = info.cells[j];
-            info.floorDistance[i][j] = static_cast<signed char>(
+            info.floorDistance[i][j] = static_cast<std::int16_t>(
                 std::floor(CCardBattlePosDefine::GetDistance(a.x, a.y, b.x, b.y)));
         }
     }
@@ -203,7 +203,7 @@ CCardBattlePosDefine::PosList CCardBattlePosDefine::CellRefs::ToList() const {
 std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::RangeFromName(
     std::string_view name) {
     if (name.size() >= kRangesByLength.size()) return std::nullopt;
-    for (const signed char id : kRangesByLength[name.size()]) {
+    for (const int id : kRangesByLength[name.size()]) {
         if (id < 0) break;
         if (kRangeNameViews[static_cast<std::size_t>(id)] == name) {
             return static_cast<CardBattleRange>(id);
