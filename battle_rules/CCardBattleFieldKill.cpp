@@ -152,8 +152,8 @@ bool CCardBattleField::HeroDoAttack(const HeroPtr& attackBattleHeroData,
                                     const std::string& popSkillName) {
     if (!attackBattleHeroData || !defendPosParam) return true;
     // A share of its own: the attack may take the attacker off the list the caller read.
-    const HeroPtr attacker =
-        attackBattleHeroData;  // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const HeroPtr attacker = attackBattleHeroData;
     // A counter's own "HeroBackDamage" record was played already: it gets no other.
     FakeActionDataPtr record;
     if (!isFromBackDamage) {
