@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle_view/CCardBattleLauncher.h"
 #include "design_data/CDesignData.h"
 #include "platform/app/App.h"
 #include "platform/app/OffscreenFrames.h"
@@ -41,6 +42,21 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", config.frames, "stop after this many frames (0: until closed)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", config.screenshot, "write the last frame to this PNG file");
+    std::string battle;
+    CCardBattleLauncher::Options battleOptions;
+    cli.add_option("--battle", battle, "enter the battle SYSTEM:STAGE once the main screen is up")
+        ->check(CLI::Validator(
+            [&battleOptions](std::string& text) {
+                return CCardBattleLauncher::ParseBattle(text, battleOptions.system,
+                                                        battleOptions.stage)
+                           ? std::string()
+                           : std::string("SYSTEM:STAGE with a system of 1, 2, 3, 6 or 7");
+            },
+            "SYSTEM:STAGE"));
+    cli.add_flag("--battle-auto", battleOptions.autoPlay,
+                 "the computer plays the player's side of that battle");
+    cli.add_option("--battle-speed", battleOptions.speed, "animation speed 1, 2 or 3 of that battle")
+        ->check(CLI::Range(1, 3));
     CLI11_PARSE(cli, argc, argv);
 
     const fs::path data = dataDir.empty() ? DefaultDataDir(argv[0]) : fs::path(dataDir);
@@ -63,6 +79,7 @@ int main(int argc, char** argv) {
     auto scene = platform::Template::LoadFile((data / "Scenes" / "MainScene.json").string());
     if (!scene) return 2;
     platform::LoadScene(*scene);
+    if (!battle.empty()) CCardBattleLauncher::Install(battleOptions);
 
     if (config.headless) platform::InstallOffscreenScreenshots();
     return platform::App::Run(config);

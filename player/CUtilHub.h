@@ -2,6 +2,11 @@
 // The hub refreshes the model calls by their CUtil names. Each reaches its panel through
 // CPlayerHubHooks and does nothing when that panel is not on canvas layer 0.
 
+#include <memory>
+#include <vector>
+
+class CCardRewardData;
+
 namespace CUtil {
 
 // When the top bar exists, shows the six balances of the player on it.
@@ -23,5 +28,10 @@ void HideMainUI();
 void ShowMainUI();
 // The bottom bar's red and new dots, then the right bar's red dots, when they exist.
 void UpadteUIRedNewPoint();
+
+// Opens the battle reward pop-up "CCardBattleRewardUI" on layer 11 with the win value
+// (1 won, 2 lost) and, when a list is given, its reward lines (hub_ui/CCardRewardUI.cpp).
+void ShowBattleRewardUI(std::shared_ptr<std::vector<std::shared_ptr<CCardRewardData>>> listRewad,
+                        int winLoseValue);
 
 }  // namespace CUtil

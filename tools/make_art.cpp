@@ -11,7 +11,8 @@
 //   label=TEXT     what is written on it (default: the name without "ui2_", split at "_");
 //                  "label=" draws no text
 //   style=S        frame (default): a framed panel; solid: flat colour; round: a disc;
-//                  star: a five-pointed star
+//                  star: a five-pointed star; ring: a glow frame as wide as the left
+//                  border, fading outward, with a faint middle
 //   color=#RRGGBB  its colour (default: one made from the name)
 //   border=L,B,R,T nine-slice borders in pixels, kept in the atlas index
 // The atlas is written as PATH.png and PATH.atlas.json in the assets' atlas format:
@@ -111,7 +112,7 @@ bool ParseList(const std::string& path, ArtList& out) {
                 e.label = v;
                 e.hasLabel = true;
             } else if (k == "style") {
-                if (v != "frame" && v != "solid" && v != "round" && v != "star")
+                if (v != "frame" && v != "solid" && v != "round" && v != "star" && v != "ring")
                     return Fail(path, lineNo, "unknown style '" + v + "'");
                 e.style = v;
             } else if (k == "color") {
@@ -362,6 +363,14 @@ Canvas DrawEntry(const Entry& e, Labeler& labels) {
         };
         c.Shape(dark, [&](float x, float y) { return inside(x, y, 1.0f); });
         c.Shape(base, [&](float x, float y) { return inside(x, y, 0.8f); });
+    } else if (e.style == "ring") {
+        const int b = std::max(2, e.border[0]);
+        for (int y = 0; y < e.height; ++y)
+            for (int x = 0; x < e.width; ++x) {
+                const int d = std::min({x, y, e.width - 1 - x, e.height - 1 - y});
+                const float a = d < b ? (d + 1.0f) / b : 0.04f;
+                c.Fill(x, y, x + 1, y + 1, {base.r, base.g, base.b, a});
+            }
     } else {  // frame
         const int t = std::max({2, e.width / 24, e.border[0] / 2});
         c.Fill(0, 0, e.width, e.height, dark);

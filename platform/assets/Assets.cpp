@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-enum class Kind { Template, Sprite, Atlas, Audio, Text, Material };
+enum class Kind { Template, Sprite, Atlas, Audio, Text, Material, Mesh };
 
 struct State {
     std::filesystem::path root = "data";
@@ -53,6 +53,25 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
 bool IsFile(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
+}
+
+// A list of n-number arrays; false for any other shape.
+template <int N, typename V>
+bool ReadTuples(const nlohmann::json& doc, const char* key, std::vector<V>& out) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return true;
+    if (!it->is_array()) return false;
+    out.reserve(it->size());
+    for (const auto& e : *it) {
+        if (!e.is_array() || e.size() != N) return false;
+        V v{};
+        for (int i = 0; i < N; ++i) {
+            if (!e[i].is_number()) return false;
+            v[i] = e[i].get<float>();
+        }
+        out.push_back(v);
+    }
+    return true;
 }
 
 }  // namespace
@@ -191,6 +210,72 @@ std::shared_ptr<Material> Assets::LoadMaterial(std::string_view path) {
         for (const auto& [k, v] : it->items())
             if (v.is_string()) m->textures[k] = v.get<std::string>();
     return Keep(Kind::Material, path, std::move(m));
+}
+
+std::shared_ptr<Mesh> Assets::LoadMesh(std::string_view path) {
+    if (auto m = Cached<Mesh>(Kind::Mesh, path)) return m;
+    const auto file = Resolve(path, ".mesh.json");
+    if (!file) return nullptr;
+    std::string text;
+    if (!ReadFile(*file, text)) {
+        LogError("mesh '{}' not found ({})", path, file->string());
+        return nullptr;
+    }
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("vertices") ||
+        !doc.contains("triangles")) {
+        LogError("mesh '{}': not a mesh (needs \"vertices\" and \"triangles\")", path);
+        return nullptr;
+    }
+    std::vector<glm::vec3> vertices, normals;
+    std::vector<glm::vec4> colors;
+    std::vector<glm::vec2> uv;
+    if (!ReadTuples<3>(doc, "vertices", vertices) || !ReadTuples<3>(doc, "normals", normals) ||
+        !ReadTuples<4>(doc, "colors", colors) || !ReadTuples<2>(doc, "uv", uv)) {
+        LogError("mesh '{}': a vertex list holds something other than number tuples", path);
+        return nullptr;
+    }
+    const auto& tj = doc["triangles"];
+    std::vector<int> triangles;
+    if (tj.is_array()) {
+        triangles.reserve(tj.size());
+        for (const auto& i : tj) {
+            if (!i.is_number_integer()) break;
+            triangles.push_back(i.get<int>());
+        }
+    }
+    if (!tj.is_array() || triangles.size() != tj.size() || triangles.size() % 3 != 0) {
+        LogError("mesh '{}': triangles must be whole index triples", path);
+        return nullptr;
+    }
+    for (int i : triangles) {
+        if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) {
+            LogError("mesh '{}': triangle index {} is outside the {} vertices", path, i,
+                     vertices.size());
+            return nullptr;
+        }
+    }
+    const auto perVertex = [&](std::size_t n, const char* what) {
+        if (n == 0 || n == vertices.size()) return true;
+        LogError("mesh '{}': {} {} for {} vertices", path, n, what, vertices.size());
+        return false;
+    };
+    if (!perVertex(normals.size(), "normals") || !perVertex(colors.size(), "colours") ||
+        !perVertex(uv.size(), "uv")) {
+        return nullptr;
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = BaseName(path);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->SetColors(std::move(colors));
+    mesh->SetUVs(std::move(uv));
+    if (normals.empty()) {
+        mesh->RecalculateNormals();
+    } else {
+        mesh->SetNormals(std::move(normals));
+    }
+    return Keep(Kind::Mesh, path, std::move(mesh));
 }
 
 void Assets::RegisterShader(std::string name) {

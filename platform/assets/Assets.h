@@ -11,6 +11,10 @@
 //   text              <path>.txt         read as bytes (UTF-8 text or enciphered tables)
 //   material          <path>.mat.json    {"shader": name, "floats": {..}, "colors": {..},
 //                                         "textures": {..}} — the renderer interprets it
+//   mesh              <path>.mesh.json   {"vertices": [[x,y,z]..], "triangles": [i..],
+//                                         "normals": [[x,y,z]..], "colors": [[r,g,b,a]..],
+//                                         "uv": [[u,v]..]} — all but vertices and triangles
+//                                         optional; normals, colours and uv one per vertex
 // Shaders are not files: the renderer registers the names it can draw with.
 //
 // A missing or unreadable resource answers null with a log entry, never a
@@ -30,6 +34,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/Mesh.h"
 #include "platform/scene/Template.h"
 
 namespace platform {
@@ -72,6 +77,9 @@ public:
                                                     std::string_view preferredExtension = {});
     static std::shared_ptr<TextAsset> LoadText(std::string_view path);
     static std::shared_ptr<Material> LoadMaterial(std::string_view path);
+    // Shared by every user: change a copy, not the loaded mesh. A truncated or
+    // malformed file (lists of the wrong length, an index past the vertices) is null.
+    static std::shared_ptr<Mesh> LoadMesh(std::string_view path);
 
     // ---- shaders ----
     static void RegisterShader(std::string name);

@@ -1,5 +1,6 @@
 #include "platform/render/Drawable.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/render/ComponentSet.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
@@ -14,8 +15,27 @@ ComponentSet<Drawable>& Drawables() {
 
 }  // namespace
 
-PLATFORM_COMPONENT(MeshRenderer, "MeshRenderer", t.Field("layer", &MeshRenderer::layer);
-                   t.Field("sortingOrder", &MeshRenderer::sortingOrder));
+// "mesh" and "material" name resource files (Assets::LoadMesh, LoadMaterial); a
+// missing one is logged by the loader and leaves the renderer without it.
+PLATFORM_COMPONENT(
+    MeshRenderer, "MeshRenderer", t.Field("layer", &MeshRenderer::layer);
+    t.Field("sortingOrder", &MeshRenderer::sortingOrder);
+    t.Setter("mesh",
+             [](MeshRenderer& r, const Json& j, LinkContext&) {
+                 if (!j.is_string()) return false;
+                 r.meshPath = j.get<std::string>();
+                 r.mesh = r.meshPath.empty() ? nullptr : Assets::LoadMesh(r.meshPath);
+                 return true;
+             });
+    t.Setter("material", [](MeshRenderer& r, const Json& j, LinkContext&) {
+        if (!j.is_string()) return false;
+        r.materialPath = j.get<std::string>();
+        if (r.materialPath.empty()) return true;
+        if (auto m = Assets::LoadMaterial(r.materialPath)) {
+            r.SetSharedMaterial(RenderMaterial::FromAsset(*m));
+        }
+        return true;
+    }));
 
 Drawable::~Drawable() {
     Drawables().Remove(this);

@@ -5,6 +5,7 @@
 // and a world-space box.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -53,6 +54,9 @@ class MeshRenderer : public Drawable {
 public:
     MeshRenderer();
     std::shared_ptr<Mesh> mesh;
+    // The resource paths a template named for the mesh and the material ("" for none).
+    std::string meshPath;
+    std::string materialPath;
     // The mesh's bounds through the object's world matrix; zero at the origin without a mesh.
     Bounds bounds() const override;
 };

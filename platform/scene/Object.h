@@ -4,6 +4,7 @@
 // owns its children, the scene owns the roots.
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -110,6 +111,12 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // ---- origin ----
+    // The template node this object was built from, or null for objects made in
+    // code; it lets a live object be instantiated again (InstantiateCopy).
+    const nlohmann::json* templateNode() const { return templateNode_; }
+    const std::shared_ptr<const nlohmann::json>& templateDocument() const { return templateDoc_; }
+
     // Visits this object and its descendants in pre-order (skipping inactive
     // subtrees unless includeInactive) while visit answers true.
     template <typename F>
@@ -121,6 +128,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class TemplateBuilder;
     explicit Object(std::string name);
 
     template <typename F>
@@ -141,6 +149,8 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<const nlohmann::json> templateDoc_;
+    const nlohmann::json* templateNode_ = nullptr;
 };
 
 // Convenience for holding a link to an object.

@@ -127,16 +127,29 @@ std::shared_ptr<const Template> Template::ChildAt(std::size_t index) const {
     return t;
 }
 
+std::shared_ptr<const Template> Template::Of(const Object& object) {
+    if (!object.templateNode() || !object.templateDocument()) return nullptr;
+    auto t = std::shared_ptr<Template>(new Template());
+    t->doc_ = object.templateDocument();
+    t->node_ = object.templateNode();
+    t->source_ = object.name();
+    return t;
+}
+
 // ---- instantiation ----
 
 class TemplateBuilder {
 public:
-    static Object* Build(const Template& templ, Object* parent) {
+    static Object* Build(const Template& templ, Object* parent, bool dormant = false) {
         Scene& s = Scene::Current();
         ++s.constructionDepth_;
         LinkContext ctx;
-        Object* root = BuildNode(templ.root(), parent, ctx, templ.sourceName());
-        root->SetName(root->name() + "(Clone)");
+        Object* root = BuildNode(templ.root(), parent, ctx, templ.sourceName(), templ.doc_);
+        if (dormant) {
+            root->SetActive(false);
+        } else {
+            root->SetName(root->name() + "(Clone)");
+        }
         ctx.ResolveAll(*root);
         --s.constructionDepth_;
         if (s.constructionDepth_ == 0 && root->activeInHierarchy()) s.ActivateSubtree(root);
@@ -163,9 +176,11 @@ private:
     }
 
     static Object* BuildNode(const Json& node, Object* parent, LinkContext& ctx,
-                             const std::string& src) {
+                             const std::string& src, const std::shared_ptr<const Json>& doc) {
         Scene& s = Scene::Current();
         Object* o = s.CreateObject(node.value("name", std::string("Object")), parent);
+        o->templateDoc_ = doc;
+        o->templateNode_ = &node;
         if (node.contains("active") && node["active"].is_boolean())
             o->SetActive(node["active"].get<bool>());
         glm::vec3 pos(0.0f), rot(0.0f), scale(1.0f);
@@ -181,7 +196,7 @@ private:
         }
         if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
             for (const Json& k : *kids)
-                if (k.is_object()) BuildNode(k, o, ctx, src);
+                if (k.is_object()) BuildNode(k, o, ctx, src, doc);
         }
         return o;
     }
@@ -217,6 +232,19 @@ private:
 
 Object* Instantiate(const Template& templ, Object* parent) {
     return TemplateBuilder::Build(templ, parent);
+}
+
+Object* InstantiateDormant(const Template& templ) {
+    return TemplateBuilder::Build(templ, nullptr, true);
+}
+
+Object* InstantiateCopy(const Object& original, Object* parent) {
+    auto t = Template::Of(original);
+    if (!t) {
+        LogError("'{}' was not built from a template and cannot be copied", original.name());
+        return nullptr;
+    }
+    return Instantiate(*t, parent);
 }
 
 }  // namespace platform

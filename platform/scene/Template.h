@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -92,6 +93,31 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
             if (!j[i].is_number()) return false;
             out[i] = j[i].get<float>();
         }
+        return true;
+    }
+};
+
+// Integer vectors ([0, 2, -1]); a fraction is refused.
+template <int N>
+struct FieldCodec<glm::vec<N, int, glm::defaultp>> {
+    static bool Read(const Json& j, glm::vec<N, int, glm::defaultp>& out, LinkContext&) {
+        if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) return false;
+        for (int i = 0; i < N; ++i) {
+            if (!j[i].is_number_integer()) return false;
+            out[i] = j[i].get<int>();
+        }
+        return true;
+    }
+};
+
+// Quaternions are written x, y, z, w.
+template <>
+struct FieldCodec<glm::quat> {
+    static bool Read(const Json& j, glm::quat& out, LinkContext&) {
+        if (!j.is_array() || j.size() != 4) return false;
+        for (const Json& e : j)
+            if (!e.is_number()) return false;
+        out = glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
         return true;
     }
 };
@@ -222,8 +248,12 @@ public:
     // The i-th child node of this template's root, as a template; null past the end.
     std::shared_ptr<const Template> ChildAt(std::size_t index) const;
     std::size_t childCount() const;
+    // The node a live object was built from, as a template; null for an object
+    // made in code.
+    static std::shared_ptr<const Template> Of(const Object& object);
 
 private:
+    friend class TemplateBuilder;
     std::shared_ptr<const Json> doc_;
     const Json* node_ = nullptr;
     std::string source_;
@@ -233,6 +263,15 @@ private:
 // keeps the template root's local values and is named "<name>(Clone)". All
 // wake-ups run before this returns: objects in pre-order, components in order.
 Object* Instantiate(const Template& templ, Object* parent = nullptr);
+
+// Builds an inactive root instance whose components never wake or start while
+// it stays inactive, and which draws nothing: its authored fields can be read
+// as they are in the file. Named like the template root, without "(Clone)".
+Object* InstantiateDormant(const Template& templ);
+
+// A new instance of the template node a live object was built from (its authored
+// values, not its current ones) under parent; null (logged) for an object made in code.
+Object* InstantiateCopy(const Object& original, Object* parent = nullptr);
 
 // Builds a scene description: each child of the template root becomes a root
 // object of the scene under its own name, in order. Answers the roots made.

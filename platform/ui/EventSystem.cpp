@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Guard.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -23,6 +24,7 @@ struct State {
     glm::vec2 position{0.0f};
     float threshold = 10.0f;
     bool pressed = false;
+    int downFrame = -1;  // the frame whose input routed the last press
     PointerEventData data;
     ObjectHandle clickTarget;
     std::vector<ObjectHandle> hovered;
@@ -158,6 +160,7 @@ void Down(glm::vec2 pos) {
     Object* hit = EventSystem::RaycastObject(pos);
     s.data.pointerCurrentRaycast = hit;
     s.pressed = true;
+    s.downFrame = Time::FrameCount();
     s.hovered = Chain(hit);
     Object* press = EventSystem::GetHandler(hit, PointerEventKind::Down);
     Object* click = EventSystem::GetHandler(hit, PointerEventKind::Click);
@@ -247,6 +250,9 @@ glm::vec2 EventSystem::pointerPosition() {
 }
 bool EventSystem::pointerPressed() {
     return S().pressed;
+}
+bool EventSystem::pointerWentDownThisFrame() {
+    return S().downFrame >= 0 && S().downFrame == Time::FrameCount();
 }
 float EventSystem::dragThreshold() {
     return S().threshold;

@@ -40,6 +40,8 @@ public:
     // The present pointer position in screen pixels.
     static glm::vec2 pointerPosition();
     static bool pointerPressed();
+    // True in a frame in which the pointer went down (routed in this frame's input).
+    static bool pointerWentDownThisFrame();
     static float dragThreshold();
     static void SetDragThreshold(float pixels);
 

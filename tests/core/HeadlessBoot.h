@@ -22,9 +22,11 @@
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "player/CPlayerData.h"
+#include "ui/CGlobalRaycastHit.h"
 #include "ui/CLoadingUI.h"
 #include "ui/CUI.h"
 
@@ -88,6 +90,8 @@ public:
         CPlayerData::ResetForTests();
         CAudioHelper::ResetForTests();
         CUI::canvas.Reset();
+        CGlobalRaycastHit::ResetForTests();
+        platform::EventSystem::ResetForTests();
         CResources::popupTips = nullptr;
         CUtil::popupTipsItemHook = nullptr;
         CSunLight::instance = nullptr;

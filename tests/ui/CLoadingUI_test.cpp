@@ -1,6 +1,7 @@
 #include "ui/CLoadingUI.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         UITestScene::SetUp();
         root = fs::temp_directory_path() /
-               (std::string("cloadingui_") +
+               (std::string("cloadingui_") + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Txts");

@@ -68,8 +68,8 @@ TEST_F(CPanelTest, EveryButtonGetsAClickerAndAClickNamesItsIndex) {
     EXPECT_EQ(p->GetButtonClicker(-1), nullptr);
     EXPECT_EQ(p->GetButtonClicker(3), nullptr);
 
-    p->GetButtonClicker(1)->Click();
-    p->GetButtonClicker(2)->Click();
+    p->GetButtonClicker(1)->CallCallback(std::string("Click"));
+    p->GetButtonClicker(2)->CallCallback(std::string("Click"));
     EXPECT_EQ(p->clicked, (std::vector<int>{1, 2}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(CPanelTest, ABlockerSwallowsSilentlyWithoutShrinking) {
     ASSERT_NE(c, nullptr);
     EXPECT_FLOAT_EQ(c->scale, 1.0f);
     EXPECT_EQ(c->clickerSound->GetSoundType(), CClickerSound::ClickSoundType::None);
-    c->Click();
+    c->CallCallback(std::string("Click"));
     EXPECT_TRUE(p->clicked.empty());
     EXPECT_NE(std::find(logs.begin(), logs.end(), "别点我"), logs.end());
 }
@@ -101,7 +101,7 @@ TEST_F(CPanelTest, ButtonCallbackReplacesTheRouteToThePanel) {
         0, [&](std::any, std::vector<std::any>& ps) { got.push_back(std::any_cast<int>(ps[0])); },
         {42});
     p->SetButtonCallback(9, [&](std::any, std::vector<std::any>&) { got.push_back(-1); }, {});
-    p->GetButtonClicker(0)->Click();
+    p->GetButtonClicker(0)->CallCallback(std::string("Click"));
     EXPECT_EQ(got, (std::vector<int>{42}));
     EXPECT_TRUE(p->clicked.empty());
 }
@@ -114,7 +114,7 @@ TEST_F(CPanelTest, DarkBackgroundActsAsAButtonWithItsSound) {
     ASSERT_NE(black, nullptr);
     EXPECT_FLOAT_EQ(black->scale, 1.0f);
     EXPECT_EQ(black->clickerSound->GetSoundType(), CClickerSound::ClickSoundType::Confirm);
-    black->Click();
+    black->CallCallback(std::string("Click"));
     EXPECT_EQ(p->clicked, (std::vector<int>{2}));
 
     // A second call reuses the root's clicker and says so.
@@ -124,7 +124,7 @@ TEST_F(CPanelTest, DarkBackgroundActsAsAButtonWithItsSound) {
     EXPECT_NE(
         std::find(logs.begin(), logs.end(), "使用SetBlackAs的CPanel无需手动添加CImageClicker"),
         logs.end());
-    black->Click();
+    black->CallCallback(std::string("Click"));
     EXPECT_EQ(delegateCalls, 1);
     EXPECT_EQ(black->clickerSound->GetSoundType(), CClickerSound::ClickSoundType::Back);
 }
@@ -135,7 +135,7 @@ TEST_F(CPanelTest, BackgroundBackAndDestroySelfCloseAtTheEndOfTheFrameWithTheCal
     p->SetDestroyCallback([&] { ++closed; });
     p->SetBlackAsBack();
     platform::Handle<Object> root(&p->object());
-    p->object().GetComponent<CImageClicker>()->Click();
+    p->object().GetComponent<CImageClicker>()->CallCallback(std::string("Click"));
     EXPECT_NE(root.Get(), nullptr);
     Scene::Current().ProcessDestructions();
     EXPECT_EQ(root.Get(), nullptr);

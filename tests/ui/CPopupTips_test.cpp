@@ -109,10 +109,9 @@ TEST_F(CPopupTipsTest, TouchingTheDarkBackgroundClosesTheItemTipInAFifthOfASecon
     ASSERT_NE(tip, nullptr);
     platform::Handle<Object> o(&tip->object());
     Frames(12);  // opened, and its background bound at start
-    auto* black = o->GetComponent<CImageClicker>();
-    ASSERT_NE(black, nullptr);
-    black->Click();
-    Frames(9);  // 0.15 s
+    ASSERT_NE(o->GetComponent<CImageClicker>(), nullptr);
+    ui_test::TapAt({20, 20});  // a corner of the dark background
+    Frames(7);  // 0.15 s with the tap's two frames
     EXPECT_NE(o.Get(), nullptr);
     Frames(6);
     EXPECT_EQ(o.Get(), nullptr);

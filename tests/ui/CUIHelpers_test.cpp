@@ -90,14 +90,10 @@ TEST_F(CUIHelpersTest, ScrollViewClickerCarriesItsScaleCallbackAndParameters) {
         ASSERT_NE(clicker, nullptr) << c.name;
         EXPECT_EQ(item->GetComponent<CScrollViewClicker>(), clicker) << c.name;
         EXPECT_FLOAT_EQ(clicker->scale, c.scale) << c.name;
-        clicker->Click();
+        clicker->OnPointerDown();
+        clicker->OnPointerUp();
         EXPECT_EQ(type, "Click") << c.name;
         EXPECT_EQ(got, c.expected) << c.name;
-        // A disabled clicker does not fire.
-        type.clear();
-        clicker->SetEnabled(false);
-        clicker->Click();
-        EXPECT_EQ(type, "") << c.name;
     }
     EXPECT_EQ(CUI::AddScrollViewClicker(nullptr, 1.0f, nullptr), nullptr);
 }

@@ -11,7 +11,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
+#include "ui/CGlobalRaycastHit.h"
 #include "ui/CUI.h"
 
 class UITestScene : public ::testing::Test {
@@ -22,6 +24,8 @@ protected:
         platform::Time::ResetForTests();
         platform::Assets::ResetForTests();
         platform::Screen::ResetForTests();
+        platform::EventSystem::ResetForTests();
+        CGlobalRaycastHit::ResetForTests();
         platform::Screen::SetSize(720, 1280);
         platform::Assets::SetDataRoot(CARDGAME_TEST_DATA);
         CMain::tweenSafer = nullptr;
@@ -40,6 +44,8 @@ protected:
         CMain::resources = nullptr;
         CMain::tweenSafer = nullptr;
         CUI::canvas.Reset();
+        CGlobalRaycastHit::ResetForTests();
+        platform::EventSystem::ResetForTests();
         CResources::popupTips = nullptr;
     }
     // Reads the preload list and loads all of it at once.
@@ -63,3 +69,31 @@ protected:
     }
     CResources* cache = nullptr;
 };
+
+// Pointer input through the event system, each step routed in one whole frame.
+namespace ui_test {
+inline void Step() {
+    platform::Time::BeginFrame(1.0 / 60);
+    platform::Scene::Current().RunFrame();
+}
+inline void PressAt(glm::vec2 p) {
+    platform::EventSystem::PointerDown(p);
+    Step();
+}
+inline void MoveTo(glm::vec2 p) {
+    platform::EventSystem::PointerMove(p);
+    Step();
+}
+inline void ReleaseAt(glm::vec2 p) {
+    platform::EventSystem::PointerUp(p);
+    Step();
+}
+inline void TapAt(glm::vec2 p) {
+    PressAt(p);
+    ReleaseAt(p);
+}
+// The screen point of an object's pivot (UI world positions are screen pixels).
+inline glm::vec2 ScreenPointOf(const platform::Object& o) {
+    return glm::vec2(o.transform().position());
+}
+}  // namespace ui_test

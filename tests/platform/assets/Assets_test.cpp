@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -181,6 +184,82 @@ TEST_F(AssetsTest, LoadsAreSharedAndUnusedOnesUnload) {
     EXPECT_EQ(Assets::UnloadUnused(), 1u);  // the text; the sprite is still held
     EXPECT_EQ(Assets::LoadedCount(), 1u);
     EXPECT_EQ(Assets::LoadSprite("Sprites/icon"), first);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST_F(AssetsTest, MeshesLoadWithTheirListsAndBounds) {
+    WriteFile(root / "VoxOutput/cube.mesh.json", R"({
+        "vertices": [[0,0,0],[2,0,0],[2,4,0],[0,4,0]],
+        "triangles": [0,2,1, 0,3,2],
+        "colors": [[1,0,0,1],[1,0,0,1],[1,0,0,1],[1,0,0,1]]})");
+    auto mesh = Assets::LoadMesh("VoxOutput/cube");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->name, "cube");
+    EXPECT_EQ(mesh->vertices().size(), 4u);
+    EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 2, 1, 0, 3, 2}));
+    EXPECT_EQ(mesh->colors()[2], glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(mesh->normals().size(), 4u);  // computed when the file has none
+    EXPECT_EQ(mesh->bounds().center, glm::vec3(1, 2, 0));
+    EXPECT_EQ(mesh->bounds().size(), glm::vec3(2, 4, 0));
+    EXPECT_EQ(Assets::LoadMesh("VoxOutput/cube"), mesh);  // shared
+}
+
+TEST_F(AssetsTest, BrokenMeshFilesAreNullWithALog) {
+    const char* cases[] = {
+        R"({"vertices": [[0,0,0],[1,0,0],[1,1,0]], "triangles": [0,1)",    // truncated
+        R"({"vertices": [[0,0,0],[1,0,0],[1,1,0]], "triangles": [0,1]})",  // not whole triples
+        R"({"vertices": [[0,0,0],[1,0,0],[1,1,0]], "triangles": [0,1,3]})",
+        R"({"vertices": [[0,0,0],[1,0],[1,1,0]], "triangles": [0,1,2]})",
+        R"({"vertices": [[0,0,0],[1,0,0],[1,1,0]], "triangles": [0,1,2], "normals": [[0,0,1]]})",
+        R"({"vertices": [[0,0,0],[1,0,0],[1,1,0]], "triangles": [0,1.5,2]})",
+        R"({"vertices": [[0,0,0],[1,0,0],[1,1,0]]})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Assets::ResetForTests();
+        Assets::SetDataRoot(root);
+        WriteFile(root / "VoxOutput/bad.mesh.json", text);
+        LogCapture log;
+        EXPECT_EQ(Assets::LoadMesh("VoxOutput/bad"), nullptr);
+        EXPECT_TRUE(log.Contains("VoxOutput/bad"));
+    }
+}
+
+TEST_F(AssetsTest, MeshRendererTemplateFieldsNameTheMeshAndMaterialFiles) {
+    Scene::ResetForTests();
+    WriteFile(root / "VoxOutput/tri.mesh.json",
+              R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2]})");
+    WriteFile(root / "Materials/vox.mat.json", R"({"shader": "Mobile/Diffuse"})");
+    auto t = Template::Parse(R"({"name": "m", "children": [
+        {"name": "ok", "components": [{"type": "MeshRenderer",
+            "fields": {"mesh": "VoxOutput/tri", "material": "Materials/vox"}}]},
+        {"name": "lost", "components": [{"type": "MeshRenderer",
+            "fields": {"mesh": "VoxOutput/none", "material": "Materials/none"}}]}]})",
+                             "m");
+    LogCapture log;
+    Object* o = Instantiate(*t);
+    auto* ok = o->Find("ok")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(ok->mesh);
+    EXPECT_EQ(ok->mesh, Assets::LoadMesh("VoxOutput/tri"));
+    EXPECT_EQ(ok->meshPath, "VoxOutput/tri");
+    EXPECT_EQ(ok->sharedMaterial()->name, "vox");
+    auto* lost = o->Find("lost")->GetComponent<MeshRenderer>();
+    EXPECT_FALSE(lost->mesh);
+    EXPECT_EQ(lost->materialPath, "Materials/none");
+    EXPECT_TRUE(log.Contains("VoxOutput/none"));
+    EXPECT_TRUE(log.Contains("Materials/none"));
+    Scene::ResetForTests();
 }
 
 }  // namespace

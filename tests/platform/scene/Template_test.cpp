@@ -148,3 +148,81 @@ TEST_F(TemplateTest, LoadSceneMakesNamedRootsInOrder) {
 }
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+class Rig : public Component {
+public:
+    std::vector<glm::quat> rots;
+    std::vector<glm::ivec3> turns;
+
+protected:
+    void OnAwake() override { wakeOrder.push_back("Rig@" + object().name()); }
+    void OnStart() override { wakeOrder.push_back("RigStart@" + object().name()); }
+};
+PLATFORM_COMPONENT(Rig, "TestRig", t.Field("rots", &Rig::rots); t.Field("turns", &Rig::turns));
+
+TEST_F(TemplateTest, QuaternionAndIntVectorListsReadInFileOrder) {
+    struct Case {
+        const char* fields;
+        bool read;
+    };
+    const Case cases[] = {
+        {R"({"rots": [[0, 0, 0.7071068, 0.7071068], [1, 0, 0, 0]], "turns": [[0, -1, 2]]})", true},
+        {R"({"rots": [[0, 0, 1]]})", false},          // three numbers are no quaternion
+        {R"({"turns": [[0, 1.5, 0]]})", false},       // a fraction is no whole-turn count
+        {R"({"rots": [[0, 0, "a", 1]]})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        auto t = Template::Parse(std::string(R"({"name": "r", "components": [{"type": "TestRig", "fields": )") +
+                                     c.fields + "}]}",
+                                 "rig");
+        LogCapture log;
+        Rig* rig = Instantiate(*t)->GetComponent<Rig>();
+        EXPECT_EQ(log.Contains("bad value"), !c.read);
+        if (!c.read) continue;
+        ASSERT_EQ(rig->rots.size(), 2u);
+        // x, y, z, w in the file.
+        EXPECT_FLOAT_EQ(rig->rots[0].z, 0.7071068f);
+        EXPECT_FLOAT_EQ(rig->rots[0].w, 0.7071068f);
+        EXPECT_FLOAT_EQ(rig->rots[1].x, 1.0f);
+        EXPECT_FLOAT_EQ(rig->rots[1].w, 0.0f);
+        EXPECT_EQ(rig->turns, (std::vector<glm::ivec3>{{0, -1, 2}}));
+    }
+}
+
+TEST_F(TemplateTest, DormantInstanceNeverWakesAndCopiesComeFromTheNode) {
+    auto t = Template::Parse(R"({"name": "proto", "children": [
+        {"name": "arm", "position": [1, 0, 0], "components": [
+            {"type": "TestRig", "fields": {"rots": [[0, 0, 0, 1]]}}]}]})",
+                             "proto");
+    Object* dormant = InstantiateDormant(*t);
+    EXPECT_EQ(dormant->name(), "proto");
+    EXPECT_FALSE(dormant->activeSelf());
+    Rig* rig = dormant->Find("arm")->GetComponent<Rig>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->rots.size(), 1u);
+    for (int i = 0; i < 3; ++i) Scene::Current().RunFrame();
+    EXPECT_TRUE(wakeOrder.empty());
+    EXPECT_EQ(Scene::Current().Find("arm"), nullptr);
+
+    // A copy of a live object is built from its authored node, not its current values.
+    Object* arm = dormant->Find("arm");
+    arm->transform().SetLocalPosition({5, 5, 5});
+    Object* parent = Scene::Current().CreateObject("holder");
+    Object* copy = InstantiateCopy(*arm, parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_EQ(copy->name(), "arm(Clone)");
+    EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(wakeOrder, (std::vector<std::string>{"Rig@arm(Clone)"}));
+
+    LogCapture log;
+    EXPECT_EQ(InstantiateCopy(*parent), nullptr);
+    EXPECT_TRUE(log.Contains("holder"));
+}
+
+}  // namespace
+}  // namespace platform

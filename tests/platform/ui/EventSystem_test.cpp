@@ -8,6 +8,7 @@
 
 #include "UITestSupport.h"
 #include "platform/log/Log.h"
+#include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -259,6 +260,25 @@ TEST_F(EventSystemTest, InactiveObjectsAndHandlersAreSkipped) {
     // The second press hits front, whose only handler is disabled; it bubbles to
     // the canvas, which has none, and never reaches the image behind.
     EXPECT_EQ(Journal(), (J{"back:down"}));
+}
+
+// Polling code (3D touches) sees a press only in the frame whose input routed it,
+// over UI or not.
+TEST_F(EventSystemTest, AButtonWentDownOnlyInThePressFrame) {
+    Box(&canvas->object(), "b", {0, 0}, {100, 100});
+    const auto frame = [&](void (*queue)(glm::vec2), glm::vec2 at) {
+        if (queue) queue(at);
+        Time::BeginFrame(1.0 / 60);
+        scene.RunFrame();
+        return EventSystem::pointerWentDownThisFrame();
+    };
+    const glm::vec2 onBox{50, 50}, onNothing{300, 300};
+    EXPECT_FALSE(frame(nullptr, onBox));
+    EXPECT_TRUE(frame(&EventSystem::PointerDown, onBox));
+    EXPECT_FALSE(frame(nullptr, onBox));  // still held
+    EXPECT_FALSE(frame(&EventSystem::PointerUp, onBox));
+    EXPECT_TRUE(frame(&EventSystem::PointerDown, onNothing));
+    EXPECT_FALSE(frame(&EventSystem::PointerUp, onNothing));
 }
 
 }  // namespace

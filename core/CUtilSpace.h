@@ -1,0 +1,21 @@
+#pragma once
+// The foundation's share of CUtil for 3D space: points through the main camera,
+// local to world, and a model's size.
+
+#include <glm/glm.hpp>
+
+namespace platform {
+class Transform;
+}
+
+namespace CUtil {
+
+// The world point's screen point through the main camera (pixels, z the distance in
+// front of it); the point itself when there is no camera.
+glm::vec3 WorldPointToScreenPoint(const glm::vec3& world);
+// The point of t's local space in world space.
+glm::vec3 LocalPointToWorldPoint(const platform::Transform& t, const glm::vec3& local);
+// The size of the object's mesh bounds times its world scale; zero without a mesh.
+glm::vec3 GetSize3D(const platform::Transform& t);
+
+}  // namespace CUtil

@@ -1,0 +1,5 @@
+#include "ui/CNewCommerGuide.h"
+
+#include "platform/scene/Template.h"
+
+PLATFORM_COMPONENT(CNewCommerGuide, "CNewCommerGuide", (void)t);

@@ -1,0 +1,5 @@
+#include "ui/HoleImage.h"
+
+#include "platform/scene/Template.h"
+
+PLATFORM_COMPONENT(HoleImage, "HoleImage", t.Base<platform::Image>());
