@@ -464,7 +464,7 @@ bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
         if (!row) continue;
         const bool rangeCard = skill.rangeCard;
         if (!rangeCard && !skill.powerBuff) continue;
-        if (!field.IsEnoughEneryUseSkillCard(*card, row)) continue;
+        if (!field.IsEnoughEneryUseSkillCard(card)) continue;
         // The card's cells are read in place, on the row already found.
         CellRefs reach;
         CellRefs targets;
@@ -522,7 +522,7 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
         if (card->type() != "3") continue;
         const MagicCardSkill skill = MagicCardSkillOf(*card);
         const auto* row = skill.row;
-        if (!row || !field.IsEnoughEneryUseSkillCard(*card, row)) continue;
+        if (!row || !field.IsEnoughEneryUseSkillCard(card)) continue;
         if (skill.rangeCard || skill.addPowerBuff) continue;
         const std::string& behaver = row->BehaverType;
         // The card's cells are read in place, on the row already found.

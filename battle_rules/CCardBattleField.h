@@ -213,9 +213,6 @@ public:
     bool IsHeroCanUnderAttack(const std::string& side, const std::string& heroId);
     int IsCardCanUse(const std::string& side, const std::string& cardId);
     bool IsEnoughEneryUseSkillCard(const CardPtr& cardHeroData);
-    // The same for a magic card whose first skill row (at the card's level) is looked up.
-    bool IsEnoughEneryUseSkillCard(const CCardHeroData& card,
-                                   const CCardHeroSkillDesignDataDetail* firstSkillRow);
     CCardBattlePosDefine::PosList GetCardCanAttackGrids(const std::string& side,
                                                         const std::string& skillName,
                                                         int skillLevel);

@@ -584,14 +584,9 @@ int CCardBattleField::IsCardCanUse(const std::string& side, const std::string& c
 
 bool CCardBattleField::IsEnoughEneryUseSkillCard(const CardPtr& cardHeroData) {
     if (!cardHeroData || !cardHeroData->IsSkillCard()) return false;
-    return IsEnoughEneryUseSkillCard(*cardHeroData,
-                                     cardHeroData->GetFirstSkillConfig(cardHeroData->level));
-}
-
-bool CCardBattleField::IsEnoughEneryUseSkillCard(const CCardHeroData& card,
-                                                 const SkillRow* firstSkillRow) {
+    const SkillRow* firstSkillRow = cardHeroData->GetFirstSkillConfig(cardHeroData->level);
     if (!firstSkillRow) return false;
-    CCardBattleMaster* master = GetMasterBySide(card.side);
+    CCardBattleMaster* master = GetMasterBySide(cardHeroData->side);
     if (!master) return false;
     return CBattleText::ParseInt(firstSkillRow->SkillCost) <= master->masterEnergy;
 }
