@@ -313,11 +313,6 @@ public:
 private:
     CCardBattleAction* MakeCardBattleAction();
     CCardBattleAI* MakeCardBattleAI();
-    // IsHeroCanAttackGrid for the hero standing at the attack cell and the skill's row,
-    // both found by the caller.
-    bool ReachesCellOfRow(const CCardBattleHeroData& attacker,
-                          const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
-                          int defendPos);
 };
 
 // Inline: every action and every computer try asks them first.

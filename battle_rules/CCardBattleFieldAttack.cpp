@@ -577,9 +577,8 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
         return false;
     }
     const SkillRow* row = &record->row;
-    // IsHeroCanAttackGrid on the hero at the attacker's cell and the row found above.
-    const CCardBattleHeroData* standing = FindHero(attacker->side, attacker->posId);
-    if (!standing || !ReachesCellOfRow(*standing, *row, defender->side, defender->posId)) {
+    if (!IsHeroCanAttackGrid(attacker->side, attacker->posId, defender->side, defender->posId,
+                             skillName, skillLevel)) {
         AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
         CDebug::LogErrorFormat(
             "无法攻击该格目标,skillRange:{0}, [{1}方, heroId:{2}, posId:{3}]->[{4}方, "

@@ -462,22 +462,14 @@ bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
     return !kept.empty();
 }
 
-bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
-                                           const std::string& defendSide, int defendPos,
-                                           const std::string& skillName, int skillLevel) {
-    CCardBattleHeroData* attacker = FindHero(attackSide, attackPos);
-    if (!attacker) return false;
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
-        CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
-        return false;
-    }
-    return ReachesCellOfRow(*attacker, *row, defendSide, defendPos);
-}
+namespace {
 
-bool CCardBattleField::ReachesCellOfRow(const CCardBattleHeroData& attacker,
-                                        const CCardHeroSkillDesignDataDetail& row,
-                                        const std::string& defendSide, int defendPos) {
+// Whether the hero standing on its cell reaches the cell with the row's skill; occupied()
+// gives the taken cells, asked only by the ranges that read them.
+template <class Occupied>
+bool ReachesCell(int battleType, const CCardBattleHeroData& attacker,
+                 const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
+                 int defendPos, Occupied occupied) {
     if (IsRowAttackSkill(row) && CCardBattleDefine::SameSide(defendSide, attacker.side))
         return false;
     const auto parsed = CCardBattlePosDefine::RangeFromName(attacker.SkillRangeOf(row.SkillRange));
@@ -485,12 +477,12 @@ bool CCardBattleField::ReachesCellOfRow(const CCardBattleHeroData& attacker,
     const PosPtr* from =
         CCardBattlePosDefine::FindPosParam(battleType, attacker.side, attacker.posId);
     if (!from) return false;
-    CellList occupied;
+    CellList taken;
     if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
-        occupied = GetCardOccupyPosList();
+        taken = occupied();
     }
     CellRefs reach;
-    if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &occupied,
+    if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &taken,
                                                          reach)) {
         return false;
     }
@@ -501,6 +493,22 @@ bool CCardBattleField::ReachesCellOfRow(const CCardBattleHeroData& attacker,
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
+                                           const std::string& defendSide, int defendPos,
+                                           const std::string& skillName, int skillLevel) {
+    CCardBattleHeroData* attacker = FindHero(attackSide, attackPos);
+    if (!attacker) return false;
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) {
+        CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
+        return false;
+    }
+    return ReachesCell(battleType, *attacker, *row, defendSide, defendPos,
+                       [this] { return GetCardOccupyPosList(); });
 }
 
 int CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId,
