@@ -34,6 +34,7 @@ struct Decks {
 
 std::vector<CCardElement> ToElements(const std::vector<CCardData>& cards) {
     std::vector<CCardElement> elements;
+    elements.reserve(cards.size());
     for (const CCardData& card : cards) elements.emplace_back(card.cardDId, card.quality, 1);
     return elements;
 }
