@@ -35,8 +35,9 @@ platform::Image* FirstLiveImage(const platform::Object& o) {
 void CCombineBar::SetProgress(int current, int total, const std::string&) {
     platform::RectTransform* mask = progressMask.Get();
     if (!mask) return;
-    CLayeredIcon::Stretch(*mask, {0, 0},
-                          {static_cast<float>(current) / static_cast<float>(total), 1});
+    // A bar without a total is drawn empty rather than at an infinite share.
+    const float share = total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f;
+    CLayeredIcon::Stretch(*mask, {0, 0}, {share, 1});
 }
 
 platform::RectTransform* CLayeredIcon::Clear(
