@@ -11,33 +11,14 @@
 
 namespace {
 
+using gallery::CountNear;
+using gallery::Near;
+using gallery::Over;
 using gallery::PixelAt;
+using gallery::Rgb;
 
-glm::ivec4 Rgb(int hex) {
-    return {(hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, 255};
-}
 glm::ivec4 Byte(const glm::u8vec4& c) {
     return {c.r, c.g, c.b, 255};
-}
-// c drawn at coverage a over under.
-glm::ivec4 Over(glm::ivec4 c, float a, glm::ivec4 under) {
-    return {static_cast<int>(std::lround(c.r * a + under.r * (1 - a))),
-            static_cast<int>(std::lround(c.g * a + under.g * (1 - a))),
-            static_cast<int>(std::lround(c.b * a + under.b * (1 - a))), 255};
-}
-bool Near(glm::ivec4 got, glm::ivec4 want, int tolerance) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance) return false;
-    return true;
-}
-// Pixels near a colour in the box of half-size `half` around a screen point.
-int CountNear(const platform::Texture& f, glm::vec2 centre, glm::vec2 half, glm::ivec4 want,
-              int tolerance) {
-    int n = 0;
-    for (int y = static_cast<int>(centre.y - half.y); y < centre.y + half.y; ++y)
-        for (int x = static_cast<int>(centre.x - half.x); x < centre.x + half.x; ++x)
-            n += Near(PixelAt(f, {x, y}), want, tolerance) ? 1 : 0;
-    return n;
 }
 
 class BattleTextsGalleryTest : public WidgetGalleryTest {
