@@ -24,24 +24,8 @@ protected:
         CDesignData::ClearAllTables();
         CDesignData::SetDataRoot(CARDGAME_TEST_DATA);
         CDesignData::LoadDesignData();
-        CUtil::voxMode = CUtil::VoxMode::Game;
-        Registry();
-        res = platform::Scene::Current().CreateObject("CResources")->AddComponent<CResources>();
-        res->realtime = [] { return 0.0; };
-        // The staged preload list's voxel and character lines, as the game loads them.
-        std::ifstream in(std::string(CARDGAME_TEST_DATA) + "/Txts/prefabsList.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            const auto comma = line.find(',');
-            if (comma == std::string::npos) continue;
-            const std::string key = line.substr(0, comma), path = line.substr(comma + 1);
-            if (path.rfind("VoxOutput/", 0) == 0 || key.rfind("character_", 0) == 0 ||
-                key.rfind("rig_", 0) == 0) {
-                res->LoadResource<CResources::TemplatePtr>(key, path);
-                keys.insert(key);
-            }
-        }
-        CMain::resources = res;
+        for (const std::string& k : GameModeOnStagedData()) keys.insert(k);
+        res = CMain::resources;
     }
     void TearDown() override {
         CDesignData::ClearAllTables();
