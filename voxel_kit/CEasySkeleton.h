@@ -80,6 +80,28 @@ public:
     // Replaces every skin by the avatar's entries.
     void LoadAvatar(const CEasySkeletonAvatar& avatar);
 
+    // ---- authoring tools (nothing in the game calls them) ----
+    // A new root "skeleton" with its frame player and vox loader.
+    static CEasySkeleton* EditCreateSkeleton();
+    // A new bone "bone3" under the character; its wake-up builds the joint chain.
+    CEasySkeletonBone3* EditCreateBone3();
+    void EditCreateFramePlayer();
+    void EditCreateVoxLoader();
+    // Every bone, then every joint, stores its pose into curFrameIndex (1..maxFrameCount).
+    void EditSaveCurrentFrame();
+    // Trims or pads every list to the depend skeleton's frame count.
+    void EditFindDepend();
+    // Trail recording of an action: a recorder per stick collects its quads, the
+    // action plays at a quarter speed; the authored speeds come back afterwards.
+    // Answers the recorders made.
+    std::vector<platform::Object*> EditRecordTrail(const std::string& action);
+    // The span a recording covers, in seconds after the 4x slow-down (algorithm's "full").
+    float EditTrailFullSeconds(const std::string& action);
+    // Destroys every recorder below the character with its quads.
+    void EditCleanTrails();
+    // Turns the character a quarter to the left.
+    void EditTurnAngle();
+
 protected:
     void OnAwake() override;
     void OnStart() override;
