@@ -6,6 +6,7 @@
 
 #include "core/CDebug.h"
 #include "core/CMain.h"
+#include "core/CResources.h"
 #include "design_data/CColorConf.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTableHelper.h"
@@ -192,6 +193,12 @@ bool IsCardItem(const std::string& id) {
 
 bool IsCardStarItem(const std::string& id) {
     return CCardStarDesignData::GetData(id) != nullptr;
+}
+
+std::shared_ptr<platform::Sprite> SafeGetCharacterImage(const std::string& cardDid) {
+    auto row = CCardDesignData::GetData(cardDid);
+    if (row && !row->Image.empty()) return CResources::SafeGetSprite(row->Image);
+    return CResources::SafeGetSprite("character_" + cardDid);
 }
 
 void ReLoadGkaXMLs() {

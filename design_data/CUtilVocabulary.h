@@ -6,12 +6,17 @@
 
 #include <functional>
 #include <glm/ext/vector_uint4_sized.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 class Object;
+}
+
+namespace platform {
+struct Sprite;
 }
 
 namespace CUtil {
@@ -68,6 +73,8 @@ inline bool IsMasterExpItem(std::string_view id) {
 // A row of the card sheet / of the star-gem sheet has this key.
 bool IsCardItem(const std::string& id);
 bool IsCardStarItem(const std::string& id);
+// A card's character picture: its row's Image when set, else "character_" + id.
+std::shared_ptr<platform::Sprite> SafeGetCharacterImage(const std::string& cardDid);
 
 // ---- icon sprites and inline text icons ----
 inline std::string GetGoldItemSpriteName() {

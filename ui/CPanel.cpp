@@ -4,8 +4,11 @@
 
 #include "core/CClickerSound.h"
 #include "core/CDebug.h"
+#include "core/CUtil.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/CIcon.h"
 #include "ui/CImageClicker.h"
 #include "ui/CPageViewContainer.h"
 #include "ui/CScrollViewContainer.h"
@@ -133,6 +136,55 @@ CScrollViewContainer* CPanel::GetScrollViewContainer(int i) const {
 CPageViewContainer* CPanel::GetPageViewContainer(int i) const {
     if (i < 0 || i >= static_cast<int>(pageViewContainers.size())) return nullptr;
     return pageViewContainers[i].Get();
+}
+
+platform::Transform* CPanel::OnScrollItemCreated(platform::Transform* tranParent, int, int, int,
+                                                 std::any) {
+    CImage* img = CUI::Create<CImage>("CImage", tranParent);
+    return img ? &img->transform() : nullptr;
+}
+
+std::vector<std::any> CPanel::OnScrollViewCreated(int, int iScrollView) {
+    std::vector<std::any> list;
+    if (iScrollView == 0)
+        for (int i = 0; i < 123; ++i) list.emplace_back(CStringId());
+    return list;
+}
+
+void CPanel::ChangeScrollViewCount(int iContainer, int cnt) {
+    if (CScrollViewContainer* c = GetScrollViewContainer(iContainer)) c->ChangeScrollViewCount(cnt);
+}
+
+void CPanel::ShowScrollView(int iContainer, int iScrollView) {
+    CScrollViewContainer* c = GetScrollViewContainer(iContainer);
+    if (!c) return;
+    c->ShowScrollView(iScrollView);
+    if (c->IsScrollViewRefreshed(iScrollView)) return;
+    CScrollView* view = c->GetScrollView(iScrollView);
+    if (!view) return;
+    view->createItemFunc = [this](platform::Transform* parent, int ic, int iv, int item,
+                                  std::any p) {
+        return OnScrollItemCreated(parent, ic, iv, item, std::move(p));
+    };
+    for (std::any& o : OnScrollViewCreated(iContainer, iScrollView))
+        view->AsyncAddToContent(std::move(o));
+}
+
+platform::Transform* CPanel::GetScrollViewChild(int iContainer, int iScrollView, int iChild) const {
+    CScrollViewContainer* c = GetScrollViewContainer(iContainer);
+    CScrollView* view = c ? c->GetScrollView(iScrollView) : nullptr;
+    platform::RectTransform* content = view ? view->tranScrollContent.Get() : nullptr;
+    platform::Object* child = content && iChild >= 0
+                                  ? content->object().child(static_cast<std::size_t>(iChild))
+                                  : nullptr;
+    return child ? &child->transform() : nullptr;
+}
+
+int CPanel::GetScrollViewChildCount(int iContainer, int iScrollView) const {
+    CScrollViewContainer* c = GetScrollViewContainer(iContainer);
+    CScrollView* view = c ? c->GetScrollView(iScrollView) : nullptr;
+    platform::RectTransform* content = view ? view->tranScrollContent.Get() : nullptr;
+    return content ? static_cast<int>(content->object().childCount()) : 0;
 }
 
 PLATFORM_COMPONENT(CPanel, "CPanel", t.Field("buttons", &CPanel::buttons);

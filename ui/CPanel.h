@@ -33,6 +33,13 @@ public:
     virtual void InitPreventClicks();
     virtual void InitScrollViewContainers();
     virtual void InitPageViewContainers();
+    // The widget of a list's data object p, built under tranParent; the default is a
+    // "CImage".
+    virtual platform::Transform* OnScrollItemCreated(platform::Transform* tranParent,
+                                                     int iContainer, int iScrollView, int iItem,
+                                                     std::any p);
+    // The data objects of a list view: 123 empty ids for view 0, none for the others.
+    virtual std::vector<std::any> OnScrollViewCreated(int iContainer, int iScrollView);
 
     void SetDestroyCallback(OnDestroyDelegate func) { cbDestroy = std::move(func); }
     // Destroys the panel's object at the end of the frame.
@@ -44,6 +51,11 @@ public:
     void SetBlackAs(OnClickBlackDelegate cbClickBlack);
     CScrollViewContainer* GetScrollViewContainer(int i) const;
     CPageViewContainer* GetPageViewContainer(int i) const;
+    void ChangeScrollViewCount(int iContainer, int cnt);
+    // Shows the view; its data is queued only while the view was never filled.
+    void ShowScrollView(int iContainer, int iScrollView);
+    platform::Transform* GetScrollViewChild(int iContainer, int iScrollView, int iChild) const;
+    int GetScrollViewChildCount(int iContainer, int iScrollView) const;
 
 protected:
     // The wake-up hook; a derived panel with its own wake-up work calls it first.

@@ -168,6 +168,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    // A callback is an appended element too: what joins next starts with it.
+    lastAppendStart_ = length_;
     return InsertCallback(length_, std::move(callback));
 }
 

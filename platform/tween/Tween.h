@@ -157,7 +157,7 @@ private:
 
 // A timeline of tweens, intervals and callbacks. Elements are placed at start
 // times: Append after everything so far, Join at the start of the last
-// appended element, Insert at a given time. A tween placed in a sequence is
+// appended element (tween or callback), Insert at a given time. A tween placed in a sequence is
 // taken out of the engine and played by the sequence (an endless nested tween
 // plays one loop). Elements may be added while the sequence plays; its length
 // grows with them. Incremental loops of a sequence restart.

@@ -329,6 +329,22 @@ TEST_F(TweenTest, JoinRunsWithTheLastAppendedAndAppendWaitsForAll) {
     EXPECT_NEAR(c, 0.5f, 1e-5f);
 }
 
+TEST_F(TweenTest, JoinAfterAnAppendedCallbackStartsWithTheCallback) {
+    float a = 0.0f, b = 0.0f;
+    bool called = false;
+    auto s = Sequence::Create();
+    s->Append(Ramp(a, 1.0f, 1.0f));
+    s->AppendCallback([&] { called = true; });
+    s->Join(Ramp(b, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(s->Duration(), 2.0f);
+    Step(0.5f);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_FALSE(called);
+    Step(1.0f);  // 1.5 s
+    EXPECT_TRUE(called);
+    EXPECT_NEAR(b, 0.5f, 1e-5f);
+}
+
 TEST_F(TweenTest, ATweenInASequenceReadsItsStartWhenItsTurnComes) {
     Object* o = Scene::Current().CreateObject("o");
     auto s = Sequence::Create();

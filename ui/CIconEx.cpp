@@ -1,0 +1,276 @@
+#include "ui/CIconEx.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CDebug.h"
+#include "core/CMain.h"
+#include "core/CResources.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextAnchor.h"
+#include "ui/CIcon.h"
+#include "ui/CUI.h"
+#include "ui/CUtilUI.h"
+
+namespace {
+
+void Stretch(platform::RectTransform& rt, glm::vec2 anchorMin, glm::vec2 anchorMax) {
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetOffsetMin({0, 0});
+    rt.SetOffsetMax({0, 0});
+}
+
+// The first image on o or below it, in hierarchy order, skipping content already
+// on its way out this frame.
+platform::Image* FirstLiveImage(const platform::Object& o) {
+    if (o.IsDestroyPending() || !o.activeSelf()) return nullptr;
+    if (auto* img = o.GetComponent<platform::Image>()) return img;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (platform::Image* img = FirstLiveImage(*o.child(i))) return img;
+    return nullptr;
+}
+
+}  // namespace
+
+void CCombineBar::SetProgress(int current, int total, const std::string&) {
+    platform::RectTransform* mask = progressMask.Get();
+    if (!mask) return;
+    Stretch(*mask, {0, 0}, {static_cast<float>(current) / static_cast<float>(total), 1});
+}
+
+platform::RectTransform* CLayeredIcon::Clear(
+    const platform::Handle<platform::RectTransform>& layer) {
+    platform::RectTransform* rt = layer.Get();
+    if (rt) CUtil::RemoveAllChildren(&rt->object());
+    return rt;
+}
+
+platform::Image* CLayeredIcon::AddImageTo(platform::RectTransform* layer, glm::vec2 anchorMin,
+                                          glm::vec2 anchorMax) {
+    auto* img = CUtil::NewSceneObjectWithComponent<platform::Image>("Image", &layer->object());
+    img->raycastTarget = false;
+    Stretch(img->rectTransform(), anchorMin, anchorMax);
+    img->transform().SetLocalScale(glm::vec3(1.0f));
+    return img;
+}
+
+platform::Image* CLayeredIcon::AddImageTo(platform::RectTransform* layer) {
+    return AddImageTo(layer, {0, 0}, {1, 1});
+}
+
+void CLayeredIcon::AddImageTo(platform::RectTransform* layer, platform::Image*& imageMask,
+                              platform::Image*& image) {
+    imageMask = CUtil::NewSceneObjectWithComponent<platform::Image>("ImageMask", &layer->object());
+    imageMask->raycastTarget = false;
+    Stretch(imageMask->rectTransform(), {0, 0}, {1, 1});
+    imageMask->object().AddComponent<platform::Mask>()->showMaskGraphic = false;
+    image = CUtil::NewSceneObjectWithComponent<platform::Image>("Image", &imageMask->object());
+    image->raycastTarget = false;
+    Stretch(image->rectTransform(), {0, 0}, {1, 1});
+}
+
+platform::Text* CLayeredIcon::AddTextTo(platform::RectTransform* layer, float spacePercentX,
+                                        float spacePercentY) {
+    CResources* res = CMain::resources;
+    platform::Object* o =
+        res ? res->InstantiateResource("DefaultNormalText", &layer->transform()) : nullptr;
+    platform::Text* text = o ? o->GetComponent<platform::Text>() : nullptr;
+    if (!text) return nullptr;
+    text->raycastTarget = false;
+    Stretch(platform::RectTransform::Of(*o), {spacePercentX, spacePercentY},
+            {1 - spacePercentX, 1 - spacePercentY});
+    return text;
+}
+
+void CLayeredIcon::FullImage(const platform::Handle<platform::RectTransform>& layer,
+                             const std::string& spriteName) {
+    if (platform::RectTransform* rt = Clear(layer))
+        AddImageTo(rt)->SetSprite(CUI::GetSprite(spriteName));
+}
+
+platform::RichText* CLayeredIcon::TextIn(platform::RectTransform* layer, const char* templ,
+                                         const std::string& str, int alignment, glm::vec2 anchorMin,
+                                         glm::vec2 anchorMax) {
+    if (!layer) return nullptr;
+    auto* label = CUI::Create<platform::RichText>(templ, &layer->transform());
+    if (!label) {
+        CDebug::LogErrorFormat("text template missing: {0}", templ);
+        return nullptr;
+    }
+    label->SetText(str);
+    label->alignment = static_cast<platform::TextAnchor>(alignment);
+    Stretch(label->rectTransform(), anchorMin, anchorMax);
+    return label;
+}
+
+void CLayeredIcon::SetBackgroundU2D(const std::string& spriteName) {
+    FullImage(layerBg, spriteName);
+}
+void CLayeredIcon::SetForegroundU2D(const std::string& spriteName) {
+    FullImage(layerFg, spriteName);
+}
+void CLayeredIcon::SetTopTextBackground(const std::string& spriteName) {
+    FullImage(layerTopTextBg, spriteName);
+}
+
+platform::Image* CLayeredIcon::SetImageU2D(const std::string& spriteName,
+                                           const std::string& maskSpriteName) {
+    return SetImageU2D(CUI::GetSprite(spriteName), maskSpriteName);
+}
+
+platform::Image* CLayeredIcon::SetImageU2D(std::shared_ptr<platform::Sprite> sprite,
+                                           const std::string& maskSpriteName) {
+    platform::RectTransform* rt = Clear(layerContent);
+    if (!rt) return nullptr;
+    platform::Image* image = nullptr;
+    if (CUtil::ValidString(maskSpriteName)) {
+        platform::Image* mask = nullptr;
+        AddImageTo(rt, mask, image);
+        mask->SetSprite(CUI::GetSprite(maskSpriteName));
+    } else {
+        image = AddImageTo(rt);
+    }
+    image->SetSprite(std::move(sprite));
+    return image;
+}
+
+void CLayeredIcon::SetTopText(const std::string& str) {
+    TextIn(Clear(layerTopText), "DefaultOutlineArtText", str,
+           static_cast<int>(platform::TextAnchor::LowerCenter), {0.1f, 0.7f}, {0.9f, 0.925f});
+}
+
+void CLayeredIcon::SetCombineBar(float percent) {
+    platform::RectTransform* rt = Clear(layerCombineBar);
+    CResources* res = CMain::resources;
+    if (!rt || !res) return;
+    platform::Object* o = res->InstantiateResource("CCombineBar", &rt->transform());
+    if (!o) return;
+    Stretch(platform::RectTransform::Of(*o), {0.07f, 0.07f}, {0.93f, 0.3f});
+    if (auto* bar = o->GetComponent<CCombineBar>())
+        bar->SetProgress(static_cast<int>(std::min(1.0f, percent) * 100), 100, std::string());
+}
+
+void CLayeredIcon::ShowRedPoint() {
+    if (platform::RectTransform* rt = Clear(layerRedPoint))
+        AddImageTo(rt, {0.7f, 0.7f}, {1, 1})->SetSprite(CUI::GetSprite("redpoint_u2d"));
+}
+void CLayeredIcon::HideRedPoint() {
+    Clear(layerRedPoint);
+}
+void CLayeredIcon::ShowNewPoint() {
+    if (platform::RectTransform* rt = Clear(layerNewPoint))
+        AddImageTo(rt, {0.4f, 0.7f}, {1, 1})->SetSprite(CUI::GetSprite("newpoint_u2d"));
+}
+void CLayeredIcon::HideNewPoint() {
+    Clear(layerNewPoint);
+}
+void CLayeredIcon::ShowEnabledPanel() {
+    FullImage(layerSelectable, "item_cannot_select_cover");
+}
+void CLayeredIcon::HideEnabledPanel() {
+    Clear(layerSelectable);
+}
+void CLayeredIcon::HideSelected() {
+    Clear(layerSelected);
+}
+
+bool CLayeredIcon::IsShowRedPoint() const {
+    const platform::RectTransform* rt = layerRedPoint.Get();
+    return rt && rt->object().childCount() > 0;
+}
+bool CLayeredIcon::IsShowNewPoint() const {
+    const platform::RectTransform* rt = layerNewPoint.Get();
+    return rt && rt->object().childCount() > 0;
+}
+
+void CLayeredIcon::SetForegroundColor(const platform::Color& col) {
+    platform::RectTransform* rt = layerFg.Get();
+    platform::Image* img = rt ? FirstLiveImage(rt->object()) : nullptr;
+    if (!img) {
+        CDebug::Log("CIconEx foreground no Image");
+        return;
+    }
+    img->color = col;
+}
+
+void CLayeredIcon::SetBackgroundColor(const platform::Color& col) {
+    platform::RectTransform* rt = layerBg.Get();
+    platform::Image* img = rt ? FirstLiveImage(rt->object()) : nullptr;
+    if (!img) {
+        CDebug::Log("CIconEx background no Image");
+        return;
+    }
+    img->color = platform::Color(col.r, col.g, col.b, 80.0f / 255.0f);
+}
+
+void CLayeredIcon::EnableClick(bool flag) {
+    CUtil::EnableIconClick(object(), flag);
+}
+
+void CLayeredIcon::SetSizeAdd(float addWidth, float addHeight) {
+    platform::RectTransform& rt = platform::RectTransform::Of(object());
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetOffsetMin({-addWidth / 2, -addHeight / 2});
+    rt.SetOffsetMax({addWidth / 2, addHeight / 2});
+}
+
+void CIconEx::SetBottomText(const std::string& str) {
+    TextIn(Clear(layerBottomText), "DefaultOutlineArtText", str,
+           static_cast<int>(platform::TextAnchor::LowerCenter), {0.1f, 0.075f}, {0.9f, 0.3f});
+}
+
+void CIconEx::SetBottomRightText(const std::string& str) {
+    TextIn(Clear(layerBottomRightText), "DefaultOutlineArtText", str,
+           static_cast<int>(platform::TextAnchor::LowerRight), {0.1f, 0.075f}, {0.9f, 0.3f});
+}
+
+void CIconEx::ShowSelected() {
+    FullImage(layerSelected, "item_selected_cover");
+}
+void CIconEx::ShowFormationMark() {
+    FullImage(layerFormationCover, "hero_icon_formation_cover");
+}
+void CIconEx::HideFormationMark() {
+    Clear(layerFormationCover);
+}
+void CIconEx::ShowPuzzlePoint() {
+    FullImage(layerPuzzleCover, "item_puzzle_cover");
+}
+void CIconEx::HidePuzzlePoint() {
+    Clear(layerPuzzleCover);
+}
+
+void CIconEx::SetPuzzleCount(int cnt) {
+    std::string text = std::to_string(cnt) + "/100";
+    if (cnt < 100) text = "<color=#FF0000>" + text + "</color>";
+    SetBottomText(text);
+    SetCombineBar(static_cast<float>(cnt) / 100.0f);
+}
+
+#define CARDGAME_SHARED_LAYERS(T)                                  \
+    t.Field("layerBg", &T::layerBg);                               \
+    t.Field("layerContent", &T::layerContent);                     \
+    t.Field("layerFg", &T::layerFg);                               \
+    t.Field("layerCombineBar", &T::layerCombineBar);               \
+    t.Field("layerTopTextBg", &T::layerTopTextBg);                 \
+    t.Field("layerBottomTextBg", &T::layerBottomTextBg);           \
+    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg); \
+    t.Field("layerTopText", &T::layerTopText);                     \
+    t.Field("layerBottomText", &T::layerBottomText);               \
+    t.Field("layerBottomRightText", &T::layerBottomRightText);     \
+    t.Field("layerSelectable", &T::layerSelectable);               \
+    t.Field("layerSelected", &T::layerSelected);                   \
+    t.Field("layerNewPoint", &T::layerNewPoint);                   \
+    t.Field("layerRedPoint", &T::layerRedPoint)
+
+PLATFORM_COMPONENT(CCombineBar, "CCombineBar", t.Field("progressBg", &CCombineBar::progressBg);
+                   t.Field("progressFg", &CCombineBar::progressFg);
+                   t.Field("progressMask", &CCombineBar::progressMask));
+PLATFORM_COMPONENT(CIconEx, "CIconEx", CARDGAME_SHARED_LAYERS(CIconEx);
+                   t.Field("layerPuzzleCover", &CIconEx::layerPuzzleCover);
+                   t.Field("layerFormationCover", &CIconEx::layerFormationCover));
