@@ -21,6 +21,9 @@
 #include "platform/scene/Template.h"
 
 class CEasySkeleton;
+namespace platform {
+class Camera;
+}
 class CEasySkeletonBone3;
 class CEasySkeletonJoint;
 class CEasySkeletonShootItem;
@@ -101,6 +104,18 @@ public:
     void EditCleanTrails();
     // Turns the character a quarter to the left.
     void EditTurnAngle();
+
+    // The one folder the authoring tools write into (set by the tool's option).
+    static std::string editOutputFolder;
+    // name inside editOutputFolder, or "" when name is not a plain file name (only
+    // letters, digits, "_", "-" and "."; no "..", separators, absolute paths or NUL).
+    static std::string EditOutputPath(const std::string& name);
+    // A PNG of the scene seen by camera (made the main camera for the shot), at
+    // the screen's size, written through a temporary file. False on a bad name or
+    // a failed write. Needs a current GL context.
+    static bool TakeShot(platform::Camera* camera, const std::string& filePath);
+    // TakeShot of the main camera with the character in view.
+    static bool CutScreen(CEasySkeleton* skeleton, const std::string& filePath);
 
 protected:
     void OnAwake() override;

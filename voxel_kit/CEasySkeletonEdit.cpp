@@ -2,10 +2,15 @@
 // frames, linking it to a depend skeleton and recording weapon trails.
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/CDebug.h"
 #include "core/CUtil.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Screen.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "voxel_kit/CEasySkeleton.h"
@@ -401,4 +406,56 @@ void CEasySkeletonJoint::EditLoadDataToTransform() {
         transform().SetLocalRotation(FromEuler(ToEuler(dep->rots[c]) + ToEuler(rots[c])));
     else
         transform().SetLocalRotation(rots[c]);
+}
+
+// ---- output files ----
+
+std::string CEasySkeleton::editOutputFolder = ".";
+
+std::string CEasySkeleton::EditOutputPath(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return std::string();
+    for (char ch : name) {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch == '-' || ch == '.';
+        if (!ok) return std::string();
+    }
+    return (std::filesystem::path(editOutputFolder) / name).string();
+}
+
+bool CEasySkeleton::TakeShot(platform::Camera* camera, const std::string& filePath) {
+    const std::string path = EditOutputPath(filePath);
+    if (path.empty()) {
+        CDebug::LogErrorFormat("文件名不合法: {0}", filePath);
+        return false;
+    }
+    if (!camera) return false;
+    const bool wasMain = camera->isMain;
+    std::vector<platform::Camera*> others;
+    if (platform::Camera* m = platform::Camera::main(); m && m != camera && m->isMain) {
+        m->isMain = false;
+        others.push_back(m);
+    }
+    camera->isMain = true;
+    auto renderer = platform::Renderer::Create();
+    bool ok = false;
+    if (renderer) {
+        const int w = platform::Screen::width(), h = platform::Screen::height();
+        renderer->BeginFrame(w, h);
+        renderer->DrawScene();
+        renderer->EndFrame();
+        const std::string temp = path + ".tmp";
+        ok = platform::WritePng(temp, renderer->ReadPixels());
+        std::error_code ec;
+        if (ok) std::filesystem::rename(temp, path, ec);
+        if (ec) ok = false;
+        if (!ok) std::filesystem::remove(temp, ec);
+    }
+    camera->isMain = wasMain;
+    for (platform::Camera* m : others) m->isMain = true;
+    return ok;
+}
+
+bool CEasySkeleton::CutScreen(CEasySkeleton* skeleton, const std::string& filePath) {
+    if (!skeleton) return false;
+    return TakeShot(platform::Camera::main(), filePath);
 }

@@ -238,3 +238,29 @@ TEST_F(SkeletonEditTest, SceneAidsSnapAndLook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkeletonEditOutputTest, SavedNamesStayInsideTheOutputFolder) {
+    const std::string saved = CEasySkeleton::editOutputFolder;
+    CEasySkeleton::editOutputFolder = "out";
+    struct Case {
+        std::string name;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"shot_1.png", true},       {"trail-04.v2.json", true}, {"../up.png", false},
+        {"a/b.png", false},         {"/etc/passwd", false},     {"", false},
+        {"..", false},              {".", false},               {"a\\b.png", false},
+        {std::string("x\0y", 3), false}, {"名字.png", false},   {"with space.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = CEasySkeleton::EditOutputPath(c.name);
+        if (c.ok) EXPECT_EQ(path, "out/" + c.name);
+        else EXPECT_EQ(path, "");
+    }
+    CEasySkeleton::editOutputFolder = saved;
+}
+
+}  // namespace

@@ -5,8 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <unistd.h>
 
 #include "core/CUtilCamera.h"
+#include "platform/assets/Image.h"
 #include "design_data/CDesignData.h"
 #include "design_data/CDesignTables.h"
 #include "platform/render/Camera.h"
@@ -230,6 +233,34 @@ TEST_F(VoxelDataShotTest, TopsAreLighterThanSidesAndGreyModeIsGrey) {
     const Stats grey = Measure(Render(96, 128));
     ASSERT_GT(grey.figure, 500);
     EXPECT_EQ(grey.grey, grey.figure);
+}
+
+TEST_F(VoxelDataShotTest, ShotsGoIntoTheOutputFolderThroughATemporaryFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vox_author_out_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string saved = CEasySkeleton::editOutputFolder;
+    CEasySkeleton::editOutputFolder = dir.string();
+    platform::Screen::SetSize(64, 48);
+    Object* hero = Spawn("character_1001");
+    ASSERT_NE(hero, nullptr);
+    Frames(1);
+    cam_->transform().SetPosition({-3, 2, -5.2f});
+    cam_->transform().LookAt({0, 1.1f, 0});
+    EXPECT_TRUE(CEasySkeleton::TakeShot(cam_, "shot.png"));
+    EXPECT_TRUE(CEasySkeleton::CutScreen(hero->GetComponent<CEasySkeleton>(), "cut.png"));
+    EXPECT_FALSE(CEasySkeleton::TakeShot(cam_, "../escape.png"));
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) files.insert(e.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"cut.png", "shot.png"}));
+    auto shot = platform::LoadImageFile((dir / "shot.png").string(), "shot");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->width, 64);
+    EXPECT_GT(Measure(*shot).figure, 50);
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.png"));
+    CEasySkeleton::editOutputFolder = saved;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
