@@ -105,6 +105,12 @@ public:
     // Turns the character a quarter to the left.
     void EditTurnAngle();
 
+    // The authoring panel's buttons in their order (each 100 by 40; a gap of 15
+    // after "受击"), and what a press does. Answers false for an unknown label and
+    // for "Save刀光", which needs the template writer of the authoring tool.
+    static const std::vector<std::string>& EditPanelButtons();
+    bool EditPanelPress(const std::string& label);
+
     // The one folder the authoring tools write into (set by the tool's option).
     static std::string editOutputFolder;
     // name inside editOutputFolder, or "" when name is not a plain file name (only

@@ -16,6 +16,7 @@
 #include "voxel_kit/CEasySkeleton.h"
 #include "voxel_kit/CEasySkeletonBone3.h"
 #include "voxel_kit/CEasySkeletonFramePlayer.h"
+#include "voxel_kit/CEasySkeletonShootItem.h"
 #include "voxel_kit/CMeshTrail.h"
 #include "voxel_kit/CUtilVox.h"
 
@@ -458,4 +459,43 @@ bool CEasySkeleton::TakeShot(platform::Camera* camera, const std::string& filePa
 bool CEasySkeleton::CutScreen(CEasySkeleton* skeleton, const std::string& filePath) {
     if (!skeleton) return false;
     return TakeShot(platform::Camera::main(), filePath);
+}
+
+// ---- the authoring panel ----
+
+const std::vector<std::string>& CEasySkeleton::EditPanelButtons() {
+    static const std::vector<std::string> buttons = {"攻击", "施法", "受击", "Try刀光(attack)",
+                                                     "Try刀光(cost)", "Clean刀光", "Save刀光", "转角度"};
+    return buttons;
+}
+
+bool CEasySkeleton::EditPanelPress(const std::string& label) {
+    auto* fp = object().GetComponent<CEasySkeletonFramePlayer>();
+    // "攻击" and "施法" fire each shot at the point ahead of the character's stage.
+    const auto testShot = [](std::any event, std::any item) {
+        if (std::any_cast<std::string>(&event) == nullptr ||
+            std::any_cast<std::string>(event) != "OnShootPoint")
+            return;
+        auto** shoot = std::any_cast<CEasySkeletonShootItem*>(&item);
+        if (shoot && *shoot) (*shoot)->Shoot({0, 0, -8}, nullptr, nullptr);
+    };
+    if (label == "攻击" || label == "施法") {
+        if (fp) fp->DoAction(label == "攻击" ? "attack" : "cost", false, testShot);
+        return fp != nullptr;
+    }
+    if (label == "受击") {
+        if (fp) fp->DoAction("hit", false, nullptr);
+        return fp != nullptr;
+    }
+    if (label == "Try刀光(attack)") return !EditRecordTrail("attack").empty();
+    if (label == "Try刀光(cost)") return !EditRecordTrail("cost").empty();
+    if (label == "Clean刀光") {
+        EditCleanTrails();
+        return true;
+    }
+    if (label == "转角度") {
+        EditTurnAngle();
+        return true;
+    }
+    return false;
 }

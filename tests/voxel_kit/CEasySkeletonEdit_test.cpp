@@ -264,3 +264,37 @@ TEST(SkeletonEditOutputTest, SavedNamesStayInsideTheOutputFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+class SkeletonPanelTest : public VoxelKitTest {};
+
+TEST_F(SkeletonPanelTest, AttackFiresTheProjectileAtThePointAheadAndTheTurnButtonTurns) {
+    AuthoringMode();
+    Object* root = Spawn("character_ranged");
+    ASSERT_NE(root, nullptr);
+    Frames(1);
+    auto* sk = root->GetComponent<CEasySkeleton>();
+    ASSERT_TRUE(sk->EditPanelPress("攻击"));
+    // The flying copy is a root object of its own.
+    float nearest = 1e9f;
+    bool flew = false;
+    for (int f = 0; f < 240; ++f) {
+        Frames(1);
+        if (Object* o = platform::Scene::Current().Find("arrow(Clone)")) {
+            flew = true;
+            nearest = std::min(nearest, glm::length(o->transform().position() - glm::vec3(0, 0, -8)));
+        }
+    }
+    EXPECT_TRUE(flew) << "a copy of the projectile flew";
+    EXPECT_LT(nearest, 1.0f) << "towards (0, 0, -8)";
+    EXPECT_FALSE(sk->EditPanelPress("Save刀光"));
+    EXPECT_FALSE(sk->EditPanelPress("dance"));
+    const float y = root->transform().localEulerAngles().y;
+    EXPECT_TRUE(sk->EditPanelPress("转角度"));
+    EXPECT_NEAR(std::fmod(root->transform().localEulerAngles().y - y + 720.0f, 360.0f), 270.0f, 1e-3f);
+    EXPECT_EQ(CEasySkeleton::EditPanelButtons().front(), "攻击");
+    EXPECT_EQ(CEasySkeleton::EditPanelButtons().size(), 8u);
+}
+
+}  // namespace
