@@ -98,7 +98,7 @@ public:
     // action plays at a quarter speed; the authored speeds come back afterwards.
     // Answers the recorders made.
     std::vector<platform::Object*> EditRecordTrail(const std::string& action);
-    // The span a recording covers, in seconds after the 4x slow-down (algorithm's "full").
+    // How long a recording's sticks grow: the frames they cover, 4 times slower, less 0.032 s.
     float EditTrailFullSeconds(const std::string& action);
     // Destroys every recorder below the character with its quads.
     void EditCleanTrails();
