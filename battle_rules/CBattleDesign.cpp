@@ -1,239 +1,222 @@
 #include "battle_rules/CBattleDesign.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "battle_rules/CCardBattleSkillDefine.h"
+#include "core/CDebug.h"
 #include "design_data/CDataTableHelper.h"
 
 namespace {
 
 using SkillRow = CBattleDesign::SkillRow;
 using SkillRecord = CBattleDesign::SkillRecord;
-using SkillRowPtr = std::shared_ptr<const SkillRow>;
 
-// A name's length and up to sixteen of its bytes: names up to sixteen bytes long (skill
-// names are a few Chinese characters) are told apart by these alone.
-struct NameKey {
-    std::size_t size = 0;
-    uint64_t a = 0;
-    uint64_t b = 0;
+// The level a skill group's key names after its last "_", when the level's text is the one
+// std::to_string gives (the only form a look-up by level asks for).
+std::optional<int> LevelOfKey(std::string_view levelText) {
+    int level = 0;
+    const auto [end, ec] =
+        std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
+    if (ec != std::errc() || end != levelText.data() + levelText.size()) return std::nullopt;
+    if (std::to_string(level) != levelText) return std::nullopt;
+    return level;
+}
 
-    static uint64_t Load(const char* p, std::size_t n) {
-        uint64_t v = 0;
-        std::memcpy(&v, p, n);
-        return v;
+// The levels of one skill name: the first row of each level and, for each level, the one
+// the look-up "at or below" answers.
+struct SkillLevels {
+    static constexpr int kMostDirectLevels = 256;  // higher levels are kept in `sparse`
+    std::vector<const SkillRecord*> first;         // index: level 0 .. kMostDirectLevels-1
+    std::vector<const SkillRecord*> atOrBelow;     // the same index; null for level 0
+    std::map<int, const SkillRecord*> sparse;      // negative and high levels
+
+    const SkillRecord* First(int level) const {
+        if (level >= 0 && level < static_cast<int>(first.size())) return first[level];
+        if (level >= 0 && level < kMostDirectLevels) return nullptr;
+        const auto it = sparse.find(level);
+        return it == sparse.end() ? nullptr : it->second;
     }
-    NameKey() = default;
-    explicit NameKey(const std::string& text) : size(text.size()) {
-        const char* p = text.data();
-        if (size >= 8) {
-            a = Load(p, 8);
-            b = Load(p + size - 8, 8);
-        } else if (size >= 4) {
-            a = Load(p, 4);
-            b = Load(p + size - 4, 4);
-        } else if (size > 0) {
-            a = static_cast<unsigned char>(p[0]) |
-                static_cast<uint64_t>(static_cast<unsigned char>(p[size / 2])) << 8 |
-                static_cast<uint64_t>(static_cast<unsigned char>(p[size - 1])) << 16;
+    const SkillRecord* AtOrBelow(int level) const {
+        if (level <= 0) return nullptr;
+        if (level < static_cast<int>(atOrBelow.size())) return atOrBelow[level];
+        // The highest level up to `level` among the high ones, else the highest direct one.
+        auto it = sparse.upper_bound(level);
+        while (it != sparse.begin()) {
+            --it;
+            if (it->first < kMostDirectLevels) break;
+            return it->second;
         }
-    }
-    bool operator==(const NameKey& o) const { return size == o.size && a == o.a && b == o.b; }
-    uint64_t Hash() const {
-        return (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ size;
+        return atOrBelow.empty() ? nullptr : atOrBelow.back();
     }
 };
 
-// The skill rows of each name and level as the engine has asked for them, kept while the
-// skill sheet stays as it is. Any change is seen on the next lookup: rows added change the
-// sizes, and a sheet dropped and filled again has other first and last rows (the ones
-// remembered are held until the change is seen, so no new row can take their address).
-class SkillRowCache {
+// The skill names of a catalogue in an open-addressed table of a power-of-two size, at most
+// half full. A name hashes by its length and its first and last bytes; a slot keeps its
+// name's hash, and a hit compares the whole name.
+class NameTable {
 public:
-    static constexpr int kMaxLevel = 64;
-    static constexpr std::size_t kFirstSlots = 64;
-
-    struct Level {
-        bool firstKnown = false;
-        bool atOrBelowKnown = false;
-        const SkillRecord* first = nullptr;      // the first row at exactly this level
-        const SkillRecord* atOrBelow = nullptr;  // the first row of the highest level up to it
-    };
-
-    // The levels of a name, kMaxLevel long. The hit is kept short: engines ask about a
-    // skill several times for every action.
-    [[gnu::always_inline]] Level* LevelsOf(const std::string& text) {
-        if (Stale()) [[unlikely]]
-            Reset();
-        const NameKey key(text);
-        const Slot& slot = slots[SlotOf(key)];
-        if (slot.key == key && slot.levels && (key.size <= 16 || names[slot.name].text == text))
-            [[likely]] {
-            return slot.levels;
+    std::size_t Find(std::string_view name) const {
+        if (slots.empty()) return kNone;
+        const uint64_t hash = Hash(name);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.entry == kNone) return kNone;
+            if (slot.hash == hash && slot.name == name) return slot.entry;
         }
-        return FindOrAdd(text);
     }
-
-    uint64_t Version() {
-        if (Stale()) Reset();
-        return version;
-    }
-
-    const SkillRecord* RecordOf(SkillRowPtr row) {
-        if (!row) return nullptr;
-        auto [it, added] = records.try_emplace(row.get());
-        if (added) {
-            it->second.record = std::make_unique<SkillRecord>(*row);
-            it->second.row = std::move(row);
+    // The entry of a name, added as `next` when it is new.
+    std::size_t FindOrAdd(const std::string& name, std::size_t next) {
+        if ((count + 1) * 2 > slots.size()) Grow();
+        const uint64_t hash = Hash(name);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (slot.entry == kNone) {
+                slot = Slot{name, hash, next};
+                ++count;
+                return next;
+            }
+            if (slot.hash == hash && slot.name == name) return slot.entry;
         }
-        return it->second.record.get();
     }
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 private:
-    struct Name {
-        NameKey key;
-        std::string text;
-        std::unique_ptr<Level[]> levels;
-    };
-    struct Held {
-        SkillRowPtr row;
-        std::unique_ptr<SkillRecord> record;
-    };
-
-    std::size_t rowCount = 0;
-    std::size_t groupCount = 0;
-    SkillRowPtr frontRow;
-    SkillRowPtr backRow;
-    std::vector<Name> names;
-    // Open addressing over the names; a slot copies its name's key so a hit reads one slot.
     struct Slot {
-        NameKey key;
-        Level* levels = nullptr;  // null: free
-        std::size_t name = 0;
+        std::string name;
+        uint64_t hash = 0;
+        std::size_t entry = kNone;
     };
-    std::vector<Slot> slots = std::vector<Slot>(kFirstSlots);
-    std::size_t mask = kFirstSlots - 1;
-    std::unordered_map<const SkillRow*, Held> records;
-    uint64_t version = 0;  // moves each time a changed sheet is seen
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+    std::size_t count = 0;
 
-    bool Stale() const {
-        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
-        if (rows.size() != rowCount ||
-            CCardHeroSkillDesignData::arrayDesignDataGroupBy.size() != groupCount) {
-            return true;
-        }
-        return rowCount != 0 && (rows.front().second != frontRow || rows.back().second != backRow);
-    }
-    [[gnu::noinline]] void Reset() {
-        const auto& rows = CCardHeroSkillDesignData::arrayDesignData;
-        rowCount = rows.size();
-        groupCount = CCardHeroSkillDesignData::arrayDesignDataGroupBy.size();
-        frontRow = rowCount ? rows.front().second : nullptr;
-        backRow = rowCount ? rows.back().second : nullptr;
-        names.clear();
-        slots.assign(kFirstSlots, Slot{});
-        mask = kFirstSlots - 1;
-        records.clear();
-        ++version;
-    }
-    std::size_t SlotOf(const NameKey& key) const {
-        const uint64_t h = key.Hash();
-        return static_cast<std::size_t>(h ^ (h >> 32)) & mask;
-    }
-    // The key is made again here so that the hit never has to keep it in memory.
-    [[gnu::noinline]] Level* FindOrAdd(const std::string& text) {
-        const NameKey key(text);
-        for (std::size_t i = SlotOf(key);; i = (i + 1) & mask) {
-            const Slot& slot = slots[i];
-            if (!slot.levels) return Add(i, key, text);
-            if (slot.key == key && (key.size <= 16 || names[slot.name].text == text)) {
-                return slot.levels;
-            }
-        }
-    }
-    Level* Add(std::size_t free, const NameKey& key, const std::string& text) {
-        names.push_back(Name{key, text, std::make_unique<Level[]>(kMaxLevel)});
-        if (names.size() * 2 > slots.size()) {
-            // Keep the table at most half full: place every name again.
-            slots.assign(slots.size() * 2, Slot{});
-            mask = slots.size() - 1;
-            for (std::size_t n = 0; n < names.size(); ++n) Place(n);
+    static uint64_t Hash(std::string_view name) {
+        const char* p = name.data();
+        const std::size_t n = name.size();
+        uint64_t a = 0;
+        uint64_t b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t x = 0;
+            uint32_t y = 0;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, p + n - 4, 4);
+            a = x;
+            b = y;
         } else {
-            slots[free] = Slot{key, names.back().levels.get(), names.size() - 1};
+            for (std::size_t i = 0; i < n; ++i) a = a << 8 | static_cast<unsigned char>(p[i]);
         }
-        return names.back().levels.get();
+        const uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ n;
+        return h ^ (h >> 29);
     }
-    void Place(std::size_t n) {
-        std::size_t i = SlotOf(names[n].key);
-        while (slots[i].levels) i = (i + 1) & mask;
-        slots[i] = Slot{names[n].key, names[n].levels.get(), n};
+    void Grow() {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        mask = slots.size() - 1;
+        for (Slot& slot : old) {
+            if (slot.entry == kNone) continue;
+            std::size_t i = slot.hash & mask;
+            while (slots[i].entry != kNone) i = (i + 1) & mask;
+            slots[i] = std::move(slot);
+        }
     }
 };
 
-SkillRowCache cache;
+// The catalogue of one version of the skill sheet.
+class Catalogue {
+public:
+    explicit Catalogue(uint64_t sheetVersion) : version(sheetVersion) { Build(); }
 
-SkillRowCache& Cache() {
-    return cache;
-}
+    const uint64_t version;
 
-}  // namespace
-
-uint64_t CBattleDesign::SkillSheetVersion() {
-    return Cache().Version();
-}
-
-namespace {
-
-SkillRowPtr LookUpSkillRow(const std::string& skillName, int skillLevel) {
-    const auto* rows =
-        CCardHeroSkillDesignData::GetListByIndex(skillName, std::to_string(skillLevel));
-    if (!rows || rows->empty()) return nullptr;
-    return rows->front();
-}
-
-bool Cacheable(int skillLevel) {
-    return skillLevel >= 0 && skillLevel < SkillRowCache::kMaxLevel;
-}
-
-const SkillRecord* FirstRecord(SkillRowCache::Level* levels, const std::string& skillName,
-                               int skillLevel) {
-    SkillRowCache::Level& level = levels[skillLevel];
-    if (!level.firstKnown) {
-        level.first = Cache().RecordOf(LookUpSkillRow(skillName, skillLevel));
-        level.firstKnown = true;
+    const SkillLevels* LevelsOf(const std::string& name) const {
+        const std::size_t entry = names.Find(name);
+        return entry == NameTable::kNone ? nullptr : &skills[entry];
     }
-    return level.first;
-}
+    const CBattleDesign::CardPairs& Pairs() const { return pairs; }
 
-[[gnu::noinline]] const SkillRecord* FindAtOrBelow(SkillRowCache::Level* levels,
-                                                   const std::string& skillName, int skillLevel) {
-    SkillRowCache::Level& entry = levels[skillLevel];
-    entry.atOrBelow = nullptr;
-    for (int level = skillLevel; level > 0 && !entry.atOrBelow; --level) {
-        entry.atOrBelow = FirstRecord(levels, skillName, level);
-    }
-    entry.atOrBelowKnown = true;
-    return entry.atOrBelow;
-}
+private:
+    std::vector<std::unique_ptr<SkillRecord>> records;
+    NameTable names;
+    std::vector<SkillLevels> skills;  // by the names' entries
+    CBattleDesign::CardPairs pairs;
 
-[[gnu::noinline]] const SkillRecord* AtOrBelowUncached(const std::string& skillName,
-                                                       int skillLevel) {
-    if (skillLevel <= 0) return nullptr;
-    // Levels beyond the cache's are looked up one by one down to it.
-    for (int level = skillLevel; level >= SkillRowCache::kMaxLevel; --level) {
-        if (SkillRowPtr row = LookUpSkillRow(skillName, level)) {
-            return Cache().RecordOf(std::move(row));
+    void Build() {
+        // Look-ups by name and level read the groups, each group's first row answering.
+        for (const auto& [key, rows] : CCardHeroSkillDesignData::arrayDesignDataGroupBy) {
+            if (rows.empty() || !rows.front()) continue;
+            const std::size_t cut = key.rfind('_');
+            if (cut == std::string::npos) continue;
+            const std::optional<int> level = LevelOfKey(std::string_view(key).substr(cut + 1));
+            if (!level) continue;
+            records.push_back(std::make_unique<SkillRecord>(rows.front()));
+            const SkillRecord* record = records.back().get();
+            if (record->HasBrokenNumber()) {
+                CDebug::LogWarningFormat("skill row {0} level {1}: a number column is no integer",
+                                         record->row.SkillName, record->row.SkillLevel);
+            }
+            const std::size_t entry = names.FindOrAdd(key.substr(0, cut), skills.size());
+            if (entry == skills.size()) skills.emplace_back();
+            SkillLevels& levels = skills[entry];
+            if (*level >= 0 && *level < SkillLevels::kMostDirectLevels) {
+                if (static_cast<int>(levels.first.size()) <= *level) {
+                    levels.first.resize(static_cast<std::size_t>(*level) + 1, nullptr);
+                }
+                levels.first[static_cast<std::size_t>(*level)] = record;
+            } else {
+                levels.sparse[*level] = record;
+            }
+        }
+        for (SkillLevels& levels : skills) {
+            levels.atOrBelow.assign(levels.first.size(), nullptr);
+            const SkillRecord* best = nullptr;
+            for (std::size_t level = 1; level < levels.first.size(); ++level) {
+                if (levels.first[level]) best = levels.first[level];
+                levels.atOrBelow[level] = best;
+            }
+        }
+        // The pairs the computer player places together, in sheet order.
+        pairs.pairs = {{"2017", "2018"}};
+        constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
+        for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
+            const auto& row = entry.second;
+            if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
+            pairs.pairs.push_back({row->BehaverParam1, row->BehaverParam2});
+            // One partner per design id: a later row naming the id again wins.
+            pairs.partners[row->BehaverParam1] = row->BehaverParam2;
+            pairs.partners[row->BehaverParam2] = row->BehaverParam1;
         }
     }
-    SkillRowCache::Level* levels = Cache().LevelsOf(skillName);
-    return FindAtOrBelow(levels, skillName, SkillRowCache::kMaxLevel - 1);
+};
+
+// The catalogue of the skill sheet's current version, built on first use after a change.
+std::unique_ptr<Catalogue> current;
+
+[[gnu::noinline]] const Catalogue& Rebuild(uint64_t version) {
+    current.reset();
+    current = std::make_unique<Catalogue>(version);
+    return *current;
+}
+
+const Catalogue& Current() {
+    const uint64_t version = CCardHeroSkillDesignData::Version();
+    if (!current || current->version != version) [[unlikely]] {
+        return Rebuild(version);
+    }
+    return *current;
 }
 
 }  // namespace
+
+CBattleDesign::SkillRecord::SkillRecord(std::shared_ptr<const SkillRow> row_) : SkillRecord(*row_) {
+    held = std::move(row_);
+}
 
 CBattleDesign::SkillRecord::SkillRecord(const SkillRow& row_) : row(row_) {
     auto read = [](const std::string& text, Number& number) {
@@ -252,35 +235,40 @@ CBattleDesign::SkillRecord::SkillRecord(const SkillRow& row_) : row(row_) {
     hasReplaceAtk = !row.SkillReplaceAtk.empty();
     hasCost = !row.SkillCost.empty();
     range = CCardBattlePosDefine::RangeFromName(row.SkillRange);
-    normalType = row.SkillType == "normal";
-    skillType = row.SkillType == "skill";
-    using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
-    const auto damage = CCardBattleSkillDefine::GetDamageType(row);
-    attackDamage = damage == DamageType::normal_dmg || damage == DamageType::direct_dmg;
-    supportDamage = damage == DamageType::support;
+    kind = row.SkillType == "normal"  ? SkillKind::normal
+           : row.SkillType == "skill" ? SkillKind::skill
+                                      : SkillKind::other;
+    damage = CCardBattleSkillDefine::GetDamageType(row);
+    const std::string& type = row.BehaverType;
+    if (!type.empty()) buff = CCardBattleSkillDefine::BuffTypeFromName(type);
+    powerBuff = CCardBattleSkillDefine::IsPowerBuff(type);
+    addPowerBuff = CCardBattleSkillDefine::IsAddPowerBuff(type);
+    shieldBuff = CCardBattleSkillDefine::IsShieldBuff(type);
+    rangeBuff = CCardBattleSkillDefine::IsRangeBuff(type);
+    forbidFront = buff ? *buff == BuffType::passive_silence_front
+                       : type.find("passive_silence_front") != std::string::npos;
+    enemyMaster = row.SkillRange == "enemy_master";
+    selfMaster = row.SkillRange == "self_master";
 }
 
 const CCardDesignDataDetail* CBattleDesign::GetCardRow(const std::string& cardDId) {
     return CCardDesignData::GetData(cardDId).get();
 }
 
-const CBattleDesign::SkillRow* CBattleDesign::GetFirstSkillRow(const std::string& skillName,
-                                                               int skillLevel) {
-    if (!Cacheable(skillLevel)) return LookUpSkillRow(skillName, skillLevel).get();
-    const SkillRecord* record = FirstRecord(Cache().LevelsOf(skillName), skillName, skillLevel);
-    return record ? &record->row : nullptr;
+const CBattleDesign::SkillRecord* CBattleDesign::GetFirstSkillRecord(const std::string& skillName,
+                                                                     int skillLevel) {
+    const SkillLevels* levels = Current().LevelsOf(skillName);
+    return levels ? levels->First(skillLevel) : nullptr;
 }
 
 const CBattleDesign::SkillRecord* CBattleDesign::GetSkillRecordAtOrBelow(
     const std::string& skillName, int skillLevel) {
-    if (skillLevel <= 0 || skillLevel >= SkillRowCache::kMaxLevel) [[unlikely]] {
-        return AtOrBelowUncached(skillName, skillLevel);
-    }
-    SkillRowCache::Level* levels = Cache().LevelsOf(skillName);
-    const SkillRowCache::Level& entry = levels[skillLevel];
-    if (entry.atOrBelowKnown) [[likely]]
-        return entry.atOrBelow;
-    return FindAtOrBelow(levels, skillName, skillLevel);
+    const SkillLevels* levels = Current().LevelsOf(skillName);
+    return levels ? levels->AtOrBelow(skillLevel) : nullptr;
+}
+
+const CBattleDesign::CardPairs& CBattleDesign::GetCardPairs() {
+    return Current().Pairs();
 }
 
 int CBattleDesign::GetCardQualityIndex(const std::string& cardDId) {

@@ -1,24 +1,38 @@
 #pragma once
-// CBattleDesign: the few lookups through which the rules engine reads the card sheet and
-// the hero-skill sheet card_hero_skill. Rows are the tables' shared rows, which live for
-// the whole run (only stage sheets are ever reloaded), so the engine keeps plain pointers.
+// CBattleDesign: the battle catalogue. The card sheet and the hero-skill sheet
+// card_hero_skill are resolved into typed entries once per version of the skill sheet, on
+// the first look-up after a change: every skill by name and level with its numbers read
+// and its range, skill type, damage type and buff type as enums, and the card pairs the
+// computer player places together. An entry stays valid until the skill sheet changes.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattlePosDefine.h"
+#include "battle_rules/CCardBattleSkillDefine.h"
 #include "design_data/CDesignTables.h"
 
 class CBattleDesign {
 public:
     using SkillRow = CCardHeroSkillDesignDataDetail;
+    using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
+    using BuffType = CCardBattleSkillDefine::CardBattleBuffType;
 
-    // A skill row with its number columns read once. A column whose text is no integer
-    // is read from the text again where it is used, so it fails there as before.
+    // SkillType of a row.
+    enum class SkillKind { normal, skill, other };
+
+    // One skill at one level: its row with every column the rules test read once. A number
+    // column whose text is no integer is read from the text again where it is used, so it
+    // fails there (and only there) as the text reader fails.
     class SkillRecord {
     public:
+        explicit SkillRecord(std::shared_ptr<const SkillRow> row);
+        // An entry of a row the caller keeps alive.
         explicit SkillRecord(const SkillRow& row);
 
         const SkillRow& row;
@@ -34,14 +48,34 @@ public:
         int ReplaceAtk() const { return replaceAtk.Get(row.SkillReplaceAtk); }
         bool HasCost() const { return hasCost; }
         int Cost() const { return cost.Get(row.SkillCost); }
-        // The facts of the text columns the hero skill queries test on every call.
+        // Whether a number column holds a text that is no integer.
+        bool HasBrokenNumber() const {
+            return !powAtk.ok || !extraAtk.ok || !addAtk.ok || !replaceAtk.ok || !cost.ok;
+        }
+
         const std::optional<CCardBattlePosDefine::CardBattleRange>& Range() const {
             return range;
-        }                                                       // SkillRange, parsed
-        bool IsNormalType() const { return normalType; }        // SkillType is "normal"
-        bool IsSkillType() const { return skillType; }          // SkillType is "skill"
-        bool IsAttackDamage() const { return attackDamage; }    // normal_dmg or direct_dmg
-        bool IsSupportDamage() const { return supportDamage; }  // support
+        }  // SkillRange, parsed
+        SkillKind Kind() const { return kind; }
+        bool IsNormalType() const { return kind == SkillKind::normal; }
+        bool IsSkillType() const { return kind == SkillKind::skill; }
+        const std::optional<DamageType>& Damage() const { return damage; }
+        bool IsAttackDamage() const {
+            return damage == DamageType::normal_dmg || damage == DamageType::direct_dmg;
+        }
+        bool IsSupportDamage() const { return damage == DamageType::support; }
+
+        // The behaviour columns: BehaverType as an enum (none for the empty text and a text
+        // naming no type) and its groups.
+        const std::optional<BuffType>& Buff() const { return buff; }
+        bool IsPowerBuff() const { return powerBuff; }
+        bool IsAddPowerBuff() const { return addPowerBuff; }
+        bool IsShieldBuff() const { return shieldBuff; }
+        bool IsRangeBuff() const { return rangeBuff; }
+        // The buff bars front skills ("passive_silence_front", also inside another text).
+        bool ForbidsFront() const { return forbidFront; }
+        bool TargetsEnemyMaster() const { return enemyMaster; }  // SkillRange "enemy_master"
+        bool TargetsSelfMaster() const { return selfMaster; }    // SkillRange "self_master"
 
     private:
         struct Number {
@@ -51,22 +85,41 @@ public:
                 return ok ? value : CBattleText::ParseInt(text);
             }
         };
+        std::shared_ptr<const SkillRow> held;  // keeps the row while the entry lives
         Number powAtk, extraAtk, addAtk, replaceAtk, cost;
         float powAtkPercent = 0.0f;
         bool roundsUp = false;
         bool hasReplaceAtk = false;
         bool hasCost = false;
         std::optional<CCardBattlePosDefine::CardBattleRange> range;
-        bool normalType = false;
-        bool skillType = false;
-        bool attackDamage = false;
-        bool supportDamage = false;
+        SkillKind kind = SkillKind::other;
+        std::optional<DamageType> damage;
+        std::optional<BuffType> buff;
+        bool powerBuff = false;
+        bool addPowerBuff = false;
+        bool shieldBuff = false;
+        bool rangeBuff = false;
+        bool forbidFront = false;
+        bool enemyMaster = false;
+        bool selfMaster = false;
+    };
+
+    // The cards the computer player places as pairs: the fixed pair first, then every
+    // "passive_blade_and_sword" row's two ids in sheet order; partners maps each id to the
+    // other of its last pair.
+    struct CardPairs {
+        std::vector<std::vector<std::string>> pairs;
+        std::map<std::string, std::string> partners;
     };
 
     // The card row of a design id, or null.
     static const CCardDesignDataDetail* GetCardRow(const std::string& cardDId);
     // The first row of a skill at exactly that level, or null.
-    static const SkillRow* GetFirstSkillRow(const std::string& skillName, int skillLevel);
+    static const SkillRow* GetFirstSkillRow(const std::string& skillName, int skillLevel) {
+        const SkillRecord* record = GetFirstSkillRecord(skillName, skillLevel);
+        return record ? &record->row : nullptr;
+    }
+    static const SkillRecord* GetFirstSkillRecord(const std::string& skillName, int skillLevel);
     // The first row of the highest level of the skill from skillLevel down to 1, or null.
     static const SkillRow* GetSkillRowAtOrBelow(const std::string& skillName, int skillLevel) {
         const SkillRecord* record = GetSkillRecordAtOrBelow(skillName, skillLevel);
@@ -74,10 +127,10 @@ public:
     }
     // The same row with its numbers, or null.
     static const SkillRecord* GetSkillRecordAtOrBelow(const std::string& skillName, int skillLevel);
-    // The skill sheet as the look-ups above know it: the number moves whenever the sheet
-    // is seen to have changed (rows added, or dropped and read again). A row found above
-    // stays valid while the number stays the same.
-    static uint64_t SkillSheetVersion();
+    static const CardPairs& GetCardPairs();
+    // The version of the catalogue an entry belongs to: an entry found while it stays the
+    // same is still the catalogue's. Never 0.
+    static uint64_t CatalogueVersion() { return CCardHeroSkillDesignData::Version() + 1; }
     // The card's quality 1 to 3, or 0 when the id is unknown.
     static int GetCardQualityIndex(const std::string& cardDId);
 };

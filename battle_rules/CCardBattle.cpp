@@ -4,7 +4,7 @@
 
 #include "battle_rules/CCardBattleField.h"
 #include "core/CDebug.h"
-#include "core/CResources.h"
+#include "core/CTipHook.h"
 #include "core/CUtil.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTableHelper.h"
@@ -442,7 +442,7 @@ CCardBattle* CCardBattle::CreateProBattle(const std::string& cardGroupId,
     CCardGroup* group = CPlayerData::GetInstance()->GetCardGroup(cardGroupId);
     if (!group) return nullptr;
     if (!group->IsCantainMasterCard()) {
-        if (CResources::popupTips) CResources::popupTips("卡组缺少召唤师卡牌");
+        CTipHook::Show("卡组缺少召唤师卡牌");
         return nullptr;
     }
     const CardList playerCards = GetPlayerCardList();

@@ -84,18 +84,11 @@ bool IsBackCell(int posId) {
 }
 
 // The hero on the side's cell 1 when it may step back to a free cell 2, else null.
-// `logs` tells that the cell-1 hero has no card row, so that asking again logs again.
-CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side, bool& logs) {
+CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
     CCardBattleHeroData* hero = field.FindHero(side.side, 1);
     const bool can =
         hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
-    logs = hero && !hero->HasLoadedConfig();
     return can ? hero : nullptr;
-}
-
-CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
-    bool logs = false;
-    return CanStepBack(field, side, logs);
 }
 
 // Whether the hero's passives have it strike before it steps back.
@@ -109,12 +102,9 @@ bool StrikesBeforeSteppingBack(CCardBattleHeroData& hero) {
     return false;
 }
 
-// Cell 1's hero steps back to make room when a front card waits; `asked` is set once the
-// request goes to the field.
-bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattleHeroData& hero,
-              bool& asked) {
+// Cell 1's hero steps back to make room when a front card waits.
+bool StepBack(CCardBattleField& field, CCardBattleMaster& side, const CCardBattleHeroData& hero) {
     if (side.GetHandCardCountByType("1") < 1) return false;
-    asked = true;
     return field.DoAction(CCardBattleAction::CreateSwitchHeroOper(hero.side, 1, hero.side, 2));
 }
 
@@ -169,7 +159,7 @@ PlacementCards FirstToPlace(const std::vector<CCardBattleAI::CardPtr>& hand) {
 const CCardBattleAI::CardPtr* FindHandCard(const CCardBattleMaster& side,
                                            const std::string& cardDId) {
     for (const auto& card : side.handCardList) {
-        if (CCardBattleMaster::SameId(card->cardDId, cardDId)) return &card;
+        if (card->cardDId == cardDId) return &card;
     }
     return nullptr;
 }
@@ -251,42 +241,10 @@ CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {
     MakePairCardList();
 }
 
-namespace {
-
-// The paired heroes named by the skill sheet, read once while the sheet stays as it is:
-// every battle makes a computer player, and the sheet has hundreds of rows.
-struct PairTable {
-    bool known = false;
-    uint64_t sheetVersion = 0;
-    std::vector<std::vector<std::string>> pairs;
-    std::map<std::string, std::string> partners;
-
-    bool Fits() const { return known && sheetVersion == CBattleDesign::SkillSheetVersion(); }
-    void Read() {
-        known = true;
-        sheetVersion = CBattleDesign::SkillSheetVersion();
-        pairs = {{"2017", "2018"}};
-        partners.clear();
-        constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
-        for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
-            const auto& row = entry.second;
-            if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
-            pairs.push_back({row->BehaverParam1, row->BehaverParam2});
-            // One partner per design id: a later row naming the id again wins.
-            partners[row->BehaverParam1] = row->BehaverParam2;
-            partners[row->BehaverParam2] = row->BehaverParam1;
-        }
-    }
-};
-
-PairTable pairTable;
-
-}  // namespace
-
 void CCardBattleAI::MakePairCardList() {
-    if (!pairTable.Fits()) pairTable.Read();
-    pPlaceCardPairList = pairTable.pairs;
-    pPlaceCardArray = pairTable.partners;
+    const CBattleDesign::CardPairs& pairs = CBattleDesign::GetCardPairs();
+    pPlaceCardPairList = pairs.pairs;
+    pPlaceCardArray = pairs.partners;
 }
 
 // --- One action ---
@@ -294,29 +252,12 @@ void CCardBattleAI::MakePairCardList() {
 bool CCardBattleAI::DoBattleAction(CCardBattleMaster* side, bool& isFinish) {
     isFinish = false;
     if (side && cardBattleField) {
-        CCardBattleField& field = *cardBattleField;
-        // Both placement tries read one look at the free cells; it is taken again only once
-        // a request went to the field in between.
-        bool asked = false;
-        std::uint32_t freeBits = field.GetCanPlaceGridBits(side->side);
-        if (PlacePairedCard(side, freeBits, asked)) return true;
-        // The strike-then-step-back try and the step-back try share one look at cell 1; it
-        // is asked again after a strike was tried, or when asking logs.
-        bool logs = false;
-        CCardBattleHeroData* stepper = CanStepBack(field, *side, logs);
-        if (stepper && StrikesBeforeSteppingBack(*stepper)) {
-            if (DoHeroAttackAction(side)) return true;
-            asked = true;
-            stepper = CanStepBack(field, *side);
-        } else if (logs) {
-            stepper = CanStepBack(field, *side);
+        // The first try whose request the field accepts is the action.
+        if (DoSpecailPlaceCardAction(side) || DoSpecailHeroAttackAction(side) ||
+            DoMoveBackAction(side) || DoPlaceCardAction(side) || DoCardAttackAction1(side) ||
+            DoHeroAttackAction(side) || DoCardAttackAction2(side)) {
+            return true;
         }
-        if (stepper && StepBack(field, *side, *stepper, asked)) return true;
-        if (asked) freeBits = field.GetCanPlaceGridBits(side->side);
-        if (PlaceStrongestCard(side, freeBits, asked)) return true;
-        if (DoCardAttackAction1(side)) return true;
-        if (DoHeroAttackAction(side)) return true;
-        if (DoCardAttackAction2(side)) return true;
     }
     DoTurnFinishAction(side);
     isFinish = true;
@@ -334,11 +275,10 @@ void CCardBattleAI::DoTurnFinishAction(CCardBattleMaster* side) {
 
 bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    bool asked = false;
-    return PlacePairedCard(side, cardBattleField->GetCanPlaceGridBits(side->side), asked);
+    return PlacePairedCard(side, cardBattleField->GetCanPlaceGridBits(side->side));
 }
 
-bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked) {
+bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits) {
     CCardBattleField& field = *cardBattleField;
     if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
     // No pair is looked for without a free cell: a grid's cell numbers all fit the bits.
@@ -369,19 +309,16 @@ bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeB
     if (!card) return false;
     const PosList freeCells = field.GetCanPlaceGridsBySide(side->side, false);
     if (freeCells.empty()) return false;
-    asked = true;
     return field.DoAction(
         CCardBattleAction::CreatePlaceCardOper(side->side, card->cardId, freeCells.front()->index));
 }
 
 bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    bool asked = false;
-    return PlaceStrongestCard(side, cardBattleField->GetCanPlaceGridBits(side->side), asked);
+    return PlaceStrongestCard(side, cardBattleField->GetCanPlaceGridBits(side->side));
 }
 
-bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits,
-                                       bool& asked) {
+bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits) {
     CCardBattleField& field = *cardBattleField;
     if (!field.IsEnoughEnergyPlaceCard(side) || side->handCardList.empty()) return false;
     // Only cells 1 to 4 are ever taken, the lower of a row first, so the free cells are read
@@ -396,16 +333,14 @@ bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t fr
     if (std::any_of(hand.begin(), hand.end(), [](const CardPtr& c) { return !c->config; })) {
         // A card without a row logs each time its type is asked: the sorted copy asks as
         // many times as it always did.
-        asked = true;
         return PlaceBySortedHand(side, field.GetCanPlaceGridsBySide(side->side, false));
     }
     const PosPtr front = frontId ? field.GetCanPlaceGrid(side->side, frontId) : nullptr;
     const PosPtr back = backId ? field.GetCanPlaceGrid(side->side, backId) : nullptr;
     const auto [frontCard, backCard] = FirstToPlace(hand);
     // A refused placement falls through to the next try, as the front-then-back helpers do.
-    const auto place = [&field, &asked](const PosPtr& cell, const CardPtr& card) {
+    const auto place = [&field](const PosPtr& cell, const CardPtr& card) {
         if (!cell || !card) return false;
-        asked = true;
         return field.DoAction(
             CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
     };
@@ -493,8 +428,7 @@ bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
 bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
     CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
-    bool asked = false;
-    return hero && StepBack(*cardBattleField, *side, *hero, asked);
+    return hero && StepBack(*cardBattleField, *side, *hero);
 }
 
 bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
@@ -504,30 +438,18 @@ bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
 // --- Magic cards ---
 
 CCardBattleAI::MagicCardSkill CCardBattleAI::MagicCardSkillOf(CCardHeroData& card) {
-    // Rows of a sheet read anew may sit where old ones were: the skills are found again.
-    // A battle holds a few magic designs; the list is also started over should it grow.
-    constexpr std::size_t kMostKnown = 64;
-    const std::uint64_t version = CBattleDesign::SkillSheetVersion();
-    if (version != magicCardSheetVersion || magicCardSkills.size() >= kMostKnown) {
-        magicCardSkills.clear();
-        magicCardSheetVersion = version;
-    }
-    const CCardDesignDataDetail* cardRow = card.GetConfig();
-    for (const auto& known : magicCardSkills) {
-        if (known.cardRow == cardRow && known.level == card.level) return known;
-    }
     MagicCardSkill skill;
-    skill.cardRow = cardRow;
-    skill.level = card.level;
-    skill.row = card.GetFirstSkillConfig(card.level);
-    if (skill.row) {
-        const std::string& behaver = skill.row->BehaverType;
-        skill.rangeCard = behaver == "hero_m_skill_range";
-        skill.powerBuff = SkillDefine::IsPowerBuff(behaver);
-        skill.addPowerBuff = SkillDefine::IsAddPowerBuff(behaver);
-        skill.targetRow = TargetRowOf(card, skill.row);
-    }
-    magicCardSkills.push_back(skill);
+    const auto& names = card.GetSkillNameList();
+    if (names.empty()) return skill;
+    const CBattleDesign::SkillRecord* record =
+        CBattleDesign::GetSkillRecordAtOrBelow(names.front(), card.level);
+    if (!record) return skill;
+    skill.row = &record->row;
+    skill.rangeCard =
+        record->Buff() == CCardBattleSkillDefine::CardBattleBuffType::hero_m_skill_range;
+    skill.powerBuff = record->IsPowerBuff();
+    skill.addPowerBuff = record->IsAddPowerBuff();
+    skill.targetRow = TargetRowOf(card, skill.row);
     return skill;
 }
 
@@ -542,7 +464,7 @@ bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
         if (!row) continue;
         const bool rangeCard = skill.rangeCard;
         if (!rangeCard && !skill.powerBuff) continue;
-        if (!field.IsEnoughEneryUseSkillCard(*card, row)) continue;
+        if (!field.IsEnoughEneryUseSkillCard(card)) continue;
         // The card's cells are read in place, on the row already found.
         CellRefs reach;
         CellRefs targets;
@@ -600,7 +522,7 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
         if (card->type() != "3") continue;
         const MagicCardSkill skill = MagicCardSkillOf(*card);
         const auto* row = skill.row;
-        if (!row || !field.IsEnoughEneryUseSkillCard(*card, row)) continue;
+        if (!row || !field.IsEnoughEneryUseSkillCard(card)) continue;
         if (skill.rangeCard || skill.addPowerBuff) continue;
         const std::string& behaver = row->BehaverType;
         // The card's cells are read in place, on the row already found.
@@ -765,7 +687,7 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
                                                         w.hits.data() + w.hits.size()));
             if (c == 0 || best < point) {
                 best = point;
-                w.hits.erase(w.hits.begin(), w.hits.begin() + first);
+                w.hits.erase(w.hits.begin(), w.hits.begin() + static_cast<std::ptrdiff_t>(first));
                 w.tiedStarts.clear();
                 first = 0;
             }

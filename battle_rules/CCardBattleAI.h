@@ -39,19 +39,14 @@ public:
     std::vector<std::vector<std::string>> pPlaceCardPairList;
     std::map<std::string, std::string> pPlaceCardArray;
     CCardBattleField* cardBattleField = nullptr;
-    // A magic card design's first skill as the magic-card tries read it: found once for a
-    // card row and level while the skill sheet stays as it is.
+    // A magic card's first skill as the magic-card tries read it.
     struct MagicCardSkill {
-        const CCardDesignDataDetail* cardRow = nullptr;
-        int level = 0;
         const CCardHeroSkillDesignDataDetail* row = nullptr;        // null without a skill
         const CCardHeroSkillDesignDataDetail* targetRow = nullptr;  // the row its cells follow
         bool rangeCard = false;                                     // "hero_m_skill_range"
         bool powerBuff = false;
         bool addPowerBuff = false;
     };
-    std::vector<MagicCardSkill> magicCardSkills;
-    std::uint64_t magicCardSheetVersion = 0;
     // A skill the weighing chooser scored: its point and its drawn cell's entries.
     struct WeighedSkill {
         const std::string* name = nullptr;
@@ -100,10 +95,9 @@ public:
     void DoTurnFinishAction(CCardBattleMaster* side);
 
     void MakePairCardList();
-    // The two placement tries on free-cell bits read beforehand (GetCanPlaceGridBits);
-    // `asked` is set once a request goes to the field.
-    bool PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked);
-    bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits, bool& asked);
+    // The two placement tries on the side's free-cell bits (GetCanPlaceGridBits).
+    bool PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits);
+    bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits);
     // The first skill of a hand card of type "3".
     MagicCardSkill MagicCardSkillOf(CCardHeroData& card);
     // The placement tries over the free cells sorted by number and a copy of the hand sorted

@@ -4,11 +4,12 @@
 
 namespace {
 
-// The type is a constant, so its text is stored without a length scan, and the payload goes
-// straight into its alternative of the value.
-template <typename Payload>
-inline FakeActionDataPtr Envelope(const std::string& side, const char* type, Payload&& payload) {
-    return MakeFake<FakeActionData>(side, type, std::forward<Payload>(payload));
+// A record of that kind, with its type text; the payload goes straight into its alternative
+// of the value.
+template <FakeActionKind Kind, typename Payload>
+inline FakeActionDataPtr Envelope(const std::string& side, Payload&& payload) {
+    static constexpr std::string_view kType = FakeActionKindName(Kind);
+    return MakeFake<FakeActionData>(side, std::string(kType), std::forward<Payload>(payload), Kind);
 }
 
 }  // namespace
@@ -48,25 +49,24 @@ FakeActionDataPtr CCardBattleAction::Append(FakeActionDataPtr record) {
 
 FakeActionDataPtr CCardBattleAction::CreatePlaceCardOper(const std::string& side,
                                                          const std::string& cardId, int posId) {
-    return Envelope(
-        side, CCardBattleDefine::ACTION_PLACE_CARD,
-        MakeFake<FakePlaceCardOper>(side, cardId, MakeFake<FakeGridPosition>(side, posId)));
+    return Envelope<FakeActionKind::PlaceCard>(
+        side, MakeFake<FakePlaceCardOper>(side, cardId, MakeFake<FakeGridPosition>(side, posId)));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSwitchHeroOper(const std::string& side1, int posId1,
                                                           const std::string& side2, int posId2) {
     auto pos1 = MakeFake<FakeGridPosition>(side1, posId1);
     auto pos2 = MakeFake<FakeGridPosition>(side2, posId2);
-    return Envelope(side1, CCardBattleDefine::ACTION_SWITCH_HERO,
-                    MakeFake<FakeSwitchHeroOper>(std::move(pos1), std::move(pos2)));
+    return Envelope<FakeActionKind::SwitchHero>(
+        side1, MakeFake<FakeSwitchHeroOper>(std::move(pos1), std::move(pos2)));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroDoAttackOper(
     const std::string& attackSide, const std::string& heroId, const std::string& skillName,
     FakeDamageList dmgs, bool isHit, const std::string& popSkillName,
     const std::shared_ptr<FakeSkillTipsList>& tips) {
-    return Envelope(attackSide, CCardBattleDefine::ACTION_HERO_DO_ATTACK,
-                    MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName,
+    return Envelope<FakeActionKind::HeroDoAttack>(
+        attackSide, MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName,
                                                    isHit, std::move(dmgs), tips));
 }
 
@@ -75,91 +75,87 @@ FakeActionDataPtr CCardBattleAction::CreateHeroBackDamageOper(const std::string&
                                                               const std::string& skillName,
                                                               const FakeDamageList& dmgs,
                                                               const std::string& popSkillName) {
-    return Envelope(
-        attackSide, CCardBattleDefine::ACTION_HERO_BACK_DAMAGE,
+    return Envelope<FakeActionKind::HeroBackDamage>(
+        attackSide,
         MakeFake<FakeHeroDoAttackOper>(attackSide, heroId, skillName, popSkillName, true, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackOper(const std::string& attackSide,
                                                             const std::string& cardId,
                                                             const FakeDamageList& dmgs) {
-    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK,
-                    MakeFake<FakeCardDoAttackOper>(attackSide, cardId, dmgs));
+    return Envelope<FakeActionKind::CardDoAttack>(
+        attackSide, MakeFake<FakeCardDoAttackOper>(attackSide, cardId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateCardDoAttackNoCardOper(const std::string& attackSide,
                                                                   const std::string& cardDId,
                                                                   const FakeDamageList& dmgs) {
-    return Envelope(attackSide, CCardBattleDefine::ACTION_CARD_DO_ATTACK_NO_CARD,
-                    MakeFake<FakeCardDoAttackOper>(attackSide, cardDId, dmgs));
+    return Envelope<FakeActionKind::CardDoAttackNoCard>(
+        attackSide, MakeFake<FakeCardDoAttackOper>(attackSide, cardDId, dmgs));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateTurnFinishOper(const std::string& side) {
-    return Envelope(side, CCardBattleDefine::ACTION_TURN_FINISH, std::monostate{});
+    return Envelope<FakeActionKind::TurnFinish>(side, std::monostate{});
 }
 
 FakeActionDataPtr CCardBattleAction::CreateEndActionOper(const std::string& side) {
-    return Envelope(side, CCardBattleDefine::ACTION_END_ACTION, std::monostate{});
+    return Envelope<FakeActionKind::EndAction>(side, std::monostate{});
 }
 
 FakeActionDataPtr CCardBattleAction::CreateDrawCardOper(const std::string& side, int oper) {
-    return Envelope(side, CCardBattleDefine::ACTION_DRAW_CARD, MakeFake<FakeDrawCardData>(oper));
+    return Envelope<FakeActionKind::DrawCard>(side, MakeFake<FakeDrawCardData>(oper));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(const std::string& side,
                                                            const std::string& heroId) {
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_UPGRADE,
-                    MakeFake<FakeHeroUpgradeOper>(side, heroId, false));
+    return Envelope<FakeActionKind::HeroUpgrade>(
+        side, MakeFake<FakeHeroUpgradeOper>(side, heroId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroUpgradeOper(
     const std::shared_ptr<FakeHeroUpgradeOper>& payload) {
-    return Envelope(payload ? payload->side : std::string(), CCardBattleDefine::ACTION_HERO_UPGRADE,
-                    payload);
+    return Envelope<FakeActionKind::HeroUpgrade>(payload ? payload->side : std::string(), payload);
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& supperCardId) {
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_SUMMON,
-                    MakeFake<FakeHeroSummonOper>(side, heroId, supperCardId, false));
+    return Envelope<FakeActionKind::HeroSummon>(
+        side, MakeFake<FakeHeroSummonOper>(side, heroId, supperCardId, false));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroSummonOper(
     const std::shared_ptr<FakeHeroSummonOper>& payload) {
-    return Envelope(payload ? payload->side : std::string(), CCardBattleDefine::ACTION_HERO_SUMMON,
-                    payload);
+    return Envelope<FakeActionKind::HeroSummon>(payload ? payload->side : std::string(), payload);
 }
 
 FakeActionDataPtr CCardBattleAction::CreateBattleResultOper(
     const std::string& winSide, const std::shared_ptr<RewardList>& rewards) {
-    return Envelope(winSide, CCardBattleDefine::ACTION_BATTLE_RESULT,
-                    MakeFake<FakeRewards>(rewards));
+    return Envelope<FakeActionKind::BattleResult>(winSide, MakeFake<FakeRewards>(rewards));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateHeroReviveOper(const std::string& side,
                                                           const std::string& heroId,
                                                           const std::string& passiveSkillName) {
-    return Envelope(side, CCardBattleDefine::ACTION_HERO_REVIVE,
-                    MakeFake<FakeHeroReviveOper>(side, heroId, passiveSkillName));
+    return Envelope<FakeActionKind::HeroRevive>(
+        side, MakeFake<FakeHeroReviveOper>(side, heroId, passiveSkillName));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateRoundStepChangeOper(const std::string& side, int round,
                                                                int step) {
-    return Envelope(side, CCardBattleDefine::ACTION_ROUND_STEP_CHANGE,
-                    MakeFake<FakeRoundStepData>(side, round, step));
+    return Envelope<FakeActionKind::RoundStepChange>(
+        side, MakeFake<FakeRoundStepData>(side, round, step));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateErrorTipsOper(const std::string& side, int errorCode) {
-    return Envelope(side, CCardBattleDefine::ACTION_ERROR_TIPS,
-                    MakeFake<FakeErrorTipsData>(errorCode));
+    return Envelope<FakeActionKind::ErrorTips>(side, MakeFake<FakeErrorTipsData>(errorCode));
 }
 
 FakeActionDataPtr CCardBattleAction::CreateSkillTipsOper(const std::string& side,
                                                          const std::string& heroId, int posId,
                                                          const std::string& tips, int tipsType) {
-    return Envelope(side, CCardBattleDefine::ACTION_SKILL_TIPS,
-                    CreateSkillTipsData(side, heroId, posId, tips, tipsType));
+    return Envelope<FakeActionKind::SkillTips>(
+        side, CreateSkillTipsData(side, heroId, posId, tips, tipsType));
 }
 
 FakeSkillTipsDataPtr CCardBattleAction::CreateSkillTipsData(const std::string& side,

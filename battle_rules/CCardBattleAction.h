@@ -7,8 +7,6 @@
 // record and append it. Builders check nothing and copy what they are given.
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,23 +26,6 @@ public:
     std::function<void(const FakeActionList&)> batchObserver;
 
     CCardBattleAction() = default;
-
-    // Whether a record's type text is the given name. Names are constants of 8 to 24
-    // letters, so after the length the text is told by a few word loads, without a call to
-    // memcmp: the engine asks this for every record it plays.
-    template <std::size_t N>
-    static bool TypeIs(std::string_view type, const char (&name)[N]) {
-        constexpr std::size_t n = N - 1;
-        static_assert(n >= 8 && n <= 24, "type names are 8 to 24 letters");
-        if (type.size() != n) return false;
-        const auto word = [](const char* p) {
-            std::uint64_t w;
-            std::memcpy(&w, p, sizeof w);
-            return w;
-        };
-        return word(type.data()) == word(name) && word(type.data() + n - 8) == word(name + n - 8) &&
-               (n <= 16 || word(type.data() + 8) == word(name + 8));
-    }
 
     // --- The queue ---
     // Every queued record in append order, emptying the queue; none when it is empty.

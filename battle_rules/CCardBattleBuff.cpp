@@ -87,56 +87,23 @@ CCardBattleBuff::CCardBattleBuff(CCardBattleField* field, const std::string& sid
 
 // --- Rows and tests ---
 
-void CCardBattleBuff::LookUpFacts() {
-    TakeFactsOf(CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel));
-}
-
-void CCardBattleBuff::UseLookedUpRow(const CCardHeroSkillDesignDataDetail* row) {
-    if (cardBattleField) TakeFactsOf(row);
-}
-
-void CCardBattleBuff::TakeFactsOf(const CCardHeroSkillDesignDataDetail* skillRow) {
-    RowFacts facts;
-    facts.known = true;
-    facts.row = skillRow;
-    facts.sheetVersion = CBattleDesign::SkillSheetVersion();
-    if (const auto* row = facts.row) {
-        const std::string& type = row->BehaverType;
-        if (!type.empty()) facts.type = CCardBattleSkillDefine::BuffTypeFromName(type);
-        // Of the known names only its own holds "passive_silence_front"; another text is
-        // searched.
-        facts.forbidFront = facts.type ? *facts.type == BuffType::passive_silence_front
-                                       : type.find("passive_silence_front") != std::string::npos;
-        facts.enemyMaster = IsText(row->SkillRange, "enemy_master");
-        facts.selfMaster = IsText(row->SkillRange, "self_master");
-    }
-    facts_ = facts;
-}
-
 bool CCardBattleBuff::InGroup(Group group) {
-    Facts();
-    return InKnownGroup(group);
-}
-
-bool CCardBattleBuff::InKnownGroup(Group group) {
-    const std::string& type = TypeTextOf(facts_.row);
-    // Most buffs are never asked: a group is sorted out on its first question.
+    const Record* record = SkillRecord();
+    if (!record) return false;
     switch (group) {
         case Group::power:
-            if (!facts_.powerType) facts_.powerType = CCardBattleSkillDefine::IsPowerBuff(type);
-            return *facts_.powerType;
+            return record->IsPowerBuff();
         case Group::shield:
-            if (!facts_.shieldType) facts_.shieldType = CCardBattleSkillDefine::IsShieldBuff(type);
-            return *facts_.shieldType;
+            return record->IsShieldBuff();
         case Group::range:
-            if (!facts_.rangeType) facts_.rangeType = CCardBattleSkillDefine::IsRangeBuff(type);
-            return *facts_.rangeType;
+            return record->IsRangeBuff();
     }
     return false;
 }
 
 const CCardHeroSkillDesignDataDetail* CCardBattleBuff::GetSkillConfig() {
-    return Facts().row;
+    const Record* record = SkillRecord();
+    return record ? &record->row : nullptr;
 }
 
 std::string CCardBattleBuff::GetBuffType() {
@@ -144,11 +111,12 @@ std::string CCardBattleBuff::GetBuffType() {
 }
 
 const std::string& CCardBattleBuff::GetBuffTypeText() {
-    return TypeTextOf(Facts().row);
+    return TypeTextOf(GetSkillConfig());
 }
 
 std::optional<CCardBattleBuff::BuffType> CCardBattleBuff::GetBuffTypeValue() {
-    return Facts().type;
+    const Record* record = SkillRecord();
+    return record ? record->Buff() : std::nullopt;
 }
 
 bool CCardBattleBuff::IsPowerBuff() {
@@ -161,12 +129,12 @@ bool CCardBattleBuff::IsShieldBuff() {
 
 bool CCardBattleBuff::BarsType(const std::string& buffType, std::optional<bool>& shield,
                                std::optional<bool>& power) {
-    if (TypeTextOf(Facts().row) == buffType) return true;
-    if (InKnownGroup(Group::shield)) {
+    if (TypeTextOf(GetSkillConfig()) == buffType) return true;
+    if (InGroup(Group::shield)) {
         if (!shield) shield = CCardBattleSkillDefine::IsShieldBuff(buffType);
         if (*shield) return true;
     }
-    if (InKnownGroup(Group::power)) {
+    if (InGroup(Group::power)) {
         if (!power) power = CCardBattleSkillDefine::IsPowerBuff(buffType);
         if (*power) return true;
     }
@@ -195,31 +163,34 @@ bool CCardBattleBuff::IsCanDispelBuff() {
 }
 
 bool CCardBattleBuff::IsForbidFrontSkillBuff() {
-    return Facts().forbidFront;
+    const Record* record = SkillRecord();
+    return record && record->ForbidsFront();
 }
 
 CCardBattleBuff::HeroPtr CCardBattleBuff::GetEffectTargetHeroData() {
-    return TargetHeroOf(Facts());
+    return TargetHeroOf(SkillRecord());
 }
 
-CCardBattleBuff::HeroPtr CCardBattleBuff::TargetHeroOf(const RowFacts& facts) {
-    if (facts.enemyMaster || facts.selfMaster) return nullptr;
+CCardBattleBuff::HeroPtr CCardBattleBuff::TargetHeroOf(const Record* record) {
+    if (record && (record->TargetsEnemyMaster() || record->TargetsSelfMaster())) return nullptr;
     if (!cardBattleField || targets.empty() || targets.front().size() < 2) return nullptr;
     return cardBattleField->GetHero(targets.front()[0], targets.front()[1]);
 }
 
 CCardBattleMaster* CCardBattleBuff::GetEffectTargetMaster() {
     if (!cardBattleField) return nullptr;
-    return TargetMasterOf(Facts());
+    return TargetMasterOf(SkillRecord());
 }
 
-CCardBattleMaster* CCardBattleBuff::TargetMasterOf(const RowFacts& facts) {
+CCardBattleMaster* CCardBattleBuff::TargetMasterOf(const Record* record) {
     if (!cardBattleField) return nullptr;
-    if (facts.enemyMaster) {
+    if (record && record->TargetsEnemyMaster()) {
         return cardBattleField->GetMasterBySide(
             CCardBattleDefine::SameSide(attachSide, "blue") ? "red" : "blue");
     }
-    if (facts.selfMaster) return cardBattleField->GetMasterBySide(attachSide);
+    if (record && record->TargetsSelfMaster()) {
+        return cardBattleField->GetMasterBySide(attachSide);
+    }
     if (targets.empty() || targets.front().empty()) return nullptr;
     return cardBattleField->GetMasterBySide(targets.front()[0]);
 }
@@ -262,7 +233,7 @@ const std::array<int, 3>* CCardBattleBuff::BehaverBonus(const std::string& type,
 void CCardBattleBuff::CountUse(Group group) {
     const auto* row = GetSkillConfig();
     if (!row || row->BehaverTimes.empty()) return;
-    if (InKnownGroup(group)) ++useTimes;
+    if (InGroup(group)) ++useTimes;
     if (auto hero = GetEffectTargetHeroData()) {
         hero->CheckBuffValid(cardBattleField ? cardBattleField->turnIndex : 0);
     }
@@ -351,17 +322,17 @@ void CCardBattleBuff::BuffTriggerAfterMove() {
 
 void CCardBattleBuff::BuffTriggerAfterUseSkill() {
     if (!IsBuffEffective()) return;
-    const RowFacts& facts = Facts();
-    const auto* row = facts.row;
-    const auto type = facts.type;
+    const Record* record = SkillRecord();
+    const auto* row = record ? &record->row : nullptr;
+    const auto type = record ? record->Buff() : std::nullopt;
     if (row && type) {
-        if (IsText(row->SkillType, "skill")) {
+        if (record->IsSkillType()) {
             if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse,
                                 BuffType::passive_use_skill_escape,
                                 BuffType::passive_use_skill_move_back})) {
                 DoBuffEffect();
             }
-        } else if (IsText(row->SkillType, "normal")) {
+        } else if (record->IsNormalType()) {
             if (IsOneOf(*type, {BuffType::hero_furious, BuffType::hero_hp_curse})) DoBuffEffect();
         }
     }

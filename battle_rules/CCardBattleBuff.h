@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,9 +54,6 @@ public:
                     int useTurnIndex);
 
     // --- Rows and tests ---
-    // The row of skillName at skillLevel, just looked up by the maker of a buff on a field,
-    // so that the buff need not look it up again.
-    void UseLookedUpRow(const CCardHeroSkillDesignDataDetail* row);
     const CCardHeroSkillDesignDataDetail* GetSkillConfig();
     // The row's BehaverType; "" without a row.
     std::string GetBuffType();
@@ -121,41 +119,24 @@ public:
     void DoTakeBackFieldCard();
 
 private:
-    // What the triggers read from the row on every event, taken once per lookup.
-    struct RowFacts {
-        bool known = false;
-        uint64_t sheetVersion = 0;
-        const CCardHeroSkillDesignDataDetail* row = nullptr;
-        std::optional<BuffType> type;
-        // Whether the type is in each group, worked out on the first question.
-        std::optional<bool> powerType;
-        std::optional<bool> shieldType;
-        std::optional<bool> rangeType;
-        bool forbidFront = false;
-        bool enemyMaster = false;
-        bool selfMaster = false;
-    };
+    using Record = CBattleDesign::SkillRecord;
     enum class Group { power, shield, range };
 
-    // The facts of skillName at skillLevel. A buff on a field looks its row up once, and
-    // again only when the skill sheet changed (fixtures add rows during a battle). A buff
-    // without a field looks up every time.
-    const RowFacts& Facts() {
-        if (!cardBattleField || !facts_.known ||
-            facts_.sheetVersion != CBattleDesign::SkillSheetVersion()) {
-            LookUpFacts();
+    // The catalogue's entry of skillName at skillLevel, or null without a row; config
+    // follows it.
+    const Record* SkillRecord() {
+        const uint64_t version = CBattleDesign::CatalogueVersion();
+        if (version != recordVersion_) {
+            record_ = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+            recordVersion_ = version;
         }
-        config = facts_.row;
-        return facts_;
+        config = record_ ? &record_->row : nullptr;
+        return record_;
     }
-    void LookUpFacts();
-    void TakeFactsOf(const CCardHeroSkillDesignDataDetail* skillRow);
     bool InGroup(Group group);
-    // InGroup on the facts already taken.
-    bool InKnownGroup(Group group);
-    // GetEffectTargetHeroData and GetEffectTargetMaster on facts the caller has taken.
-    HeroPtr TargetHeroOf(const RowFacts& facts);
-    CCardBattleMaster* TargetMasterOf(const RowFacts& facts);
+    // GetEffectTargetHeroData and GetEffectTargetMaster on the entry the caller has taken.
+    HeroPtr TargetHeroOf(const Record* record);
+    CCardBattleMaster* TargetMasterOf(const Record* record);
     // The star-gem parameters of the row's type from the source's table, or null; `source`
     // is the hero the buff comes from, as GetHero finds it.
     const std::array<int, 3>* BehaverBonus(const std::string& type, const HeroPtr& source);
@@ -165,6 +146,8 @@ private:
     // CheckPowerBuff then CheckRangeBuff, as a trigger ends.
     void CountPowerAndRangeUse();
 
-    RowFacts facts_;
+    // The entry SkillRecord found and the catalogue version it belongs to (0: none yet).
+    const Record* record_ = nullptr;
+    uint64_t recordVersion_ = 0;
 };
 using CCardBattleBuffPtr = std::shared_ptr<CCardBattleBuff>;

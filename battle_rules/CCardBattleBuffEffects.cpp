@@ -145,19 +145,18 @@ void CCardBattleBuff::PopAttachSkillName() {
 }
 
 void CCardBattleBuff::DoBuffEffect() {
-    // The row's facts are taken once for the whole act.
-    const RowFacts& facts = Facts();
-    const auto* row = facts.row;
-    if (!row) return;
-    const auto parsed = facts.type;
+    const Record* record = SkillRecord();
+    if (!record) return;
+    const auto* row = &record->row;
+    const auto parsed = record->Buff();
     if (!parsed) return;
     const BuffType type = *parsed;
     Params p{row->BehaverParam1, row->BehaverParam2, row->BehaverParam3};
 
     CCardBattleField* field = cardBattleField;
-    HeroPtr t = TargetHeroOf(facts);
+    HeroPtr t = TargetHeroOf(record);
     HeroPtr s;
-    CCardBattleMaster* m = TargetMasterOf(facts);
+    CCardBattleMaster* m = TargetMasterOf(record);
     if (field && !ActsOnTargetAlone(type)) {
         s = field->GetHero(attachSide, attachCardId);
         if (const auto* bonus = BehaverBonus(row->BehaverType, s)) {
@@ -683,11 +682,11 @@ void CCardBattleBuff::DoBuffEffect() {
 
 void CCardBattleBuff::UndoBuffEffect() {
     isActive = false;
-    const RowFacts& facts = Facts();
-    if (!facts.row || !facts.type) return;
-    const BuffType type = *facts.type;
-    HeroPtr t = TargetHeroOf(facts);
-    CCardBattleMaster* m = TargetMasterOf(facts);
+    const Record* record = SkillRecord();
+    if (!record || !record->Buff()) return;
+    const BuffType type = *record->Buff();
+    HeroPtr t = TargetHeroOf(record);
+    CCardBattleMaster* m = TargetMasterOf(record);
     const bool tActive = t && t->IsActive();
 
     switch (type) {

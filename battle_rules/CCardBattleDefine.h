@@ -3,6 +3,8 @@
 // limit, the configuration of the two battle types and the hero and round stages.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class CCardBattleMaster;
@@ -34,6 +36,24 @@ public:
             if (x != y) return false;
         }
         return true;
+    }
+
+    // The two sides of a battle; their names ("blue", "red") stay at the edges.
+    enum class BattleSide : unsigned char { blue, red };
+    // The side a name gives, without regard to ASCII case; none for another name.
+    static constexpr std::optional<BattleSide> SideOf(std::string_view side) {
+        // Nearly every name comes in lower case: those two are compared at their own length.
+        using Traits = std::char_traits<char>;
+        if (side.size() == 4 && Traits::compare(side.data(), "blue", 4) == 0) {
+            return BattleSide::blue;
+        }
+        if (side.size() == 3 && Traits::compare(side.data(), "red", 3) == 0) return BattleSide::red;
+        if (SideIs(side, "blue")) return BattleSide::blue;
+        if (SideIs(side, "red")) return BattleSide::red;
+        return std::nullopt;
+    }
+    static constexpr std::string_view SideName(BattleSide side) {
+        return side == BattleSide::blue ? "blue" : "red";
     }
 
     // The round at which the player loses.

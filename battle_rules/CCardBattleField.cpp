@@ -32,12 +32,6 @@ std::string CCardBattleField::GetRoundTurnSide() {
     return redBattleMaster ? redBattleMaster->side : std::string("red");
 }
 
-CCardBattleMaster* CCardBattleField::GetMasterBySideIgnoringCase(const std::string& side) {
-    if (CCardBattleDefine::SideIs(side, "blue")) return blueBattleMaster.get();
-    if (CCardBattleDefine::SideIs(side, "red")) return redBattleMaster.get();
-    return nullptr;
-}
-
 CCardBattleMaster* CCardBattleField::GetTurnMaster() {
     return GetMasterBySide(GetRoundTurnSide());
 }

@@ -5,9 +5,9 @@
 // attack and damage rules and the result. Every visible step goes to the record queue.
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,16 +79,11 @@ public:
         return cardBattleAI ? cardBattleAI.get() : MakeCardBattleAI();
     }
     // The side of that name after lower-casing, or null.
-    // Nearly every query starts here, nearly always with a name spelled in lower case: that
-    // test is inline, the others are not.
     CCardBattleMaster* GetMasterBySide(const std::string& side) {
-        if (side.size() == 4 && std::memcmp(side.data(), "blue", 4) == 0) {
-            return blueBattleMaster.get();
-        }
-        if (side.size() == 3 && std::memcmp(side.data(), "red", 3) == 0) {
-            return redBattleMaster.get();
-        }
-        return GetMasterBySideIgnoringCase(side);
+        const auto which = CCardBattleDefine::SideOf(side);
+        if (!which) return nullptr;
+        return *which == CCardBattleDefine::BattleSide::blue ? blueBattleMaster.get()
+                                                             : redBattleMaster.get();
     }
 
     // --- Running the battle ---
@@ -218,9 +213,6 @@ public:
     bool IsHeroCanUnderAttack(const std::string& side, const std::string& heroId);
     int IsCardCanUse(const std::string& side, const std::string& cardId);
     bool IsEnoughEneryUseSkillCard(const CardPtr& cardHeroData);
-    // The same for a magic card whose first skill row (at the card's level) is looked up.
-    bool IsEnoughEneryUseSkillCard(const CCardHeroData& card,
-                                   const CCardHeroSkillDesignDataDetail* firstSkillRow);
     CCardBattlePosDefine::PosList GetCardCanAttackGrids(const std::string& side,
                                                         const std::string& skillName,
                                                         int skillLevel);
@@ -321,22 +313,6 @@ public:
 private:
     CCardBattleAction* MakeCardBattleAction();
     CCardBattleAI* MakeCardBattleAI();
-    CCardBattleMaster* GetMasterBySideIgnoringCase(const std::string& side);
-    // IsHeroCanUseSkill past the action and hero-state checks.
-    int UsableOfRow(CCardBattleHeroData* hero, const CBattleDesign::SkillRecord* record,
-                    int usedEnergy);
-    // IsHeroCanAttackGrid for the hero standing at the attack cell and the skill's row,
-    // both found by the caller.
-    bool ReachesCellOfRow(const CCardBattleHeroData& attacker,
-                          const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
-                          int defendPos);
-    // CheckAfterHeroDoAttack with the row of skillName at skillLevel, looked up by the
-    // caller (null when there is none).
-    void CheckAfterAttackOfRow(CCardBattleMaster* attackCardBattleMaster,
-                               const HeroPtr& attackBattleHeroData,
-                               const CCardHeroSkillDesignDataDetail* row,
-                               const std::string& skillName, int skillLevel, int oldHeroLevel,
-                               int totalDamage, bool isFromBackDamage);
 };
 
 // Inline: every action and every computer try asks them first.
@@ -406,7 +382,7 @@ public:
     struct Shared {
         CCardBattleHeroData* attacker = nullptr;
         const FakeGridPosition* attackPos = nullptr;
-        const std::string* range = nullptr;
+        std::optional<CCardBattlePosDefine::CardBattleRange> range;  // none: no known name
         int totalAtk = 0;
         CCardBattleSkillDefine::CardBattleDamageType damageType{};
         bool levelDamage = false;

@@ -52,34 +52,41 @@ bool CCardBattleField::DoAction(const FakeActionDataPtr& fakeActionData) {
                                record.type, record.side, *payloadSide);
         return false;
     }
-    const std::string_view type = record.type;
-    const auto is = [type](const auto& name) { return CCardBattleAction::TypeIs(type, name); };
     bool needsTurn = true;
     bool (CCardBattleField::*handler)(const FakeActionDataPtr&) = nullptr;
-    // The most frequent first: every turn's round steps, then attacks.
-    if (is("RoundStepChange")) {
-        handler = &CCardBattleField::RoundStepChangeCallBack;
-        needsTurn = false;
-    } else if (is("HeroDoAttack")) {
-        handler = &CCardBattleField::HeroDoAttack;
-    } else if (is("PlaceCard")) {
-        handler = &CCardBattleField::PlaceCard;
-    } else if (is("SwitchHero")) {
-        handler = &CCardBattleField::SwitchHero;
-    } else if (is("CardDoAttack")) {
-        handler = &CCardBattleField::CardDoAttack;
-    } else if (is("HeroUpgrade")) {
-        handler = &CCardBattleField::HeroUpgrade;
-    } else if (is("HeroSummon")) {
-        handler = &CCardBattleField::HeroSummon;
-    } else if (is("HeroBackDamage")) {
-        handler = &CCardBattleField::HeroBackDamage;
-        needsTurn = false;
-    } else if (is("HeroRevive")) {
-        handler = &CCardBattleField::HeroRevive;
-        needsTurn = false;
-    } else {
-        return false;
+    switch (record.Kind()) {
+        case FakeActionKind::RoundStepChange:
+            handler = &CCardBattleField::RoundStepChangeCallBack;
+            needsTurn = false;
+            break;
+        case FakeActionKind::HeroDoAttack:
+            handler = &CCardBattleField::HeroDoAttack;
+            break;
+        case FakeActionKind::PlaceCard:
+            handler = &CCardBattleField::PlaceCard;
+            break;
+        case FakeActionKind::SwitchHero:
+            handler = &CCardBattleField::SwitchHero;
+            break;
+        case FakeActionKind::CardDoAttack:
+            handler = &CCardBattleField::CardDoAttack;
+            break;
+        case FakeActionKind::HeroUpgrade:
+            handler = &CCardBattleField::HeroUpgrade;
+            break;
+        case FakeActionKind::HeroSummon:
+            handler = &CCardBattleField::HeroSummon;
+            break;
+        case FakeActionKind::HeroBackDamage:
+            handler = &CCardBattleField::HeroBackDamage;
+            needsTurn = false;
+            break;
+        case FakeActionKind::HeroRevive:
+            handler = &CCardBattleField::HeroRevive;
+            needsTurn = false;
+            break;
+        default:
+            return false;
     }
     bool result = false;
     if (!needsTurn || IsAllowAction(record.side)) result = (this->*handler)(fakeActionData);

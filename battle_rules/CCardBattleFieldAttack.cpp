@@ -55,7 +55,7 @@ void ForEachHitOfCells(CCardBattleField& field, const CSkillDamagePreview::Share
     const int heal = totalAtk > 0 ? -totalAtk : 0;
     CCardBattlePosDefine::HitCells cells;
     if (!CCardBattlePosDefine::CollectHeroAttackCells(field.battleType, skill.attackPos,
-                                                      defendPosParam, *skill.range, cells)) {
+                                                      defendPosParam, skill.range, cells)) {
         return;
     }
     for (const auto& cell : cells) {
@@ -131,17 +131,21 @@ FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePrev
     return list;
 }
 
-// The values of a skill every aimed cell shares, but for the attack and the damage type.
+// The values of a skill every aimed cell shares, but for the attack and the damage type;
+// record, when given, is the row's, and serves the range when that is the row's own.
 void FillSkillValues(CCardBattleHeroData* attacker, const SkillRow& row, const std::string& range,
-                     int skillAtk, DamageType damageType, CSkillDamagePreview::Shared& skill) {
+                     int skillAtk, DamageType damageType, CSkillDamagePreview::Shared& skill,
+                     const CBattleDesign::SkillRecord* record) {
     skill.attacker = attacker;
-    skill.range = &range;
+    skill.range = record && &range == &record->row.SkillRange
+                      ? record->Range()
+                      : CCardBattlePosDefine::RangeFromName(range);
     skill.totalAtk = skillAtk + attacker->buffAddAtk;
     skill.damageType = damageType;
     skill.levelDamage = IsText(row.BehaverType, "hero_level_damage");
     skill.dispel = IsText(row.BehaverType, "hero_dispel_buff");
     skill.softenedAll = (IsText(attacker->cardDId, "2017") || IsText(attacker->cardDId, "2018")) &&
-                        IsText(range, "all_enemy");
+                        skill.range == CCardBattlePosDefine::CardBattleRange::all_enemy;
 }
 
 // GetHeroAttackDamageList on the skill's row, looked up by the caller; record, when given,
@@ -170,7 +174,7 @@ FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* 
         return {};
     }
     CSkillDamagePreview::Shared skill;
-    FillSkillValues(attacker, *row, range, skillAtk, *damageType, skill);
+    FillSkillValues(attacker, *row, range, skillAtk, *damageType, skill, record);
 
     // The hero was found at the asked cell; a copy is made only if its own names differ.
     std::optional<FakeGridPosition> ownPos;
@@ -190,7 +194,6 @@ bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::strin
     if (defendBattleHeroData->IsExistConflictBuff(row->BehaverType)) return false;
     auto buff = std::make_shared<CCardBattleBuff>(&field, attackSide, attackCardId, skillName,
                                                   skillLevel, std::max(field.turnIndex, 3));
-    buff->UseLookedUpRow(row);
     buff->effectTurnIndex = effectiveTurn;
     // The pair is built in place: no list of copies is made first.
     auto& target = buff->targets.emplace_back();
@@ -395,7 +398,7 @@ CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHer
         return;
     }
     FillSkillValues(attacker, *row, attacker->SkillRangeOf(row->SkillRange), skillAtk, *damageType,
-                    values);
+                    values, record);
     values.attackPos = attackPosParam;
     if (attackPosParam->side != attacker->side || attackPosParam->index != attacker->posId) {
         ownPos = FakeGridPosition(attacker->side, attacker->posId);
@@ -431,7 +434,7 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
                                      int dmg, int dmgReduce, bool aimed, int) {
                           const Hit hit{&hero, &pos, dmg, dmgReduce};
                           if (aimed) {
-                              hits.insert(hits.begin() + first, hit);
+                              hits.insert(hits.begin() + static_cast<std::ptrdiff_t>(first), hit);
                           } else {
                               hits.push_back(hit);
                           }
@@ -574,9 +577,8 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
         return false;
     }
     const SkillRow* row = &record->row;
-    // IsHeroCanAttackGrid on the hero at the attacker's cell and the row found above.
-    const CCardBattleHeroData* standing = FindHero(attacker->side, attacker->posId);
-    if (!standing || !ReachesCellOfRow(*standing, *row, defender->side, defender->posId)) {
+    if (!IsHeroCanAttackGrid(attacker->side, attacker->posId, defender->side, defender->posId,
+                             skillName, skillLevel)) {
         AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
         CDebug::LogErrorFormat(
             "无法攻击该格目标,skillRange:{0}, [{1}方, heroId:{2}, posId:{3}]->[{4}方, "
@@ -620,8 +622,7 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {
         attacker->SetStatus(CCardBattleDefine::Finish);
     }
-    CheckAfterAttackOfRow(master, attacker, row, skillName, skillLevel, oldLevel, totalDamage,
-                          false);
+    CheckAfterHeroDoAttack(master, attacker, skillName, skillLevel, oldLevel, totalDamage, false);
     HeroDoBackAttack(defender, attacker);
     return true;
 }

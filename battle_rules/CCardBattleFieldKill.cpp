@@ -42,18 +42,8 @@ void CCardBattleField::CheckAfterHeroDoAttack(CCardBattleMaster* attackCardBattl
                                               int oldHeroLevel, int totalDamage,
                                               bool isFromBackDamage) {
     if (!attackBattleHeroData) return;
-    CheckAfterAttackOfRow(attackCardBattleMaster, attackBattleHeroData,
-                          CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
-                          skillName, skillLevel, oldHeroLevel, totalDamage, isFromBackDamage);
-}
-
-void CCardBattleField::CheckAfterAttackOfRow(CCardBattleMaster* attackCardBattleMaster,
-                                             const HeroPtr& attackBattleHeroData,
-                                             const CCardHeroSkillDesignDataDetail* row,
-                                             const std::string& skillName, int skillLevel,
-                                             int oldHeroLevel, int totalDamage,
-                                             bool isFromBackDamage) {
-    if (!attackBattleHeroData) return;
+    const CCardHeroSkillDesignDataDetail* row =
+        CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
     CCardBattleHeroData& hero = *attackBattleHeroData;
     if (!isFromBackDamage) {
         hero.CheckBuffAfterUseSkill();
@@ -161,6 +151,8 @@ bool CCardBattleField::HeroDoAttack(const HeroPtr& attackBattleHeroData,
                                     const std::string& assignSkillRange, bool isFromBackDamage,
                                     const std::string& popSkillName) {
     if (!attackBattleHeroData || !defendPosParam) return true;
+    // A share of its own: the attack may take the attacker off the list the caller read.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const HeroPtr attacker = attackBattleHeroData;
     // A counter's own "HeroBackDamage" record was played already: it gets no other.
     FakeActionDataPtr record;

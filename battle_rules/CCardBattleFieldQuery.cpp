@@ -357,14 +357,10 @@ bool CCardBattleField::IsAnyHeroCanMove(const std::string& side) {
 
 int CCardBattleField::IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
                                         const std::string& skillName, int usedEnergy) {
-    if (!IsAllowAction(side)) return -1;
     CCardBattleHeroData* hero = FindHero(side, heroId);
-    if (!hero || hero->isNotAllowAttack || hero->sleepFlag || hero->reviveFlag ||
-        hero->status != CCardBattleDefine::Idle) {
-        return -1;
-    }
-    return UsableOfRow(hero, CBattleDesign::GetSkillRecordAtOrBelow(skillName, hero->level),
-                       usedEnergy);
+    return IsHeroCanUseSkill(
+        side, hero, hero ? CBattleDesign::GetSkillRecordAtOrBelow(skillName, hero->level) : nullptr,
+        usedEnergy);
 }
 
 int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
@@ -374,11 +370,6 @@ int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHero
         hero->status != CCardBattleDefine::Idle) {
         return -1;
     }
-    return UsableOfRow(hero, record, usedEnergy);
-}
-
-int CCardBattleField::UsableOfRow(CCardBattleHeroData* hero,
-                                  const CBattleDesign::SkillRecord* record, int usedEnergy) {
     if (!record || !HasEnergyForRecord(*this, *hero, *record, usedEnergy)) {
         return CCardErrorCode::NOT_ENOUGH_ENERGY;
     }
@@ -471,22 +462,14 @@ bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
     return !kept.empty();
 }
 
-bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
-                                           const std::string& defendSide, int defendPos,
-                                           const std::string& skillName, int skillLevel) {
-    CCardBattleHeroData* attacker = FindHero(attackSide, attackPos);
-    if (!attacker) return false;
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
-        CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
-        return false;
-    }
-    return ReachesCellOfRow(*attacker, *row, defendSide, defendPos);
-}
+namespace {
 
-bool CCardBattleField::ReachesCellOfRow(const CCardBattleHeroData& attacker,
-                                        const CCardHeroSkillDesignDataDetail& row,
-                                        const std::string& defendSide, int defendPos) {
+// Whether the hero standing on its cell reaches the cell with the row's skill; occupied()
+// gives the taken cells, asked only by the ranges that read them.
+template <class Occupied>
+bool ReachesCell(int battleType, const CCardBattleHeroData& attacker,
+                 const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
+                 int defendPos, Occupied occupied) {
     if (IsRowAttackSkill(row) && CCardBattleDefine::SameSide(defendSide, attacker.side))
         return false;
     const auto parsed = CCardBattlePosDefine::RangeFromName(attacker.SkillRangeOf(row.SkillRange));
@@ -494,12 +477,12 @@ bool CCardBattleField::ReachesCellOfRow(const CCardBattleHeroData& attacker,
     const PosPtr* from =
         CCardBattlePosDefine::FindPosParam(battleType, attacker.side, attacker.posId);
     if (!from) return false;
-    CellList occupied;
+    CellList taken;
     if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
-        occupied = GetCardOccupyPosList();
+        taken = occupied();
     }
     CellRefs reach;
-    if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &occupied,
+    if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &taken,
                                                          reach)) {
         return false;
     }
@@ -510,6 +493,22 @@ bool CCardBattleField::ReachesCellOfRow(const CCardBattleHeroData& attacker,
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
+                                           const std::string& defendSide, int defendPos,
+                                           const std::string& skillName, int skillLevel) {
+    CCardBattleHeroData* attacker = FindHero(attackSide, attackPos);
+    if (!attacker) return false;
+    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    if (!row) {
+        CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
+        return false;
+    }
+    return ReachesCell(battleType, *attacker, *row, defendSide, defendPos,
+                       [this] { return GetCardOccupyPosList(); });
 }
 
 int CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId,
@@ -593,14 +592,9 @@ int CCardBattleField::IsCardCanUse(const std::string& side, const std::string& c
 
 bool CCardBattleField::IsEnoughEneryUseSkillCard(const CardPtr& cardHeroData) {
     if (!cardHeroData || !cardHeroData->IsSkillCard()) return false;
-    return IsEnoughEneryUseSkillCard(*cardHeroData,
-                                     cardHeroData->GetFirstSkillConfig(cardHeroData->level));
-}
-
-bool CCardBattleField::IsEnoughEneryUseSkillCard(const CCardHeroData& card,
-                                                 const SkillRow* firstSkillRow) {
+    const SkillRow* firstSkillRow = cardHeroData->GetFirstSkillConfig(cardHeroData->level);
     if (!firstSkillRow) return false;
-    CCardBattleMaster* master = GetMasterBySide(card.side);
+    CCardBattleMaster* master = GetMasterBySide(cardHeroData->side);
     if (!master) return false;
     return CBattleText::ParseInt(firstSkillRow->SkillCost) <= master->masterEnergy;
 }

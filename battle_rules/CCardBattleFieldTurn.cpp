@@ -309,18 +309,22 @@ void CCardBattleField::Test() {
         if (GetCardBattleAction()->TakeActionList(records)) {
             for (const auto& record : records) {
                 if (!record) continue;
-                // Lengths compare first; most records match none of these.
-                const std::string_view type = record->type;
-                const auto is = [type](const auto& name) {
-                    return CCardBattleAction::TypeIs(type, name);
-                };
-                if (is("TurnFinish")) {
-                    NextTurn(record->side);
-                } else if (is("EndAction")) {
-                    EndAction(record->side);
-                } else if (is("RoundStepChange") || is("HeroUpgrade") || is("HeroSummon") ||
-                           is("HeroRevive") || is("HeroBackDamage")) {
-                    DoAction(record);
+                switch (record->Kind()) {
+                    case FakeActionKind::TurnFinish:
+                        NextTurn(record->side);
+                        break;
+                    case FakeActionKind::EndAction:
+                        EndAction(record->side);
+                        break;
+                    case FakeActionKind::RoundStepChange:
+                    case FakeActionKind::HeroUpgrade:
+                    case FakeActionKind::HeroSummon:
+                    case FakeActionKind::HeroRevive:
+                    case FakeActionKind::HeroBackDamage:
+                        DoAction(record);
+                        break;
+                    default:
+                        break;
                 }
             }
             records.clear();  // played records go now, as a batch of their own would

@@ -127,7 +127,7 @@ void CCardBattleMaster::DrawCardByTypeCount(int heroCardCount, int skillCardCoun
 void CCardBattleMaster::ReDrawCard(const std::string& exceptCardId) {
     int back = 0;
     for (size_t i = handCardList.size(); i-- > 0;) {
-        if (SameId(handCardList[i]->cardId, exceptCardId)) continue;
+        if (handCardList[i]->cardId == exceptCardId) continue;
         cardList.push_back(handCardList[i]);
         handCardList.erase(handCardList.begin() + static_cast<std::ptrdiff_t>(i));
         ++back;
@@ -200,8 +200,7 @@ bool CCardBattleMaster::PlaceHandCard(const std::string& cardId, int posId, int 
 }
 
 bool CCardBattleMaster::RemoveHandCard(const std::string& cardId) {
-    CardPtr card =
-        TakeFirst(handCardList, [&](const CardPtr& c) { return SameId(c->cardId, cardId); });
+    CardPtr card = TakeFirst(handCardList, [&](const CardPtr& c) { return c->cardId == cardId; });
     if (!card) {
         CDebug::LogErrorFormat("handcard not exist, cardId:{0}", cardId);
         return false;
@@ -211,8 +210,7 @@ bool CCardBattleMaster::RemoveHandCard(const std::string& cardId) {
 }
 
 bool CCardBattleMaster::RemoveHandCardByDId(const std::string& cardDId) {
-    CardPtr card =
-        TakeFirst(handCardList, [&](const CardPtr& c) { return SameId(c->cardDId, cardDId); });
+    CardPtr card = TakeFirst(handCardList, [&](const CardPtr& c) { return c->cardDId == cardDId; });
     if (!card) {
         CDebug::LogErrorFormat("handcard not exist, cardDId:{0}", cardDId);
         return false;
@@ -254,8 +252,8 @@ bool CCardBattleMaster::RemoveFieldCard(int posId) {
 }
 
 bool CCardBattleMaster::TakeBackFieldCardToHandCard(const std::string& heroId) {
-    HeroPtr hero = TakeFirst(
-        fieldCardList, [&](const HeroPtr& h) { return SameId(h->cardId, heroId) && !h->IsDead(); });
+    HeroPtr hero = TakeFirst(fieldCardList,
+                             [&](const HeroPtr& h) { return h->cardId == heroId && !h->IsDead(); });
     if (!hero) {
         CDebug::LogErrorFormat("TakeBackFieldCardToHandCard->fieldcard not exist, heroId:{0}",
                                heroId);
@@ -266,8 +264,8 @@ bool CCardBattleMaster::TakeBackFieldCardToHandCard(const std::string& heroId) {
 }
 
 bool CCardBattleMaster::TakeBackFieldCardToCardList(const std::string& heroId, bool toBottom) {
-    HeroPtr hero = TakeFirst(
-        fieldCardList, [&](const HeroPtr& h) { return SameId(h->cardId, heroId) && !h->IsDead(); });
+    HeroPtr hero = TakeFirst(fieldCardList,
+                             [&](const HeroPtr& h) { return h->cardId == heroId && !h->IsDead(); });
     if (!hero) {
         CDebug::LogErrorFormat("TakeBackFieldCardToCardList->fieldcard not exist, heroId:{0}",
                                heroId);
@@ -284,7 +282,7 @@ bool CCardBattleMaster::TakeBackFieldCardToCardList(const std::string& heroId, b
 
 void CCardBattleMaster::MoveCardToFieldCardListFromDead(const std::string& heroId) {
     HeroPtr hero =
-        TakeFirst(deadFieldCardList, [&](const HeroPtr& h) { return SameId(h->cardId, heroId); });
+        TakeFirst(deadFieldCardList, [&](const HeroPtr& h) { return h->cardId == heroId; });
     if (hero) fieldCardList.push_back(hero);
 }
 
@@ -314,8 +312,7 @@ void CCardBattleMaster::ClearDeadFieldCardList() {
 void CCardBattleMaster::ModifyHeroPassiveRangeByDId(const std::string& cardDId,
                                                     const std::string& skillRange) {
     for (const auto& hero : fieldCardList) {
-        if (IsLiving(hero) && SameId(hero->cardDId, cardDId))
-            hero->ModifyPassiveSkillRange(skillRange);
+        if (IsLiving(hero) && hero->cardDId == cardDId) hero->ModifyPassiveSkillRange(skillRange);
     }
 }
 
@@ -573,9 +570,8 @@ int CCardBattleMaster::GetSkillCardCount() {
 }
 
 int CCardBattleMaster::GetHandCardCountByDId(const std::string& cardDId) {
-    return static_cast<int>(
-        std::count_if(handCardList.begin(), handCardList.end(),
-                      [&](const CardPtr& c) { return SameId(c->cardDId, cardDId); }));
+    return static_cast<int>(std::count_if(handCardList.begin(), handCardList.end(),
+                                          [&](const CardPtr& c) { return c->cardDId == cardDId; }));
 }
 
 int CCardBattleMaster::GetFieldCardCount() const {
@@ -583,9 +579,9 @@ int CCardBattleMaster::GetFieldCardCount() const {
 }
 
 int CCardBattleMaster::GetFieldCardCountByDId(const std::string& cardDId) const {
-    return static_cast<int>(std::count_if(
-        fieldCardList.begin(), fieldCardList.end(),
-        [&](const HeroPtr& h) { return IsLiving(h) && SameId(h->cardDId, cardDId); }));
+    return static_cast<int>(
+        std::count_if(fieldCardList.begin(), fieldCardList.end(),
+                      [&](const HeroPtr& h) { return IsLiving(h) && h->cardDId == cardDId; }));
 }
 
 int CCardBattleMaster::GetHeroCardCount() {
@@ -594,7 +590,7 @@ int CCardBattleMaster::GetHeroCardCount() {
 
 CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardList(const std::string& cardId) {
     for (const auto& card : handCardList) {
-        if (SameId(card->cardId, cardId)) return card;
+        if (card->cardId == cardId) return card;
     }
     return nullptr;
 }
@@ -602,7 +598,7 @@ CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardList(const std:
 CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardListByDId(
     const std::string& cardDId) {
     for (const auto& card : handCardList) {
-        if (SameId(card->cardDId, cardDId)) return card;
+        if (card->cardDId == cardDId) return card;
     }
     return nullptr;
 }
@@ -610,7 +606,7 @@ CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardListByDId(
 CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromDeadFieldCardList(
     const std::string& cardId) {
     for (const auto& hero : deadFieldCardList) {
-        if (SameId(hero->cardId, cardId)) return hero;
+        if (hero->cardId == cardId) return hero;
     }
     return nullptr;
 }

@@ -122,18 +122,6 @@ public:
     }
 
     // --- Queries ---
-    // Whether two ids are the same. Ids are short (battle ids count up, design ids have four
-    // digits) and a lookup compares one against every card of a list: in place, without a
-    // call to memcmp for each.
-    [[gnu::always_inline]] static bool SameId(const std::string& a, const std::string& b) {
-        const std::size_t n = a.size();
-        if (n != b.size()) return false;
-        const char* p = a.data();
-        const char* q = b.data();
-        if (n < 4) return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
-        if (n <= 8) return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
-        return std::memcmp(p, q, n) == 0;
-    }
     int GetLeftCardCount() const { return static_cast<int>(cardList.size()); }
     int GetHandCardCount() const { return static_cast<int>(handCardList.size()); }
     int GetHeroHandCardCount();
@@ -172,13 +160,6 @@ public:
     void CheckCardBuffAfterRoundStart();
     void CheckCardBuffAfterRoundInit();
     void CheckCardBuffAfterRoundEnd();
-
-private:
-    static std::uint32_t Load4(const char* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
 };
 
 // The grid lookups are inline: the rules and the computer player ask them in every scan.
@@ -186,7 +167,7 @@ private:
 inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(
     const std::string& cardId) {
     for (const auto& hero : fieldCardList) {
-        if (SameId(hero->cardId, cardId)) return hero;
+        if (hero->cardId == cardId) return hero;
     }
     return nullptr;
 }
@@ -219,14 +200,14 @@ inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
 
 inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(const std::string& cardId) const {
     for (const auto& hero : fieldCardList) {
-        if (SameId(hero->cardId, cardId)) return hero.get();
+        if (hero->cardId == cardId) return hero.get();
     }
     return nullptr;
 }
 
 inline CCardBattleHeroData* CCardBattleMaster::FindDeadFieldHero(const std::string& cardId) const {
     for (const auto& hero : deadFieldCardList) {
-        if (SameId(hero->cardId, cardId)) return hero.get();
+        if (hero->cardId == cardId) return hero.get();
     }
     return nullptr;
 }

@@ -31,60 +31,20 @@ constexpr auto kRangeNameViews = [] {
     return views;
 }();
 
-// Range names are read on every target query: a lookup hashes the length and three
-// letters into a table that holds at most one range per slot, then compares that name.
-constexpr std::size_t kShortestRangeName = 3;
-constexpr std::size_t kLongestRangeName = 14;
-constexpr int kRangeSlots = 64;
-
-constexpr int RangeSlot(std::string_view name) {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
-    return static_cast<int>((name.size() + 7 * at(0) + 17 * at(1) + 4 * at(name.size() - 1)) %
-                            kRangeSlots);
-}
-
-template <typename T>
-T Load(const char* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-// Whether two texts of the same length (2 to 16) match: two overlapping word loads each,
-// cheaper than a call to memcmp for names this short.
-bool SameShortText(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        return Load<std::uint64_t>(a) == Load<std::uint64_t>(b) &&
-               Load<std::uint64_t>(a + n - 8) == Load<std::uint64_t>(b + n - 8);
-    }
-    if (n >= 4) {
-        return Load<std::uint32_t>(a) == Load<std::uint32_t>(b) &&
-               Load<std::uint32_t>(a + n - 4) == Load<std::uint32_t>(b + n - 4);
-    }
-    return Load<std::uint16_t>(a) == Load<std::uint16_t>(b) && a[n - 1] == b[n - 1];
-}
-static_assert(kShortestRangeName >= 2 && kLongestRangeName <= 16);
-
-struct RangeTable {
-    std::array<signed char, kRangeSlots> ranges{};
-    bool fits = true;  // every name in its length bounds and in a slot of its own
-};
-constexpr RangeTable kRangeTable = [] {
-    RangeTable table{};
-    table.ranges.fill(-1);
-    for (int i = 0; i < CCardBattlePosDefine::kRangeCount; ++i) {
-        const std::string_view name = kRangeNameViews[i];
-        if (name.size() < kShortestRangeName || name.size() > kLongestRangeName) {
-            table.fits = false;
-            continue;
-        }
-        signed char& slot = table.ranges[RangeSlot(name)];
-        if (slot >= 0) table.fits = false;
-        slot = static_cast<signed char>(i);
+// The range ids of each name length, in value order (-1 ends a list): a name is compared
+// only with the names of its length.
+constexpr std::size_t kMostRangesOfALength = 8;
+constexpr auto kRangesByLength = [] {
+    std::array<std::array<int, kMostRangesOfALength>, 16> table{};
+    for (auto& ids : table) ids.fill(-1);
+    for (std::size_t i = 0; i < kRangeNameViews.size(); ++i) {
+        auto& ids = table[kRangeNameViews[i].size()];
+        std::size_t n = 0;
+        while (ids[n] >= 0) ++n;  // a length with too many names fails to compile here
+        ids[n] = static_cast<int>(i);
     }
     return table;
 }();
-static_assert(kRangeTable.fits, "range names collide in the lookup table");
 
 constexpr int kOwn = 1;
 constexpr int kOther = 2;
@@ -137,9 +97,9 @@ struct GridInfo {
     std::array<CellInfo, kMaxCells> cells{};
     int count = 0;
     // [side slot][id]: the first cell in grid order with that side and id, -1 for none.
-    std::array<std::array<signed char, kMaxPosId + 1>, 2> at{};
+    std::array<std::array<std::int16_t, kMaxPosId + 1>, 2> at{};
     // [cell][cell]: the floored distance between two cells, as the melee ranges read it.
-    std::array<std::array<signed char, kMaxCells>, kMaxCells> floorDistance{};
+    std::array<std::array<std::int16_t, kMaxCells>, kMaxCells> floorDistance{};
 };
 
 GridInfo BuildInfo(const Grid* grid) {
@@ -154,7 +114,7 @@ GridInfo BuildInfo(const Grid* grid) {
             const int slot = SideSlot(cell->side);
             if (slot >= 0 && cell->index >= 0 && cell->index <= kMaxPosId &&
                 info.at[slot][cell->index] < 0) {
-                info.at[slot][cell->index] = static_cast<signed char>(info.count);
+                info.at[slot][cell->index] = static_cast<std::int16_t>(info.count);
             }
             info.cells[info.count++] = CellInfo{x, y, slot, cell->index, &cell};
         }
@@ -163,7 +123,7 @@ GridInfo BuildInfo(const Grid* grid) {
         for (int j = 0; j < info.count; ++j) {
             const CellInfo& a = info.cells[i];
             const CellInfo& b = info.cells[j];
-            info.floorDistance[i][j] = static_cast<signed char>(
+            info.floorDistance[i][j] = static_cast<std::int16_t>(
                 std::floor(CCardBattlePosDefine::GetDistance(a.x, a.y, b.x, b.y)));
         }
     }
@@ -242,15 +202,14 @@ CCardBattlePosDefine::PosList CCardBattlePosDefine::CellRefs::ToList() const {
 
 std::optional<CCardBattlePosDefine::CardBattleRange> CCardBattlePosDefine::RangeFromName(
     std::string_view name) {
-    if (name.size() < kShortestRangeName || name.size() > kLongestRangeName) return std::nullopt;
-    const int id = kRangeTable.ranges[RangeSlot(name)];
-    if (id < 0) return std::nullopt;
-    const std::string_view candidate = kRangeNameViews[id];
-    if (candidate.size() != name.size() ||
-        !SameShortText(candidate.data(), name.data(), name.size())) {
-        return std::nullopt;
+    if (name.size() >= kRangesByLength.size()) return std::nullopt;
+    for (const int id : kRangesByLength[name.size()]) {
+        if (id < 0) break;
+        if (kRangeNameViews[static_cast<std::size_t>(id)] == name) {
+            return static_cast<CardBattleRange>(id);
+        }
     }
-    return static_cast<CardBattleRange>(id);
+    return std::nullopt;
 }
 
 const char* CCardBattlePosDefine::RangeName(CardBattleRange range) {
@@ -1143,8 +1102,16 @@ std::optional<DeltaList> CCardBattlePosDefine::GetAllNotMeAttackPosList(
 bool CCardBattlePosDefine::CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
                                                   const FakeGridPosition* defendPos,
                                                   std::string_view skillRange, HitCells& cells) {
+    return CollectHeroAttackCells(battleType, attackPos, defendPos, RangeFromName(skillRange),
+                                  cells);
+}
+
+bool CCardBattlePosDefine::CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
+                                                  const FakeGridPosition* defendPos,
+                                                  const std::optional<CardBattleRange>& range,
+                                                  HitCells& cells) {
     cells.Clear();
-    if (const auto range = RangeFromName(skillRange)) {
+    if (range) {
         switch (*range) {
             case Range::weak_line:
                 return WeakLineHits(battleType, attackPos, defendPos, cells);

@@ -225,6 +225,11 @@ public:
     static bool CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
                                        const FakeGridPosition* defendPos,
                                        std::string_view skillRange, HitCells& cells);
+    // The same for a range already read (none: a name of no range).
+    static bool CollectHeroAttackCells(int battleType, const FakeGridPosition* attackPos,
+                                       const FakeGridPosition* defendPos,
+                                       const std::optional<CardBattleRange>& range,
+                                       HitCells& cells);
     static std::optional<DeltaList> GetCardAttackPosList(int battleType, const std::string& side,
                                                          const FakeGridPosition* defendPos,
                                                          const std::string& skillRange);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "core/CDebug.h"
@@ -245,6 +246,11 @@ bool CCardBattleSkillDefine::IsAllSelfTargetSkill(const std::string& skillName, 
 }
 
 // --- Buff-type groups ---
+
+const CCardBattleSkillDefine::SkillRow* CCardBattleSkillDefine::GetCardSkillConfig(
+    const std::string& skillName, int skillLevel) {
+    return CBattleDesign::GetSkillRowAtOrBelow(skillName, skillLevel);
+}
 
 bool CCardBattleSkillDefine::IsShieldBuff(const std::string& buffType) {
     return BuffIs(buffType, {BuffType::hero_add_dmg_reduce, BuffType::hero_add_dmg_reduce_per,

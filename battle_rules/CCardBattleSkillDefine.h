@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle_rules/CBattleDesign.h"
+#include "design_data/CDesignTables.h"
 
 // The 91 buff types in value order (0 to 90): hero types 0-48, summoner types 49-70,
 // passive types 71-90. Each entry is expanded into the enumeration and its name table.
@@ -139,9 +139,7 @@ public:
     // --- Skill rows ---
     // The row at that level, else at the highest defined level below it; null at or
     // below level 0 and for a skill without any such row.
-    static const SkillRow* GetCardSkillConfig(const std::string& skillName, int skillLevel) {
-        return CBattleDesign::GetSkillRowAtOrBelow(skillName, skillLevel);
-    }
+    static const SkillRow* GetCardSkillConfig(const std::string& skillName, int skillLevel);
 
     // The eight skill tests; a missing row is logged and answers false.
     static bool IsNormalAttack(const std::string& skillName, int skillLevel);

@@ -7,97 +7,17 @@
 
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "battle_rules/FakeBlockPool.h"
 
 class CCardHeroData;
 class CCardBattleHeroData;
 class CCardRewardData;
-
-// --- Making records ---
-// Records and their payloads come and go by the hundred in every battle, in a handful of
-// sizes: FakeBlockPool keeps a freed block on a short list per size on its thread and hands
-// it out again, which is cheaper than a trip through the general allocator.
-template <std::size_t Size>
-class FakeBlockPool {
-public:
-    static void* Take() {
-        if (Node* node = head) {
-            head = node->next;
-            --kept;
-            return node;
-        }
-        return ::operator new(Size);
-    }
-
-    static void Give(void* block) noexcept {
-        // Once the thread's list is drained (its end, or the teardown of statics at exit),
-        // blocks go straight back.
-        if (kept == kMaxKept || drained) {
-            ::operator delete(block);
-            return;
-        }
-        if (!head) {
-            static thread_local Drain drain;  // the thread's kept blocks go when it ends
-            (void)drain;
-        }
-        head = ::new (block) Node{head};
-        ++kept;
-    }
-
-private:
-    struct Node {
-        Node* next;
-    };
-    struct Drain {
-        ~Drain() {
-            while (Node* node = head) {
-                head = node->next;
-                ::operator delete(node);
-            }
-            kept = 0;
-            drained = true;
-        }
-    };
-    static constexpr int kMaxKept = 512;
-    // Plain values, so they stay usable until the thread is gone.
-    static inline thread_local Node* head = nullptr;
-    static inline thread_local int kept = 0;
-    static inline thread_local bool drained = false;
-};
-
-// Builds a record's aggregate in place with braces, every member from its argument in order
-// (plain make_shared would need parenthesised aggregate construction, which clang 14 lacks),
-// in a block of the pool of its size.
-template <typename T>
-struct FakeAllocator {
-    using value_type = T;
-    FakeAllocator() = default;
-    template <typename U>
-    FakeAllocator(const FakeAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) {
-        if (n == 1) return static_cast<T*>(FakeBlockPool<sizeof(T)>::Take());
-        return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-        if (n == 1) return FakeBlockPool<sizeof(T)>::Give(p);
-        std::allocator<T>().deallocate(p, n);
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U{std::forward<Args>(args)...};
-    }
-    friend bool operator==(const FakeAllocator&, const FakeAllocator&) { return true; }
-};
-
-// A shared record of type T made from its members in order; members left out keep their
-// defaults.
-template <typename T, typename... Args>
-std::shared_ptr<T> MakeFake(Args&&... args) {
-    return std::allocate_shared<T>(FakeAllocator<T>(), std::forward<Args>(args)...);
-}
 
 // A cell of the battle grid: a side and a position id (5 is the summoner's cell).
 struct FakeGridPosition {
@@ -234,11 +154,58 @@ using FakeActionValue =
                  std::shared_ptr<FakeErrorTipsData>, std::shared_ptr<FakeSkillTipsData>,
                  std::shared_ptr<FakeRewards>>;
 
-// The envelope of every record.
+// The record types. Each is one entry here, which gives the enumeration and its type text.
+#define FAKE_ACTION_KINDS(X) \
+    X(PlaceCard)             \
+    X(SwitchHero)            \
+    X(HeroDoAttack)          \
+    X(HeroBackDamage)        \
+    X(CardDoAttack)          \
+    X(CardDoAttackNoCard)    \
+    X(TurnFinish)            \
+    X(EndAction)             \
+    X(DrawCard)              \
+    X(HeroUpgrade)           \
+    X(HeroSummon)            \
+    X(BattleResult)          \
+    X(HeroRevive)            \
+    X(RoundStepChange)       \
+    X(ErrorTips)             \
+    X(SkillTips)
+
+#define FAKE_ACTION_KIND_ENTRY(name) name,
+// none: a type text that names no record type.
+enum class FakeActionKind : unsigned char { none, FAKE_ACTION_KINDS(FAKE_ACTION_KIND_ENTRY) };
+#undef FAKE_ACTION_KIND_ENTRY
+
+#define FAKE_ACTION_KIND_TEXT(name) #name,
+inline constexpr std::string_view kFakeActionKindNames[] = {
+    "", FAKE_ACTION_KINDS(FAKE_ACTION_KIND_TEXT)};
+#undef FAKE_ACTION_KIND_TEXT
+
+// The type text of a kind; "" for none.
+constexpr std::string_view FakeActionKindName(FakeActionKind kind) {
+    return kFakeActionKindNames[static_cast<std::size_t>(kind)];
+}
+// The kind a type text names; none for any other text.
+constexpr FakeActionKind FakeActionKindOf(std::string_view type) {
+    for (std::size_t i = 1; i < std::size(kFakeActionKindNames); ++i) {
+        if (kFakeActionKindNames[i] == type) return static_cast<FakeActionKind>(i);
+    }
+    return FakeActionKind::none;
+}
+
+// The envelope of every record. `type` is the record's type text; the builders also
+// store its kind, and a record made with the text alone is told by the text.
 struct FakeActionData {
     std::string side;
     std::string type;
     FakeActionValue value;
+    FakeActionKind kind = FakeActionKind::none;
+
+    FakeActionKind Kind() const {
+        return kind != FakeActionKind::none ? kind : FakeActionKindOf(type);
+    }
 
     bool HasValue() const { return !std::holds_alternative<std::monostate>(value); }
     // The payload when it is of record type T, else null.

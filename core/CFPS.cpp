@@ -11,7 +11,7 @@ namespace {
 
 // Seconds as milliseconds truncated to two decimals.
 float Millis2(float seconds) {
-    return static_cast<int>(seconds * 100000.0f) / 100.0f;
+    return static_cast<float>(static_cast<int>(seconds * 100000.0f)) / 100.0f;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void CFPS::GetFPS() {
     smoothFPS = smooth > 0.0f ? 1.0f / smooth : 0.0f;
     passedTime += platform::Time::DeltaTime();
     if (passedTime >= fpsByDeltatime) {
-        realtimeFPS = frameCount / passedTime;
+        realtimeFPS = static_cast<float>(frameCount) / passedTime;
         showVersionText = "Version: " + CGameVersion::version;
         passedTime = 0.0f;
         frameCount = 0;

@@ -5,13 +5,14 @@
 
 #include "core/CDebug.h"
 #include "core/CMain.h"
+#include "core/CTipHook.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Time.h"
 
 bool CResources::onlySupportShortPath = false;
 CResources* CResources::instance = nullptr;
-std::function<void(const std::string&)> CResources::popupTips;
+std::function<void(const std::string&)>& CResources::popupTips = CTipHook::popupTips;
 
 namespace {
 

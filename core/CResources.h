@@ -45,7 +45,7 @@ public:
     static bool onlySupportShortPath;
     static CResources* instance;
     // Shows a tip to the player; the UI framework installs its popup tip here.
-    static std::function<void(const std::string&)> popupTips;
+    static std::function<void(const std::string&)>& popupTips;  // the CTipHook hook
 
     platform::OrderedMap<std::string, Resource> cachePrefabs;
     platform::OrderedMap<std::string, std::string> cacheKeyToPath;

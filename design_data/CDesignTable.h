@@ -11,6 +11,7 @@
 // Its row class has `void Read(const CXmlTable&, const std::string& key)` that fills
 // every field from the reader by full header text.
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -71,6 +72,12 @@ public:
 
     static void ClearData() requires(HasClearData) { Reset(); }
 
+    // The table's version: moves on every load, reload and reset, and on every edit made
+    // through AddRow, PutRow and EraseRow or announced with MarkChanged. It never returns
+    // to an earlier number, so whatever is built from the rows is built again when it moves.
+    static uint64_t Version() { return version; }
+    static void MarkChanged() { ++version; }
+
     // The row, or null when the sheet has no such key.
     static DetailPtr GetData(const std::string& strKey) {
         const DetailPtr* row = arrayDesignData.get(strKey);
@@ -107,6 +114,27 @@ public:
     static void Reset() {
         arrayDesignData.clear();
         arrayDesignDataGroupBy.clear();
+        MarkChanged();
+    }
+    // Adds a row as the sheet reader does: the first row of a key is kept, and grouped
+    // tables file it under its group key. False when the key is already there.
+    static bool AddRow(const std::string& key, DetailPtr row) {
+        if (!arrayDesignData.try_emplace(key, row).second) return false;
+        if constexpr (Group != DesignGroup::None) {
+            arrayDesignDataGroupBy[Table::GroupKey(*row)].push_back(row);
+        }
+        MarkChanged();
+        return true;
+    }
+    // Sets the row of a key, replacing one there; the groups are left as they are.
+    static void PutRow(const std::string& key, DetailPtr row) {
+        arrayDesignData.insert_or_assign(key, std::move(row));
+        MarkChanged();
+    }
+    // Drops the row of a key; the groups are left as they are.
+    static void EraseRow(const std::string& key) {
+        arrayDesignData.erase(key);
+        MarkChanged();
     }
     // Fills an empty table from a plain (not enciphered) spreadsheet text. False when
     // the table already holds rows or the text is not a readable spreadsheet.
@@ -162,5 +190,8 @@ private:
                 arrayDesignDataGroupBy[Table::GroupKey(*row)].push_back(shared);
             }
         }
+        MarkChanged();
     }
+
+    static inline uint64_t version = 0;
 };

@@ -23,7 +23,8 @@
 #define CARDGAME_ROW_FIELD_HASH(field, header) std::set<std::string> field;
 #define CARDGAME_ROW_HEADER(field, header) header,
 
-// Declares a row class from its column list.
+// Declares a row class from its column list (a class name takes no parentheses).
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CARDGAME_DESIGN_ROW(Detail, COLUMNS)                                               \
     class Detail {                                                                         \
     public:                                                                                \
@@ -35,6 +36,7 @@
         /* column of each header of kColumnHeaders (-1 when absent). */                    \
         void Read(const CXmlTable& table, const std::string& key, const int* columns);     \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Sheet art_avatar.
 #define CARDGAME_COLUMNS_ART_AVATAR(TEXT, LIST, HASH) \

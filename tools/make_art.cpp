@@ -12,7 +12,8 @@
 //                  "label=" draws no text
 //   style=S        frame (default): a framed panel; solid: flat colour; round: a disc;
 //                  star: a five-pointed star; ring: a glow frame as wide as the left
-//                  border, fading outward, with a faint middle
+//                  border, fading outward, with a faint middle; hoop: a round band a
+//                  fifth of the radius wide, with a faint middle
 //   color=#RRGGBB  its colour (default: one made from the name)
 //   border=L,B,R,T nine-slice borders in pixels, kept in the atlas index
 // The atlas is written as PATH.png and PATH.atlas.json in the assets' atlas format:
@@ -112,7 +113,8 @@ bool ParseList(const std::string& path, ArtList& out) {
                 e.label = v;
                 e.hasLabel = true;
             } else if (k == "style") {
-                if (v != "frame" && v != "solid" && v != "round" && v != "star" && v != "ring")
+                if (v != "frame" && v != "solid" && v != "round" && v != "star" && v != "ring" &&
+                    v != "hoop")
                     return Fail(path, lineNo, "unknown style '" + v + "'");
                 e.style = v;
             } else if (k == "color") {
@@ -371,6 +373,14 @@ Canvas DrawEntry(const Entry& e, Labeler& labels) {
                 const float a = d < b ? (d + 1.0f) / b : 0.04f;
                 c.Fill(x, y, x + 1, y + 1, {base.r, base.g, base.b, a});
             }
+    } else if (e.style == "hoop") {
+        const float r = std::min(w, h) / 2;
+        c.Shape({base.r, base.g, base.b, 0.04f},
+                [&](float x, float y) { return std::hypot(x - w / 2, y - h / 2) <= r; });
+        c.Shape(base, [&](float x, float y) {
+            const float d = std::hypot(x - w / 2, y - h / 2);
+            return d <= r && d >= r * 0.8f;
+        });
     } else {  // frame
         const int t = std::max({2, e.width / 24, e.border[0] / 2});
         c.Fill(0, 0, e.width, e.height, dark);

@@ -17,12 +17,6 @@
 
 namespace {
 
-void Stretch(platform::RectTransform& rt, glm::vec2 anchorMin, glm::vec2 anchorMax) {
-    rt.SetAnchors(anchorMin, anchorMax);
-    rt.SetOffsetMin({0, 0});
-    rt.SetOffsetMax({0, 0});
-}
-
 void ShowSpriteOn(platform::RawImage* raw, const std::shared_ptr<platform::Sprite>& sprite) {
     if (!sprite) return;
     raw->texture = sprite->texture;
@@ -76,11 +70,7 @@ void CCardIcon::OnAwake() {
 
 platform::RawImage* CCardIcon::AddRawImageTo(platform::RectTransform* layer, glm::vec2 anchorMin,
                                              glm::vec2 anchorMax) {
-    auto* raw = CUtil::NewSceneObjectWithComponent<platform::RawImage>("Image", &layer->object());
-    raw->raycastTarget = false;
-    Stretch(raw->rectTransform(), anchorMin, anchorMax);
-    raw->transform().SetLocalScale(glm::vec3(1.0f));
-    return raw;
+    return AddStretched<platform::RawImage>(layer, "Image", anchorMin, anchorMax);
 }
 
 platform::RawImage* CCardIcon::AddRawImageTo(platform::RectTransform* layer) {
@@ -89,14 +79,7 @@ platform::RawImage* CCardIcon::AddRawImageTo(platform::RectTransform* layer) {
 
 void CCardIcon::AddRawImageTo(platform::RectTransform* layer, platform::Image*& imageMask,
                               platform::RawImage*& image) {
-    imageMask = CUtil::NewSceneObjectWithComponent<platform::Image>("ImageMask", &layer->object());
-    imageMask->raycastTarget = false;
-    Stretch(imageMask->rectTransform(), {0, 0}, {1, 1});
-    imageMask->object().AddComponent<platform::Mask>()->showMaskGraphic = false;
-    image =
-        CUtil::NewSceneObjectWithComponent<platform::RawImage>("RawImage", &imageMask->object());
-    image->raycastTarget = false;
-    Stretch(image->rectTransform(), {0, 0}, {1, 1});
+    AddMasked(layer, "RawImage", imageMask, image);
 }
 
 platform::RawImage* CCardIcon::SetRawImageU2D(const std::string& spriteName,

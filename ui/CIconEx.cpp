@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
 #include "ui/CIcon.h"
@@ -18,12 +19,6 @@
 #include "ui/CUtilUI.h"
 
 namespace {
-
-void Stretch(platform::RectTransform& rt, glm::vec2 anchorMin, glm::vec2 anchorMax) {
-    rt.SetAnchors(anchorMin, anchorMax);
-    rt.SetOffsetMin({0, 0});
-    rt.SetOffsetMax({0, 0});
-}
 
 // The first image on o or below it, in hierarchy order, skipping content already
 // on its way out this frame.
@@ -40,7 +35,9 @@ platform::Image* FirstLiveImage(const platform::Object& o) {
 void CCombineBar::SetProgress(int current, int total, const std::string&) {
     platform::RectTransform* mask = progressMask.Get();
     if (!mask) return;
-    Stretch(*mask, {0, 0}, {static_cast<float>(current) / static_cast<float>(total), 1});
+    // A bar without a total is drawn empty rather than at an infinite share.
+    const float share = total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f;
+    CLayeredIcon::Stretch(*mask, {0, 0}, {share, 1});
 }
 
 platform::RectTransform* CLayeredIcon::Clear(
@@ -50,13 +47,47 @@ platform::RectTransform* CLayeredIcon::Clear(
     return rt;
 }
 
+void CLayeredIcon::Stretch(platform::RectTransform& rt, glm::vec2 anchorMin, glm::vec2 anchorMax) {
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetOffsetMin({0, 0});
+    rt.SetOffsetMax({0, 0});
+}
+
+template <class G>
+G* CLayeredIcon::AddStretched(platform::RectTransform* layer, const char* name, glm::vec2 anchorMin,
+                              glm::vec2 anchorMax) {
+    auto* g = CUtil::NewSceneObjectWithComponent<G>(name, &layer->object());
+    g->raycastTarget = false;
+    Stretch(g->rectTransform(), anchorMin, anchorMax);
+    g->transform().SetLocalScale(glm::vec3(1.0f));
+    return g;
+}
+
+template <class G>
+void CLayeredIcon::AddMasked(platform::RectTransform* layer, const char* name,
+                             platform::Image*& imageMask, G*& image) {
+    imageMask = CUtil::NewSceneObjectWithComponent<platform::Image>("ImageMask", &layer->object());
+    imageMask->raycastTarget = false;
+    Stretch(imageMask->rectTransform(), {0, 0}, {1, 1});
+    imageMask->object().AddComponent<platform::Mask>()->showMaskGraphic = false;
+    image = CUtil::NewSceneObjectWithComponent<G>(name, &imageMask->object());
+    image->raycastTarget = false;
+    Stretch(image->rectTransform(), {0, 0}, {1, 1});
+}
+
+template platform::Image* CLayeredIcon::AddStretched<platform::Image>(platform::RectTransform*,
+                                                                      const char*, glm::vec2,
+                                                                      glm::vec2);
+template platform::RawImage* CLayeredIcon::AddStretched<platform::RawImage>(
+    platform::RectTransform*, const char*, glm::vec2, glm::vec2);
+template void CLayeredIcon::AddMasked<platform::Image>(platform::RectTransform*, const char*,
+                                                       platform::Image*&, platform::Image*&);
+template void CLayeredIcon::AddMasked<platform::RawImage>(platform::RectTransform*, const char*,
+                                                          platform::Image*&, platform::RawImage*&);
+
 platform::Image* CLayeredIcon::AddImageTo(platform::RectTransform* layer, glm::vec2 anchorMin,
                                           glm::vec2 anchorMax) {
-    auto* img = CUtil::NewSceneObjectWithComponent<platform::Image>("Image", &layer->object());
-    img->raycastTarget = false;
-    Stretch(img->rectTransform(), anchorMin, anchorMax);
-    img->transform().SetLocalScale(glm::vec3(1.0f));
-    return img;
+    return AddStretched<platform::Image>(layer, "Image", anchorMin, anchorMax);
 }
 
 platform::Image* CLayeredIcon::AddImageTo(platform::RectTransform* layer) {
@@ -65,13 +96,7 @@ platform::Image* CLayeredIcon::AddImageTo(platform::RectTransform* layer) {
 
 void CLayeredIcon::AddImageTo(platform::RectTransform* layer, platform::Image*& imageMask,
                               platform::Image*& image) {
-    imageMask = CUtil::NewSceneObjectWithComponent<platform::Image>("ImageMask", &layer->object());
-    imageMask->raycastTarget = false;
-    Stretch(imageMask->rectTransform(), {0, 0}, {1, 1});
-    imageMask->object().AddComponent<platform::Mask>()->showMaskGraphic = false;
-    image = CUtil::NewSceneObjectWithComponent<platform::Image>("Image", &imageMask->object());
-    image->raycastTarget = false;
-    Stretch(image->rectTransform(), {0, 0}, {1, 1});
+    AddMasked(layer, "Image", imageMask, image);
 }
 
 platform::Text* CLayeredIcon::AddTextTo(platform::RectTransform* layer, float spacePercentX,

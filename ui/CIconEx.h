@@ -77,6 +77,8 @@ public:
     void SetSizeAdd(float addWidth, float addHeight);
     void UpdateAlignment() {}
 
+    // Sets rt's anchors and zeroes its offsets, so it fills that part of its parent.
+    static void Stretch(platform::RectTransform& rt, glm::vec2 anchorMin, glm::vec2 anchorMax);
     static platform::Image* AddImageTo(platform::RectTransform* layer, glm::vec2 anchorMin,
                                        glm::vec2 anchorMax);
     static platform::Image* AddImageTo(platform::RectTransform* layer);
@@ -87,6 +89,15 @@ public:
                                      float spacePercentY);
 
 protected:
+    // A graphic G named `name` under layer, stretched between the anchors, taking no taps.
+    template <class G>
+    static G* AddStretched(platform::RectTransform* layer, const char* name, glm::vec2 anchorMin,
+                           glm::vec2 anchorMax);
+    // The masked pair: "ImageMask" (a mask that does not draw itself) holding a G named `name`.
+    template <class G>
+    static void AddMasked(platform::RectTransform* layer, const char* name,
+                          platform::Image*& imageMask, G*& image);
+
     // Empties the layer and answers it; null when the template lacks it.
     static platform::RectTransform* Clear(const platform::Handle<platform::RectTransform>& layer);
     // An instance of a text template filling the anchors, its text and alignment set.

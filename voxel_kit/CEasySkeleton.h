@@ -21,6 +21,9 @@
 #include "platform/scene/Template.h"
 
 class CEasySkeleton;
+namespace platform {
+class Camera;
+}
 class CEasySkeletonBone3;
 class CEasySkeletonJoint;
 class CEasySkeletonShootItem;
@@ -79,6 +82,46 @@ public:
     static CEasySkeleton* GetSkeleton(platform::Transform* tran);
     // Replaces every skin by the avatar's entries.
     void LoadAvatar(const CEasySkeletonAvatar& avatar);
+
+    // ---- authoring tools (nothing in the game calls them) ----
+    // A new root "skeleton" with its frame player and vox loader.
+    static CEasySkeleton* EditCreateSkeleton();
+    // A new bone "bone3" under the character; its wake-up builds the joint chain.
+    CEasySkeletonBone3* EditCreateBone3();
+    void EditCreateFramePlayer();
+    void EditCreateVoxLoader();
+    // Every bone, then every joint, stores its pose into curFrameIndex (1..maxFrameCount).
+    void EditSaveCurrentFrame();
+    // Trims or pads every list to the depend skeleton's frame count.
+    void EditFindDepend();
+    // Trail recording of an action: a recorder per stick collects its quads, the
+    // action plays at a quarter speed; the authored speeds come back afterwards.
+    // Answers the recorders made.
+    std::vector<platform::Object*> EditRecordTrail(const std::string& action);
+    // How long a recording's sticks grow: the frames they cover, 4 times slower, less 0.032 s.
+    float EditTrailFullSeconds(const std::string& action);
+    // Destroys every recorder below the character with its quads.
+    void EditCleanTrails();
+    // Turns the character a quarter to the left.
+    void EditTurnAngle();
+
+    // The authoring panel's buttons in their order (each 100 by 40; a gap of 15
+    // after "受击"), and what a press does. Answers false for an unknown label and
+    // for "Save刀光", which needs the template writer of the authoring tool.
+    static const std::vector<std::string>& EditPanelButtons();
+    bool EditPanelPress(const std::string& label);
+
+    // The one folder the authoring tools write into (set by the tool's option).
+    static std::string editOutputFolder;
+    // name inside editOutputFolder, or "" when name is not a plain file name (only
+    // letters, digits, "_", "-" and "."; no "..", separators, absolute paths or NUL).
+    static std::string EditOutputPath(const std::string& name);
+    // A PNG of the scene seen by camera (made the main camera for the shot), at
+    // the screen's size, written through a temporary file. False on a bad name or
+    // a failed write. Needs a current GL context.
+    static bool TakeShot(platform::Camera* camera, const std::string& filePath);
+    // TakeShot of the main camera with the character in view.
+    static bool CutScreen(CEasySkeleton* skeleton, const std::string& filePath);
 
 protected:
     void OnAwake() override;

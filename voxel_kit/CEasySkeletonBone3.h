@@ -6,11 +6,13 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 
 class CEasySkeleton;
@@ -36,6 +38,22 @@ public:
                                       glm::vec3& realSize);
     void InitBoxColliders() {}
 
+    // ---- authoring tools: poss entries (default (0, 0, 0)) ----
+    void EditAddData(int insertIndex);
+    void EditDelData(int removeIndex);
+    void EditSetDataArraySize(int count);
+    void EditCheckDataSize();
+    void EditCopyData(int srcIndex, int dstIndex);
+    void EditCloneZeroFrame();
+    void EditClonePrevFrame();
+    void EditSaveTransformToData();
+    void EditLoadDataToTransform();
+    void EditLinkDepend();
+    static void EditGetModelCenterAndSize(platform::Transform& tran, glm::vec3& center,
+                                          glm::vec3& realSize);
+    std::shared_ptr<const platform::Template> EditGetVoxModel(const std::string& key);
+    void EditGetModelCenterSize(const std::string& modelName, glm::vec3& center, glm::vec3& size);
+
 protected:
     void OnAwake() override { InitJointObjects(); }
 };
@@ -60,4 +78,18 @@ public:
     void UpdateSkin() {}
     // The character this joint belongs to.
     CEasySkeleton* EditGetSkeleton() const;
+
+    // ---- authoring tools: rots entries (default the identity) ----
+    void EditAddData(int insertIndex);
+    void EditDelData(int removeIndex);
+    void EditSetDataArraySize(int count);
+    void EditCheckDataSize();
+    void EditCopyData(int srcIndex, int dstIndex);
+    void EditCloneZeroFrame();
+    void EditClonePrevFrame();
+    void EditSaveTransformToData();
+    void EditLoadDataToTransform();
+    void EditLinkDepend();
+    void EditInstallSkin() {}
+    void EditUninstallSkin() {}
 };

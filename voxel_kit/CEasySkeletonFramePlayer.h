@@ -34,6 +34,15 @@ public:
     // Replaces the playing action unless the range is unusable (logged).
     void DoAction(const std::string& actionString, bool loop, CUtil::NormalCallbackFuncTwoParam cb);
     void StopAction();
+
+    // ---- authoring tools ----
+    void EditCleanSettings();
+    void EditInsertFrame(int frameIndex);
+    void EditAddData(int insertIndex);
+    void EditRemoveFrame(int frameIndex);
+    void EditDelData(int removeIndex);
+    void EditSetCurFrameIndex(int frameIndex);
+    void EditLinkDepend();
     // First and last frame and the frame count; cnt 0 (logged) for an unusable range.
     void CalcActionFrameIndex(const std::string& actionString, int& i1, int& i2, int& cnt);
     // Moves and turns the skeleton toward frame f: joined to seq over sec, or at

@@ -71,11 +71,12 @@ out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUV) * uColor * vColor;
     if (uAlphaTest && c.a < uCutoff) discard;
-    if (uGray) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     if (uLit) {
         vec3 n = normalize(vNormal);
         c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
     }
+    // Grey after lighting, so a tinted sun leaves it grey.
+    if (uGray) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     if (uPremultiply) c.rgb *= c.a;
     fragColor = c;
 }

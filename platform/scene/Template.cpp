@@ -57,6 +57,11 @@ ComponentRegistry& ComponentRegistry::Instance() {
     return registry;
 }
 
+const ComponentTypeInfo* ComponentTypeInfo::Base() const {
+    if (base || baseType.empty()) return base;
+    return ComponentRegistry::Instance().OfTypeName(baseType);
+}
+
 ComponentTypeInfo& ComponentRegistry::Add(std::string name) {
     auto& slot = types_[name];
     if (slot) LogWarning("component type '{}' registered twice; the last one wins", name);
@@ -174,7 +179,7 @@ private:
 
     static bool SetField(const ComponentTypeInfo* info, Component& c, const std::string& field,
                          const Json& value, LinkContext& ctx) {
-        for (const ComponentTypeInfo* t = info; t; t = t->base) {
+        for (const ComponentTypeInfo* t = info; t; t = t->Base()) {
             auto it = t->fields.find(field);
             if (it != t->fields.end()) return it->second(c, value, ctx);
         }

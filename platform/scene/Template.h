@@ -173,6 +173,10 @@ struct ComponentTypeInfo {
     std::map<std::string, std::function<bool(Component&, const Json&, LinkContext&)>, std::less<>>
         fields;
     const ComponentTypeInfo* base = nullptr;  // fields of a registered base class
+    // The base's C++ type name, so a base registered later (in another file's
+    // static initialisation) is still found.
+    std::string baseType;
+    const ComponentTypeInfo* Base() const;
 };
 
 class ComponentRegistry {
@@ -187,6 +191,10 @@ public:
         return it == byType_.end() ? nullptr : it->second;
     }
     void MapType(const char* typeName, const ComponentTypeInfo* info) { byType_[typeName] = info; }
+    const ComponentTypeInfo* OfTypeName(std::string_view typeName) const {
+        auto it = byType_.find(typeName);
+        return it == byType_.end() ? nullptr : it->second;
+    }
 
 private:
     std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> types_;
@@ -225,6 +233,7 @@ public:
     ComponentType& Base() {
         base_ = typeid(B).name();
         info_->base = ComponentRegistry::Instance().Of<B>();
+        info_->baseType = base_;
         return *this;
     }
 

@@ -87,8 +87,9 @@ void ExpectPixels(const fs::path& png, std::initializer_list<Probe> probes) {
 
 TEST_F(CardgameRun, ScreenshotsShowTheLoadingBarThenTheMainScreen) {
     const fs::path early = dir / "early.png", late = dir / "late.png";
-    // Frame 2: the first resource is in, the bar has just begun.
-    ASSERT_EQ(Run(2, "--screenshot \"" + early.string() + "\""), 0);
+    // Frame 3: the first resources are in (the bar moves in whole percents of a
+    // preload list of a few hundred entries), the bar has just begun.
+    ASSERT_EQ(Run(3, "--screenshot \"" + early.string() + "\""), 0);
     ExpectPixels(early, {{"loading background", 360, 640, 0x10, 0x10, 0x18},
                          {"bar begun", 64, 1080, 0xF0, 0xC0, 0x40},
                          {"bar still empty", 600, 1080, 0x30, 0x30, 0x40}});

@@ -211,23 +211,4 @@ TEST_F(BattleDesignTest, RecordsReadTheTextFactsOnce) {
     }
 }
 
-TEST_F(BattleDesignTest, RecordFactsFollowASheetFilledAgain) {
-    tables.Skill(AttackSkill("斩击", "1", "normal", "normal_dmg", "melee"));
-    const uint64_t before = CBattleDesign::SkillSheetVersion();
-    const auto* first = CBattleDesign::GetSkillRecordAtOrBelow("斩击", 1);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Range(), CCardBattlePosDefine::CardBattleRange::melee);
-    EXPECT_TRUE(first->IsNormalType());
-
-    tables.RefillSkills(AttackSkill("斩击", "1", "skill", "support", "all"));
-    const auto* again = CBattleDesign::GetSkillRecordAtOrBelow("斩击", 1);
-    EXPECT_NE(CBattleDesign::SkillSheetVersion(), before);
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->Range(), CCardBattlePosDefine::CardBattleRange::all);
-    EXPECT_FALSE(again->IsNormalType());
-    EXPECT_TRUE(again->IsSkillType());
-    EXPECT_FALSE(again->IsAttackDamage());
-    EXPECT_TRUE(again->IsSupportDamage());
-}
-
 }  // namespace

@@ -167,16 +167,6 @@ TEST_F(BattleAITest, PairTableFollowsAChangedSkillSheet) {
         {"2017", "2018"}, {"1101", "1102"}, {"1201", "1202"}};
     EXPECT_EQ(AI().pPlaceCardPairList, grown);
     EXPECT_EQ(AI().pPlaceCardArray.at("1202"), "1201");
-
-    // Read anew with as many rows as before, so only the rows themselves differ.
-    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
-    tables.RefillSkills(PassiveRow("双剑", "passive_blade_and_sword", "1102", "1201"));
-    ASSERT_EQ(CCardHeroSkillDesignData::arrayDesignData.size(), rows);
-    field.cardBattleAI.reset();
-    const std::vector<std::vector<std::string>> reread{{"2017", "2018"}, {"1102", "1201"}};
-    EXPECT_EQ(AI().pPlaceCardPairList, reread);
-    const std::map<std::string, std::string> partners{{"1102", "1201"}, {"1201", "1102"}};
-    EXPECT_EQ(AI().pPlaceCardArray, partners);
 }
 
 TEST_F(BattleAITest, PairedPlacementPutsTheFirstOfAPairOnTheFirstFreeCell) {
@@ -944,20 +934,6 @@ TEST_F(BattleAICardTest, PowerAndRangeCardsAreLeftToTheirOwnTry) {
     CardPtr range = Hand("blue", "3101");
     EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, power), "none");
     EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, range), "none");
-}
-
-TEST_F(BattleAICardTest, MagicCardSkillsFollowAChangedSkillSheet) {
-    // The player keeps each magic design's skill between tries; a sheet read anew must
-    // reach it, though it holds as many rows as before.
-    Place("b1", "1003");
-    Place("r1", "1003");
-    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, Hand("blue", "3103")), "r1");
-
-    // The weakening becomes a hit on the own side.
-    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
-    tables.RefillSkills(CardSkill("弱化", "direct_dmg", "any_self", ""));
-    ASSERT_EQ(CCardHeroSkillDesignData::arrayDesignData.size(), rows);
-    EXPECT_EQ(Try(&CCardBattleAI::DoCardAttackAction2, Hand("blue", "3103")), "b1");
 }
 
 TEST_F(BattleAICardTest, OtherCardsPickTheirTargetByKind) {

@@ -117,36 +117,53 @@ TEST(CCardBattleAction, PayloadsMatchTheirTypes) {
     EXPECT_EQ(attack->GetValue<FakeHeroDoAttackOper>()->tips, tips);
 }
 
-TEST(CCardBattleAction, TypeTextsAreToldApart) {
-    struct TypeCase {
+TEST(CCardBattleAction, TypeTextsAndKindsAreOneTable) {
+    struct Case {
         const char* type;
-        bool placeCard;     // 9 letters: two overlapping words
-        bool roundStep;     // 15 letters
-        bool attackNoCard;  // 18 letters: three words
+        FakeActionKind kind;
     };
-    const TypeCase cases[] = {
-        {"PlaceCard", true, false, false},
-        {"RoundStepChange", false, true, false},
-        {"CardDoAttackNoCard", false, false, true},
-        {"PlaceCarD", false, false, false},           // the last letter
-        {"pLaceCard", false, false, false},           // the first word only
-        {"RoundStePChange", false, false, false},     // where the two words overlap
-        {"CardDoAtXackNoCard", false, false, false},  // the middle word only
-        {"CardDoAttackNoCarD", false, false, false},
-        {"PlaceCard ", false, false, false},
-        {"PlaceCar", false, false, false},
-        {"", false, false, false},
+    const Case cases[] = {
+        {"PlaceCard", FakeActionKind::PlaceCard},
+        {"RoundStepChange", FakeActionKind::RoundStepChange},
+        {"CardDoAttack", FakeActionKind::CardDoAttack},
+        {"CardDoAttackNoCard", FakeActionKind::CardDoAttackNoCard},
+        {"PlaceCarD", FakeActionKind::none},
+        {"pLaceCard", FakeActionKind::none},
+        {"PlaceCard ", FakeActionKind::none},
+        {"PlaceCar", FakeActionKind::none},
+        {"", FakeActionKind::none},
     };
-    for (const TypeCase& c : cases) {
-        EXPECT_EQ(Action::TypeIs(c.type, "PlaceCard"), c.placeCard) << "[" << c.type << "]";
-        EXPECT_EQ(Action::TypeIs(c.type, "RoundStepChange"), c.roundStep) << "[" << c.type << "]";
-        EXPECT_EQ(Action::TypeIs(c.type, "CardDoAttackNoCard"), c.attackNoCard)
-            << "[" << c.type << "]";
+    for (const Case& c : cases) {
+        EXPECT_EQ(FakeActionKindOf(c.type), c.kind) << "[" << c.type << "]";
+        // A record made with the text alone is told by its text.
+        EXPECT_EQ((FakeActionData{"blue", c.type, {}}).Kind(), c.kind) << "[" << c.type << "]";
     }
-    // A text of the right length inside a longer buffer is read only up to its end.
-    const std::string buffer = "PlaceCardXYZ";
-    EXPECT_TRUE(Action::TypeIs(std::string_view(buffer).substr(0, 9), "PlaceCard"));
-    EXPECT_FALSE(Action::TypeIs(std::string_view(buffer).substr(3, 9), "PlaceCard"));
+    EXPECT_EQ(FakeActionKindName(FakeActionKind::none), "");
+    EXPECT_EQ(FakeActionKindName(FakeActionKind::HeroBackDamage), "HeroBackDamage");
+    // Every builder's record carries the kind its text names.
+    const FakeActionDataPtr made[] = {
+        Action::CreatePlaceCardOper("blue", "1", 1),
+        Action::CreateSwitchHeroOper("blue", 1, "blue", 2),
+        Action::CreateHeroDoAttackOper("blue", "1", "斩击", {}, true, "", nullptr),
+        Action::CreateHeroBackDamageOper("blue", "1", "斩击", {}, ""),
+        Action::CreateCardDoAttackOper("blue", "1", {}),
+        Action::CreateCardDoAttackNoCardOper("blue", "3001", {}),
+        Action::CreateTurnFinishOper("blue"),
+        Action::CreateEndActionOper("blue"),
+        Action::CreateDrawCardOper("blue", 0),
+        Action::CreateHeroUpgradeOper("blue", "1"),
+        Action::CreateHeroSummonOper("blue", "1", "2"),
+        Action::CreateBattleResultOper("blue", nullptr),
+        Action::CreateHeroReviveOper("blue", "1", ""),
+        Action::CreateRoundStepChangeOper("blue", 1, 1),
+        Action::CreateErrorTipsOper("blue", 1),
+        Action::CreateSkillTipsOper("blue", "1", 1, "", 1),
+    };
+    for (const auto& record : made) {
+        ASSERT_NE(record, nullptr);
+        EXPECT_NE(record->kind, FakeActionKind::none) << record->type;
+        EXPECT_EQ(FakeActionKindName(record->kind), record->type);
+    }
 }
 
 TEST(CCardBattleAction, AddBuildersAppendInOrder) {

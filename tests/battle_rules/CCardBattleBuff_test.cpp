@@ -377,26 +377,6 @@ TEST(CCardBattleBuff, RowAddedAfterTheFirstLookIsSeen) {
     EXPECT_EQ(buff.GetEffectTargetMaster(), &w.Red());
 }
 
-TEST(CCardBattleBuff, RowHandedByItsMakerFollowsTheSheet) {
-    BuffWorld w;
-    HeroPtr hero = w.Place("b1");
-    w.Skill("加攻", {"hero_add_atk", "5", "", "", "1"});
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig("加攻", 1);
-    ASSERT_NE(row, nullptr);
-    CCardBattleBuff handed(&w.field, "blue", hero->cardId, "加攻", 1, 5);
-    handed.UseLookedUpRow(row);
-    EXPECT_EQ(handed.GetSkillConfig(), row);
-    EXPECT_EQ(handed.GetBuffTypeValue(), CCardBattleBuff::BuffType::hero_add_atk);
-    // A maker that found no row hands none; the row added afterwards is still seen.
-    CCardBattleBuff missing(&w.field, "blue", hero->cardId, "迟到", 1, 5);
-    missing.UseLookedUpRow(nullptr);
-    EXPECT_EQ(missing.GetSkillConfig(), nullptr);
-    w.Skill("迟到", {"hero_add_dmg_reduce", "4", "", "", "2"});
-    ASSERT_NE(missing.GetSkillConfig(), nullptr);
-    EXPECT_EQ(missing.GetBuffTypeValue(), CCardBattleBuff::BuffType::hero_add_dmg_reduce);
-    EXPECT_EQ(handed.GetSkillConfig(), CCardBattleSkillDefine::GetCardSkillConfig("加攻", 1));
-}
-
 TEST(CCardBattleBuff, TargetsAndStarGemTableOfTheSource) {
     BuffWorld w;
     w.Skill("加攻", {"hero_add_atk", "5", "", "", "1"});

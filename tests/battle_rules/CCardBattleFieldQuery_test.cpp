@@ -729,16 +729,11 @@ TEST_F(QueryTest, CardEnergyIsTheRowsCostWithoutModifiers) {
     EXPECT_FALSE(field.IsEnoughEneryUseSkillCard(Hand("blue", "1003")));
     EXPECT_FALSE(field.IsEnoughEneryUseSkillCard(nullptr));
 
-    // With the row looked up: the same answer, read on the card's own side.
-    const auto* row = card->GetFirstSkillConfig(card->level);
-    ASSERT_NE(row, nullptr);
-    EXPECT_FALSE(field.IsEnoughEneryUseSkillCard(*card, row));
+    // The energy is the card's own side's.
     Master("blue").masterEnergy = 2;
-    EXPECT_TRUE(field.IsEnoughEneryUseSkillCard(*card, row));
-    EXPECT_FALSE(field.IsEnoughEneryUseSkillCard(*card, nullptr));
     Master("red").masterEnergy = 0;
-    CardPtr redCard = Hand("red", "3002");
-    EXPECT_FALSE(field.IsEnoughEneryUseSkillCard(*redCard, row));
+    EXPECT_TRUE(field.IsEnoughEneryUseSkillCard(card));
+    EXPECT_FALSE(field.IsEnoughEneryUseSkillCard(Hand("red", "3002")));
 }
 
 TEST_F(QueryTest, CardGridsFilterTargetsButNotSides) {

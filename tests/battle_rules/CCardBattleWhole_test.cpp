@@ -223,3 +223,64 @@ TEST_F(WholeBattleTest, SameSeedGivesTheSameStreamAndResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first hero attack of a skill in a stream, or null.
+std::shared_ptr<FakeHeroDoAttackOper> FirstAttackOf(const Played& played,
+                                                    const std::string& skill) {
+    for (const auto& record : played.records) {
+        auto attack = record->GetValue<FakeHeroDoAttackOper>();
+        if (attack && record->type == "HeroDoAttack" && attack->skillName == skill &&
+            !attack->dmgs.empty()) {
+            return attack;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(WholeBattleTest, ASkillRowChangedInTheMiddleOfItsSheetIsSeenByTheNextBattle) {
+    auto run = [] {
+        platform::Random::Seed(7);
+        Played played = Play(CCardBattle::CreateTrainSpeedBattle(
+            {CCardElement("1012", 0, 2), CCardElement("2009", 0, 2)}, {},
+            {CCardElement("1009", 1, 2), CCardElement("2004", 1, 2)}, {}));
+        CCardBattle::EndCardBattle();
+        return played;
+    };
+    const Played before = run();
+    const auto attack = FirstAttackOf(before, "重拳");
+    ASSERT_NE(attack, nullptr) << before.text;
+    const int damage = attack->dmgs.front()->dmg;
+    ASSERT_GT(damage, 0);
+
+    // The sheet is read anew with the same rows in the same order, but for the punch's
+    // rows, which now strike three times as hard; the sheet keeps its size.
+    const auto rows = CCardHeroSkillDesignData::arrayDesignData;
+    const std::size_t size = rows.size();
+    CCardHeroSkillDesignData::Reset();
+    int changed = 0;
+    std::size_t at = 0;
+    std::size_t firstChangedAt = 0;
+    for (const auto& [key, row] : rows) {
+        auto copy = std::make_shared<CCardHeroSkillDesignDataDetail>(*row);
+        if (copy->SkillName == "重拳") {
+            copy->SkillPowAtk = std::to_string(3 * std::stoi(copy->SkillPowAtk));
+            if (changed++ == 0) firstChangedAt = at;
+        }
+        CCardHeroSkillDesignData::AddRow(key, std::move(copy));
+        ++at;
+    }
+    ASSERT_GT(changed, 0);
+    ASSERT_GT(firstChangedAt, 0u) << "the changed row is not the sheet's first";
+    ASSERT_LT(firstChangedAt + static_cast<std::size_t>(changed), size)
+        << "the changed rows are not in the middle";
+    ASSERT_EQ(CCardHeroSkillDesignData::arrayDesignData.size(), size);
+
+    const Played after = run();
+    const auto stronger = FirstAttackOf(after, "重拳");
+    ASSERT_NE(stronger, nullptr) << after.text;
+    EXPECT_GT(stronger->dmgs.front()->dmg, damage) << after.text;
+}
+
+}  // namespace

@@ -223,23 +223,50 @@ TEST_F(DesignTablesTest, LoadDataReadsOnceAndClearDataReadsAgain) {
                        "gold", "vitStone", "soulStone", "xmangDiam", "otherRewards", "finish"},
                       {"1", "1-1", "", elements, "0", "10", "0", "0", "0", "", "1"}});
     };
+    // The version moves with every change of the rows and only then.
+    uint64_t version = CZSystemGka::Version();
+    auto moved = [&version] {
+        const uint64_t now = CZSystemGka::Version();
+        const bool changed = now != version;
+        version = now;
+        return changed;
+    };
     data.WriteSheet("zsystem_gka", stages("铁卫,0,1"));
     CZSystemGka::LoadData();
     ASSERT_TRUE(CZSystemGka::GetData("1"));
     EXPECT_EQ(CZSystemGka::GetData("1")->cardElements, "铁卫,0,1");
+    EXPECT_TRUE(moved()) << "load";
     auto held = CZSystemGka::GetData("1");
 
     data.WriteSheet("zsystem_gka", stages("射手,0,1"));
     CZSystemGka::LoadData();
     EXPECT_EQ(CZSystemGka::GetData("1")->cardElements, "铁卫,0,1");
+    EXPECT_FALSE(moved()) << "a loaded table is not read again";
 
+    const uint64_t beforeReload = version;
     CDesignData::ReLoadGkaXMLs();
     EXPECT_EQ(CZSystemGka::GetData("1")->cardElements, "射手,0,1");
     EXPECT_EQ(held->cardElements, "铁卫,0,1");  // a row held elsewhere outlives the reload
+    EXPECT_TRUE(moved()) << "reload";
+    EXPECT_GT(version, beforeReload);
+
+    CZSystemGka::PutRow("2", held);
+    EXPECT_TRUE(moved()) << "PutRow";
+    CZSystemGka::EraseRow("2");
+    EXPECT_TRUE(moved()) << "EraseRow";
+    EXPECT_TRUE(CZSystemGka::AddRow("3", held));
+    EXPECT_TRUE(moved()) << "AddRow";
+    EXPECT_FALSE(CZSystemGka::AddRow("3", held));
+    EXPECT_FALSE(moved()) << "AddRow of a key already there";
+    EXPECT_EQ(CZSystemGka::GetKeys(), (Strings{"1", "3"}));
 
     CZSystemGka::ClearData();
     EXPECT_TRUE(CZSystemGka::GetKeys().empty());
     EXPECT_FALSE(CZSystemGka::GetData("1"));
+    EXPECT_TRUE(moved()) << "clear";
+    // Filled again with the same rows, the table still has a new version.
+    CZSystemGka::LoadData();
+    EXPECT_TRUE(moved()) << "load after clear";
 }
 
 TEST_F(DesignTablesTest, DamagedSheetsLeaveTheirTableEmptyAndTheRestLoads) {

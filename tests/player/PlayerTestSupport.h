@@ -28,7 +28,7 @@ namespace player_test {
 template <typename Table, typename Row>
 std::shared_ptr<const Row> PutRow(const std::string& key, const Row& row) {
     auto shared = std::make_shared<const Row>(row);
-    Table::arrayDesignData.insert_or_assign(key, shared);
+    Table::PutRow(key, shared);
     return shared;
 }
 
@@ -62,6 +62,7 @@ inline void PutCard(const Card& c) {
     row.RuleFobid = {c.fobid.begin(), c.fobid.end()};
     auto shared = PutRow<CCardDesignData>(c.id, row);
     CCardDesignData::arrayDesignDataGroupBy[row.Type].push_back(shared);
+    CCardDesignData::MarkChanged();
     CDataTable::cardQualityDict.insert_or_assign(c.id, c.quality);
     CDataTable::cardCnToCardDid.insert_or_assign(row.Name, c.id);
     if (!c.evoTarget.empty()) CDataTable::cardEvoDict.insert_or_assign(c.id, c.evoTarget);
@@ -97,6 +98,7 @@ inline void PutSkill(const Skill& s) {
     row.BehaverParam2 = s.param2;
     auto p = PutRow<CCardHeroSkillDesignData>(row.Index, row);
     CCardHeroSkillDesignData::arrayDesignDataGroupBy[s.name + "_" + row.SkillLevel].push_back(p);
+    CCardHeroSkillDesignData::MarkChanged();
 }
 
 // card_qlevel row: HP and attack at upgrade levels 0 to 5.

@@ -207,6 +207,11 @@ TEST_F(IconTest, PuzzleCountWritesTheTextAndFillsTheBar) {
     Frames(1);
     auto* bar = icon->layerCombineBar->object().child(0)->GetComponent<CCombineBar>();
     EXPECT_NEAR(bar->progressMask->anchorMax().x, 0.99f, 1e-6);
+    // A bar without a total is empty, never infinite or NaN.
+    for (int total : {0, -3}) {
+        bar->SetProgress(5, total, std::string());
+        EXPECT_EQ(bar->progressMask->anchorMax().x, 0.0f) << total;
+    }
     // A bar without a mask ignores the request.
     bar->progressMask.Reset();
     bar->SetProgress(50, 100, std::string());

@@ -9,20 +9,11 @@
 
 namespace {
 
+using gallery::CountNear;
+using gallery::Near;
+using gallery::Over;
 using gallery::PixelAt;
-
-glm::ivec4 Rgb(int hex) {
-    return {(hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, 255};
-}
-
-::testing::AssertionResult Near(glm::ivec4 got, glm::ivec4 want, int tolerance) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure()
-                   << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
-                   << "," << want.g << "," << want.b << ")";
-    return ::testing::AssertionSuccess();
-}
+using gallery::Rgb;
 
 class IconsGalleryTest : public WidgetGalleryTest {
 protected:

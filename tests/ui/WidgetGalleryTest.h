@@ -5,12 +5,50 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/render/PngFile.h"
 #include "tests/ui/WidgetGallery.h"
+
+// Pixel probes shared by the gallery pages' tests.
+namespace gallery {
+
+inline glm::ivec4 Rgb(int hex) {
+    return {(hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, 255};
+}
+
+// Colour c drawn at coverage a over under.
+inline glm::ivec4 Over(glm::ivec4 c, float a, glm::ivec4 under) {
+    return {static_cast<int>(std::lround(c.r * a + under.r * (1 - a))),
+            static_cast<int>(std::lround(c.g * a + under.g * (1 - a))),
+            static_cast<int>(std::lround(c.b * a + under.b * (1 - a))), 255};
+}
+
+// Whether each colour channel of got lies within tolerance of want.
+inline ::testing::AssertionResult Near(glm::ivec4 got, glm::ivec4 want, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(got[i] - want[i]) > tolerance)
+            return ::testing::AssertionFailure()
+                   << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
+                   << "," << want.g << "," << want.b << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// Pixels within tolerance of a colour inside a screen rectangle of half-size half.
+inline int CountNear(const platform::Texture& f, glm::vec2 centre, glm::vec2 half, glm::ivec4 want,
+                     int tolerance) {
+    int n = 0;
+    for (int y = static_cast<int>(centre.y - half.y); y < centre.y + half.y; ++y)
+        for (int x = static_cast<int>(centre.x - half.x); x < centre.x + half.x; ++x)
+            n += Near(PixelAt(f, {x, y}), want, tolerance) ? 1 : 0;
+    return n;
+}
+
+}  // namespace gallery
 
 class WidgetGalleryTest : public ::testing::Test {
 protected:

@@ -14,38 +14,13 @@
 
 namespace {
 
+using gallery::CountNear;
+using gallery::Near;
+using gallery::Over;
 using gallery::PixelAt;
+using gallery::Rgb;
 
-glm::ivec4 Rgb(int hex) {
-    return {(hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, 255};
-}
 const glm::ivec4 kBg = Rgb(0x203040);
-
-// colour drawn at coverage a over the background.
-glm::ivec4 Over(glm::ivec4 c, float a, glm::ivec4 under = kBg) {
-    return {static_cast<int>(std::lround(c.r * a + under.r * (1 - a))),
-            static_cast<int>(std::lround(c.g * a + under.g * (1 - a))),
-            static_cast<int>(std::lround(c.b * a + under.b * (1 - a))), 255};
-}
-
-::testing::AssertionResult Near(glm::ivec4 got, glm::ivec4 want, int tolerance) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure()
-                   << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
-                   << "," << want.g << "," << want.b << ")";
-    return ::testing::AssertionSuccess();
-}
-
-// Pixels within tolerance of a colour inside a screen rectangle around centre.
-int CountNear(const platform::Texture& f, glm::vec2 centre, glm::vec2 half, glm::ivec4 want,
-              int tolerance) {
-    int n = 0;
-    for (int y = static_cast<int>(centre.y - half.y); y < centre.y + half.y; ++y)
-        for (int x = static_cast<int>(centre.x - half.x); x < centre.x + half.x; ++x)
-            n += Near(PixelAt(f, {x, y}), want, tolerance) ? 1 : 0;
-    return n;
-}
 
 bool Grey(glm::ivec4 c) {
     return std::abs(c.r - c.g) <= 3 && std::abs(c.g - c.b) <= 3;
@@ -115,7 +90,7 @@ TEST_F(WidgetGalleryTest, WidgetsPageEffects) {
     EXPECT_TRUE(Near(PixelAt(*frame, coin + glm::vec2(-14, 0)), Rgb(0xD8A820), 12));
     // The radar's fan at alpha 150 of 255.
     EXPECT_TRUE(Near(PixelAt(*frame, At("Radar") + glm::vec2(0, 20)),
-                     Over({51, 204, 102, 255}, 150.0f / 255.0f), 3));
+                     Over({51, 204, 102, 255}, 150.0f / 255.0f, kBg), 3));
     // Six coins on the circle of radius 90 from 90 degrees.
     const glm::vec2 centre = At("Sector");
     for (int i = 0; i < 6; ++i) {

@@ -62,6 +62,8 @@ TEST_F(TemplateCheckTest, EveryCharacterTemplateOfTheFixturesAndTheGameDataPasse
     AuthoringMode();
     int checked = 0;
     for (const fs::path& dir : {Fixtures(), fs::path(CARDGAME_TEST_DATA)}) {
+        // Depend rigs and models resolve inside the folder being walked.
+        platform::Assets::SetDataRoot(dir.string());
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             if (entry.path().extension() != ".json") continue;
             const std::string text = [&] {

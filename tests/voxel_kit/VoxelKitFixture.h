@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/CDebug.h"
 #include "core/CMain.h"
@@ -57,6 +59,30 @@ protected:
         for (const char* model : {"body_01", "body_02", "sword_01", "bow_01", "arrow_01"})
             res->LoadResource<CResources::TemplatePtr>(model, std::string("VoxOutput/") + model);
         CMain::resources = res;
+    }
+    // Game mode on the staged game data: a resource cache holding every voxel model,
+    // rig and character line of the staged preload list. Returns the keys loaded.
+    std::vector<std::string> GameModeOnStagedData() {
+        platform::Assets::SetDataRoot(CARDGAME_TEST_DATA);
+        CUtil::voxMode = CUtil::VoxMode::Game;
+        Registry();
+        auto* res = platform::Scene::Current().CreateObject("CResources")->AddComponent<CResources>();
+        res->realtime = [] { return 0.0; };
+        std::vector<std::string> keys;
+        std::ifstream in(std::string(CARDGAME_TEST_DATA) + "/Txts/prefabsList.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto comma = line.find(',');
+            if (comma == std::string::npos) continue;
+            const std::string key = line.substr(0, comma), path = line.substr(comma + 1);
+            if (path.rfind("VoxOutput/", 0) == 0 || key.rfind("character_", 0) == 0 ||
+                key.rfind("rig_", 0) == 0) {
+                res->LoadResource<CResources::TemplatePtr>(key, path);
+                keys.push_back(key);
+            }
+        }
+        CMain::resources = res;
+        return keys;
     }
     void AuthoringMode() {
         CUtil::voxMode = CUtil::VoxMode::Authoring;

@@ -182,10 +182,8 @@ FixtureTables::~FixtureTables() {
 // grouped by the tables' own group keys.
 FixtureTables& FixtureTables::Card(std::shared_ptr<CCardDesignDataDetail> row) {
     std::shared_ptr<const CCardDesignDataDetail> shared = std::move(row);
-    if (CCardDesignData::arrayDesignData.try_emplace(shared->CardId, shared).second) {
-        CCardDesignData::arrayDesignDataGroupBy[CCardDesignData::GroupKey(*shared)].push_back(
-            shared);
-    }
+    const std::string key = shared->CardId;
+    CCardDesignData::AddRow(key, std::move(shared));
     return *this;
 }
 
@@ -194,22 +192,7 @@ FixtureTables& FixtureTables::Skill(std::shared_ptr<CCardHeroSkillDesignDataDeta
     // Skill rows are found by name and level only; a fixture may leave the key out.
     std::string key = shared->Index;
     if (key.empty()) key = "#" + std::to_string(CCardHeroSkillDesignData::arrayDesignData.size());
-    if (CCardHeroSkillDesignData::arrayDesignData.try_emplace(key, shared).second) {
-        CCardHeroSkillDesignData::arrayDesignDataGroupBy[CCardHeroSkillDesignData::GroupKey(
-                                                             *shared)]
-            .push_back(shared);
-    }
-    return *this;
-}
-
-FixtureTables& FixtureTables::RefillSkills(std::shared_ptr<CCardHeroSkillDesignDataDetail> row) {
-    const std::size_t rows = CCardHeroSkillDesignData::arrayDesignData.size();
-    CCardHeroSkillDesignData::Reset();
-    Skill(std::move(row));
-    for (int i = 0; CCardHeroSkillDesignData::arrayDesignData.size() < rows; ++i) {
-        const std::string name = "填充" + std::to_string(i);
-        Skill(AttackSkill(name.c_str(), "1", "normal", "direct_dmg", "melee", "50"));
-    }
+    CCardHeroSkillDesignData::AddRow(key, std::move(shared));
     return *this;
 }
 

@@ -44,9 +44,6 @@ public:
 
     FixtureTables& Card(std::shared_ptr<CCardDesignDataDetail> row);
     FixtureTables& Skill(std::shared_ptr<CCardHeroSkillDesignDataDetail> row);
-    // Reads the skill sheet anew as the given row and filler rows, as many rows as before,
-    // so that only the rows themselves differ from the old sheet.
-    FixtureTables& RefillSkills(std::shared_ptr<CCardHeroSkillDesignDataDetail> row);
 
     // A small standard set: a front hero "1003" (levels 1-3, skills "斩击"), a back hero
     // "2003" (skills "射击", "连射" from level 2), a magic card "3001" ("火球"), a

@@ -244,3 +244,34 @@ TEST_F(TemplateTest, DormantInstanceNeverWakesAndCopiesComeFromTheNode) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A derived type registered before its base, as happens across files.
+class LateBase : public Component {
+public:
+    int hp = 0;
+};
+class EarlyDerived : public LateBase {
+public:
+    int armour = 0;
+};
+PLATFORM_COMPONENT(EarlyDerived, "TestEarlyDerived", t.Base<LateBase>();
+                   t.Field("armour", &EarlyDerived::armour));
+PLATFORM_COMPONENT(LateBase, "TestLateBase", t.Field("hp", &LateBase::hp));
+
+TEST_F(TemplateTest, BaseFieldsApplyEvenWhenTheBaseRegistersLater) {
+    auto t = Template::Parse(R"({"name": "u", "components": [{"type": "TestEarlyDerived",
+        "fields": {"hp": 7, "armour": 3}}]})",
+                             "derived");
+    LogCapture log;
+    auto* d = Instantiate(*t)->GetComponent<EarlyDerived>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->hp, 7);
+    EXPECT_EQ(d->armour, 3);
+    EXPECT_FALSE(log.Contains("no field"));
+}
+
+}  // namespace
+}  // namespace platform
