@@ -6,7 +6,7 @@
 
 template <typename L>
 void ShadowTextPair<L>::OnAwake() {
-    textShadow = object().GetComponent<L>();
+    textShadow = this->object().template GetComponent<L>();
     platform::Object* first = object().child(0);
     textWhite = first ? first->GetComponent<L>() : nullptr;
 }
