@@ -10,9 +10,9 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Screen.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Screen.h"
 #include "voxel_kit/CEasySkeleton.h"
 #include "voxel_kit/CEasySkeletonBone3.h"
 #include "voxel_kit/CEasySkeletonFramePlayer.h"
@@ -68,6 +68,34 @@ glm::quat FromEuler(const glm::vec3& e) {
 }
 glm::vec3 ToEuler(const glm::quat& q) {
     return platform::Transform::EulerFromQuat(q);
+}
+
+// The frame the authoring player is on when the bone has an entry for it (else -1), and
+// the rig's position there (zero without a rig entry).
+int BoneEditFrame(const CEasySkeletonBone3& bone, glm::vec3& base) {
+    auto* fp = PlayerAbove(bone);
+    const int c = fp ? fp->curFrameIndex : -1;
+    if (c < 0 || c >= static_cast<int>(bone.poss.size())) return -1;
+    CEasySkeleton* sk = bone.object().GetComponentInParent<CEasySkeleton>();
+    CEasySkeletonBone3* dep = sk ? sk->GetDependBone(bone.object().name()) : nullptr;
+    base = dep && c < static_cast<int>(dep->poss.size()) ? dep->poss[c] : glm::vec3(0.0f);
+    return c;
+}
+
+// The same for a joint: its frame (else -1), and the rig's joint when it has an entry there.
+int JointEditFrame(CEasySkeletonJoint& joint, CEasySkeletonJoint*& dep) {
+    dep = nullptr;
+    CEasySkeleton* sk = joint.EditGetSkeleton();
+    if (!sk) {
+        CDebug::LogError("无法找到skeleton");
+        return -1;
+    }
+    auto* fp = sk->object().GetComponent<CEasySkeletonFramePlayer>();
+    const int c = fp ? fp->curFrameIndex : -1;
+    if (c < 0 || c >= static_cast<int>(joint.rots.size())) return -1;
+    dep = sk->GetDependJoint(joint.GetBoneJointName());
+    if (dep && c >= static_cast<int>(dep->rots.size())) dep = nullptr;
+    return c;
 }
 
 }  // namespace
@@ -154,7 +182,8 @@ std::vector<platform::Object*> CEasySkeleton::EditRecordTrail(const std::string&
     auto* fp = object().GetComponent<CEasySkeletonFramePlayer>();
     if (!fp) return recorders;
     CEasySkeleton* dep = GetDependSkeleton();
-    CEasySkeletonFramePlayer* dfp = dep ? dep->object().GetComponent<CEasySkeletonFramePlayer>() : nullptr;
+    CEasySkeletonFramePlayer* dfp =
+        dep ? dep->object().GetComponent<CEasySkeletonFramePlayer>() : nullptr;
     int i1 = 0, i2 = 0, cnt = 0;
     (dfp ? dfp : fp)->CalcActionFrameIndex(action, i1, i2, cnt);
     const float full = EditTrailFullSeconds(action);
@@ -270,13 +299,24 @@ void CEasySkeletonFramePlayer::EditLinkDepend() {
 
 // ---- bone ----
 
-void CEasySkeletonBone3::EditAddData(int i) { FrameList<glm::vec3>{poss, glm::vec3(0)}.Add(i); }
-void CEasySkeletonBone3::EditDelData(int i) { FrameList<glm::vec3>{poss, glm::vec3(0)}.Del(i); }
-void CEasySkeletonBone3::EditSetDataArraySize(int n) { FrameList<glm::vec3>{poss, glm::vec3(0)}.Resize(n); }
-void CEasySkeletonBone3::EditCopyData(int s, int d) { FrameList<glm::vec3>{poss, glm::vec3(0)}.Copy(s, d); }
-void CEasySkeletonBone3::EditCloneZeroFrame() { FrameList<glm::vec3>{poss, glm::vec3(0)}.CloneZero(); }
+void CEasySkeletonBone3::EditAddData(int i) {
+    FrameList<glm::vec3>{poss, glm::vec3(0)}.Add(i);
+}
+void CEasySkeletonBone3::EditDelData(int i) {
+    FrameList<glm::vec3>{poss, glm::vec3(0)}.Del(i);
+}
+void CEasySkeletonBone3::EditSetDataArraySize(int n) {
+    FrameList<glm::vec3>{poss, glm::vec3(0)}.Resize(n);
+}
+void CEasySkeletonBone3::EditCopyData(int s, int d) {
+    FrameList<glm::vec3>{poss, glm::vec3(0)}.Copy(s, d);
+}
+void CEasySkeletonBone3::EditCloneZeroFrame() {
+    FrameList<glm::vec3>{poss, glm::vec3(0)}.CloneZero();
+}
 void CEasySkeletonBone3::EditClonePrevFrame() {
-    if (auto* fp = PlayerAbove(*this)) FrameList<glm::vec3>{poss, glm::vec3(0)}.ClonePrev(fp->curFrameIndex);
+    if (auto* fp = PlayerAbove(*this))
+        FrameList<glm::vec3>{poss, glm::vec3(0)}.ClonePrev(fp->curFrameIndex);
 }
 void CEasySkeletonBone3::EditCheckDataSize() {
     // Padded or trimmed at the end, so the authored frames keep their indexes.
@@ -289,27 +329,15 @@ void CEasySkeletonBone3::EditLinkDepend() {
 }
 
 void CEasySkeletonBone3::EditSaveTransformToData() {
-    auto* fp = PlayerAbove(*this);
-    if (!fp) return;
-    const int c = fp->curFrameIndex;
-    if (c < 0 || c >= static_cast<int>(poss.size())) return;
-    CEasySkeleton* sk = object().GetComponentInParent<CEasySkeleton>();
-    CEasySkeletonBone3* dep = sk ? sk->GetDependBone(object().name()) : nullptr;
-    glm::vec3 base(0.0f);
-    if (dep && c < static_cast<int>(dep->poss.size())) base = dep->poss[c];
-    poss[c] = transform().localPosition() - base;
+    glm::vec3 base;
+    const int c = BoneEditFrame(*this, base);
+    if (c >= 0) poss[c] = transform().localPosition() - base;
 }
 
 void CEasySkeletonBone3::EditLoadDataToTransform() {
-    auto* fp = PlayerAbove(*this);
-    if (!fp) return;
-    const int c = fp->curFrameIndex;
-    if (c < 0 || c >= static_cast<int>(poss.size())) return;
-    CEasySkeleton* sk = object().GetComponentInParent<CEasySkeleton>();
-    CEasySkeletonBone3* dep = sk ? sk->GetDependBone(object().name()) : nullptr;
-    glm::vec3 base(0.0f);
-    if (dep && c < static_cast<int>(dep->poss.size())) base = dep->poss[c];
-    transform().SetLocalPosition(base + poss[c]);
+    glm::vec3 base;
+    const int c = BoneEditFrame(*this, base);
+    if (c >= 0) transform().SetLocalPosition(base + poss[c]);
 }
 
 void CEasySkeletonBone3::EditGetModelCenterAndSize(platform::Transform& tran, glm::vec3& center,
@@ -322,7 +350,8 @@ void CEasySkeletonBone3::EditGetModelCenterAndSize(platform::Transform& tran, gl
     realSize = r->mesh->bounds().size() * tran.lossyScale();
 }
 
-std::shared_ptr<const platform::Template> CEasySkeletonBone3::EditGetVoxModel(const std::string& key) {
+std::shared_ptr<const platform::Template> CEasySkeletonBone3::EditGetVoxModel(
+    const std::string& key) {
     return CUtil::SafeGetVoxPrefab(key);
 }
 
@@ -345,13 +374,21 @@ void CEasySkeletonBone3::EditGetModelCenterSize(const std::string& modelName, gl
 
 // ---- joint ----
 
-void CEasySkeletonJoint::EditAddData(int i) { FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.Add(i); }
-void CEasySkeletonJoint::EditDelData(int i) { FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.Del(i); }
+void CEasySkeletonJoint::EditAddData(int i) {
+    FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.Add(i);
+}
+void CEasySkeletonJoint::EditDelData(int i) {
+    FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.Del(i);
+}
 void CEasySkeletonJoint::EditSetDataArraySize(int n) {
     FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.Resize(n);
 }
-void CEasySkeletonJoint::EditCopyData(int s, int d) { FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.Copy(s, d); }
-void CEasySkeletonJoint::EditCloneZeroFrame() { FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.CloneZero(); }
+void CEasySkeletonJoint::EditCopyData(int s, int d) {
+    FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.Copy(s, d);
+}
+void CEasySkeletonJoint::EditCloneZeroFrame() {
+    FrameList<glm::quat>{rots, glm::quat(1, 0, 0, 0)}.CloneZero();
+}
 void CEasySkeletonJoint::EditClonePrevFrame() {
     CEasySkeleton* sk = EditGetSkeleton();
     if (!sk) {
@@ -372,38 +409,25 @@ void CEasySkeletonJoint::EditLinkDepend() {
         CDebug::LogError("无法找到skeleton");
         return;
     }
-    if (auto* fp = sk->object().GetComponent<CEasySkeletonFramePlayer>()) EditSetDataArraySize(fp->maxFrameCount);
+    if (auto* fp = sk->object().GetComponent<CEasySkeletonFramePlayer>())
+        EditSetDataArraySize(fp->maxFrameCount);
 }
 
 void CEasySkeletonJoint::EditSaveTransformToData() {
-    CEasySkeleton* sk = EditGetSkeleton();
-    if (!sk) {
-        CDebug::LogError("无法找到skeleton");
-        return;
-    }
-    auto* fp = sk->object().GetComponent<CEasySkeletonFramePlayer>();
-    if (!fp) return;
-    const int c = fp->curFrameIndex;
-    if (c < 0 || c >= static_cast<int>(rots.size())) return;
-    CEasySkeletonJoint* dep = sk->GetDependJoint(GetBoneJointName());
-    if (dep && c < static_cast<int>(dep->rots.size()))
+    CEasySkeletonJoint* dep = nullptr;
+    const int c = JointEditFrame(*this, dep);
+    if (c < 0) return;
+    if (dep)
         rots[c] = FromEuler(ToEuler(transform().localRotation()) - ToEuler(dep->rots[c]));
     else
         rots[c] = transform().localRotation();
 }
 
 void CEasySkeletonJoint::EditLoadDataToTransform() {
-    CEasySkeleton* sk = EditGetSkeleton();
-    if (!sk) {
-        CDebug::LogError("无法找到skeleton");
-        return;
-    }
-    auto* fp = sk->object().GetComponent<CEasySkeletonFramePlayer>();
-    if (!fp) return;
-    const int c = fp->curFrameIndex;
-    if (c < 0 || c >= static_cast<int>(rots.size())) return;
-    CEasySkeletonJoint* dep = sk->GetDependJoint(GetBoneJointName());
-    if (dep && c < static_cast<int>(dep->rots.size()))
+    CEasySkeletonJoint* dep = nullptr;
+    const int c = JointEditFrame(*this, dep);
+    if (c < 0) return;
+    if (dep)
         transform().SetLocalRotation(FromEuler(ToEuler(dep->rots[c]) + ToEuler(rots[c])));
     else
         transform().SetLocalRotation(rots[c]);
@@ -416,8 +440,8 @@ std::string CEasySkeleton::editOutputFolder = ".";
 std::string CEasySkeleton::EditOutputPath(const std::string& name) {
     if (name.empty() || name == "." || name.find("..") != std::string::npos) return std::string();
     for (char ch : name) {
-        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                        ch == '_' || ch == '-' || ch == '.';
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                        (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.';
         if (!ok) return std::string();
     }
     return (std::filesystem::path(editOutputFolder) / name).string();
@@ -464,8 +488,9 @@ bool CEasySkeleton::CutScreen(CEasySkeleton* skeleton, const std::string& filePa
 // ---- the authoring panel ----
 
 const std::vector<std::string>& CEasySkeleton::EditPanelButtons() {
-    static const std::vector<std::string> buttons = {"攻击", "施法", "受击", "Try刀光(attack)",
-                                                     "Try刀光(cost)", "Clean刀光", "Save刀光", "转角度"};
+    static const std::vector<std::string> buttons = {
+        "攻击",          "施法",      "受击",     "Try刀光(attack)",
+        "Try刀光(cost)", "Clean刀光", "Save刀光", "转角度"};
     return buttons;
 }
 
