@@ -89,17 +89,8 @@ platform::RawImage* CCardIcon::SetRawImageU2D(const std::string& spriteName,
 
 platform::RawImage* CCardIcon::SetRawImageU2D(std::shared_ptr<platform::Sprite> sprite,
                                               const std::string& maskSpriteName) {
-    platform::RectTransform* rt = Clear(layerContent);
-    if (!rt) return nullptr;
-    platform::RawImage* raw = nullptr;
-    if (CUtil::ValidString(maskSpriteName)) {
-        platform::Image* mask = nullptr;
-        AddRawImageTo(rt, mask, raw);
-        mask->SetSprite(CUI::GetSprite(maskSpriteName));
-    } else {
-        raw = AddRawImageTo(rt);
-    }
-    ShowSpriteOn(raw, sprite);
+    platform::RawImage* raw = NewContent<platform::RawImage>(maskSpriteName, "RawImage");
+    if (raw) ShowSpriteOn(raw, sprite);
     return raw;
 }
 

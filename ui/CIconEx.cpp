@@ -148,19 +148,27 @@ platform::Image* CLayeredIcon::SetImageU2D(const std::string& spriteName,
     return SetImageU2D(CUI::GetSprite(spriteName), maskSpriteName);
 }
 
-platform::Image* CLayeredIcon::SetImageU2D(std::shared_ptr<platform::Sprite> sprite,
-                                           const std::string& maskSpriteName) {
+template <class G>
+G* CLayeredIcon::NewContent(const std::string& maskSpriteName, const char* maskedName) {
     platform::RectTransform* rt = Clear(layerContent);
     if (!rt) return nullptr;
-    platform::Image* image = nullptr;
-    if (CUtil::ValidString(maskSpriteName)) {
-        platform::Image* mask = nullptr;
-        AddImageTo(rt, mask, image);
-        mask->SetSprite(CUI::GetSprite(maskSpriteName));
-    } else {
-        image = AddImageTo(rt);
-    }
-    image->SetSprite(std::move(sprite));
+    if (!CUtil::ValidString(maskSpriteName)) return AddStretched<G>(rt, "Image", {0, 0}, {1, 1});
+    platform::Image* mask = nullptr;
+    G* image = nullptr;
+    AddMasked(rt, maskedName, mask, image);
+    mask->SetSprite(CUI::GetSprite(maskSpriteName));
+    return image;
+}
+
+template platform::Image* CLayeredIcon::NewContent<platform::Image>(const std::string&,
+                                                                    const char*);
+template platform::RawImage* CLayeredIcon::NewContent<platform::RawImage>(const std::string&,
+                                                                          const char*);
+
+platform::Image* CLayeredIcon::SetImageU2D(std::shared_ptr<platform::Sprite> sprite,
+                                           const std::string& maskSpriteName) {
+    platform::Image* image = NewContent<platform::Image>(maskSpriteName, "Image");
+    if (image) image->SetSprite(std::move(sprite));
     return image;
 }
 

@@ -98,6 +98,12 @@ protected:
     static void AddMasked(platform::RectTransform* layer, const char* name,
                           platform::Image*& imageMask, G*& image);
 
+    // Replaces the content layer with one stretched G (name "Image"), masked by the sprite
+    // maskSpriteName when it names one (then the image is named maskedName); null without the
+    // layer.
+    template <class G>
+    G* NewContent(const std::string& maskSpriteName, const char* maskedName);
+
     // Empties the layer and answers it; null when the template lacks it.
     static platform::RectTransform* Clear(const platform::Handle<platform::RectTransform>& layer);
     // An instance of a text template filling the anchors, its text and alignment set.
