@@ -36,6 +36,14 @@ struct FakeDeltaDamageData {
     int deltaDamage = 0;
 };
 
+// The same flattened, for comparing hit sets entry by entry.
+struct FakeDeltaDamageData2 {
+    std::string side;
+    int index = 0;
+    int deltaDamage = 0;
+    bool operator==(const FakeDeltaDamageData2&) const = default;
+};
+
 // Payload of "PlaceCard".
 struct FakePlaceCardOper {
     std::string side;

@@ -17,5 +17,7 @@ glm::vec3 WorldPointToScreenPoint(const glm::vec3& world);
 glm::vec3 LocalPointToWorldPoint(const platform::Transform& t, const glm::vec3& local);
 // The size of the object's mesh bounds times its world scale; zero without a mesh.
 glm::vec3 GetSize3D(const platform::Transform& t);
+// Degrees between the up axis and p2 - p1, negated when p1.x < p2.x (0 for equal points).
+float AngleZyanY(const glm::vec3& p1, const glm::vec3& p2);
 
 }  // namespace CUtil

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
 
@@ -9,7 +10,14 @@ PLATFORM_COMPONENT(SpriteRenderer, "SpriteRenderer", t.Field("color", &SpriteRen
                    t.Field("flipX", &SpriteRenderer::flipX);
                    t.Field("flipY", &SpriteRenderer::flipY);
                    t.Field("layer", &SpriteRenderer::layer);
-                   t.Field("sortingOrder", &SpriteRenderer::sortingOrder));
+                   t.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+                   // "sprite" names a loose image by its resource path.
+                   t.Setter("sprite", [](SpriteRenderer& r, const Json& j, LinkContext&) {
+                       if (!j.is_string()) return false;
+                       const std::string path = j.get<std::string>();
+                       r.sprite = path.empty() ? nullptr : Assets::LoadSprite(path);
+                       return true;
+                   }));
 
 SpriteRenderer::SpriteRenderer() : Drawable(std::make_shared<RenderMaterial>("Sprites/Default")) {}
 
