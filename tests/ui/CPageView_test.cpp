@@ -11,6 +11,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "tests/ui/PagePanel.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/CIcon.h"
 #include "ui/CImageClicker.h"
@@ -23,51 +24,6 @@ using platform::Object;
 using platform::RectTransform;
 using namespace ui_test;
 
-// A panel with one page-view container whose flip hooks turn the pages; its data
-// objects are the numbers 1..n, each item an image named "item<number>".
-class PagePanel : public CPanel {
-public:
-    std::vector<std::any> data;
-    std::vector<std::string> hooks;
-    std::vector<int> itemNumbers;  // iItem of each build, in order
-    int failNumber = -1;           // a data number whose builder answers null
-    int dataCalls = 0;
-
-    CPageView* View() const {
-        CPageViewContainer* c = GetPageViewContainer(0);
-        return c ? c->GetPageView(0) : nullptr;
-    }
-    platform::Transform* OnPageItemCreated(platform::Transform* parent, int, int, int iItem,
-                                           std::any p) override {
-        const int n = std::any_cast<int>(p);
-        if (n == failNumber) return nullptr;
-        itemNumbers.push_back(iItem);
-        CImage* img = CUI::Create<CImage>("CImage", parent);
-        img->object().SetName("item" + std::to_string(n));
-        return &img->transform();
-    }
-    std::vector<std::any> OnPageViewCreated(int, int) override {
-        ++dataCalls;
-        return data;
-    }
-    void OnPageViewBeginDrag(int, int) override { hooks.push_back("begin"); }
-    void OnPageViewEndDrag(int, int) override { hooks.push_back("end"); }
-    void OnPageViewFlipNextPage(int ic, int iv) override {
-        hooks.push_back("next");
-        ShowNextPage(ic, iv);
-    }
-    void OnPageViewFlipPrevPage(int ic, int iv) override {
-        hooks.push_back("prev");
-        ShowPrevPage(ic, iv);
-    }
-};
-
-std::vector<std::any> Numbers(int n) {
-    std::vector<std::any> out;
-    for (int i = 1; i <= n; ++i) out.emplace_back(i);
-    return out;
-}
-
 class PageViewTest : public UITestScene {
 protected:
     void SetUp() override {
@@ -76,27 +32,11 @@ protected:
     }
     // The panel of 460 x 314 at the screen's centre: its view is 426 x 280, three
     // cells of 120 (20 apart) across and two down.
-    PagePanel* Make() {
-        RectTransform& root = RectTransform::Create("PagePanel", CUI::canvas->GetLayer(0));
-        root.SetSizeDelta({460, 314});
-        auto* panel = root.object().AddComponent<PagePanel>();
-        RectTransform& pages = RectTransform::Create("Pages", &root.object());
-        pages.SetAnchors({0, 0}, {1, 1});
-        pages.SetOffsetMin({0, 0});
-        pages.SetOffsetMax({0, 0});
-        panel->pageViewContainers.emplace_back(pages.object().AddComponent<CPageViewContainer>());
-        return panel;
-    }
-    // 23 numbers, Page mode, 3 x 2 a page, flipping horizontally, page 1 shown.
+    PagePanel* Make() { return MakePagePanel(CUI::canvas->GetLayer(0), {460, 314}); }
+    // 23 numbers, 3 x 2 a page, page 1 shown and built.
     PagePanel* OpenPages(CPageView::PageViewMode mode = CPageView::PageViewMode::Page) {
         PagePanel* p = Make();
-        p->data = Numbers(23);
-        CPageView* view = p->View();
-        view->SetPageViewMode(mode);
-        view->SetPageMaxDataCount(3, 2);
-        view->EnableHoriScroll(false);
-        p->GetPageViewContainer(0)->AddGridLayoutGroup(120, 120, 20, 20, 3, 3);
-        p->ShowPageView(0, 0, 1);
+        ShowPagesOfSix(p, 23, mode);
         Frames(8);
         return p;
     }
