@@ -88,6 +88,10 @@ platform::Transform* CWindowAS::OnCreateItemStyle(platform::Transform*, int, int
 }
 
 void CWindowAS::Init() {
+    if (weak_from_this().expired()) {
+        CDebug::LogError("CWindowAS must be made with std::make_shared");
+        return;
+    }
     OnInitTabDatas();
     maxTabCount = tabTexts.size() < 2 ? 1 : static_cast<int>(tabTexts.size());
     for (int i = 0; i < maxTabCount; ++i) tabItemDatas.emplace_back();

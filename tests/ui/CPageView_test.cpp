@@ -166,6 +166,42 @@ TEST_F(PageViewTest, InScrollModeDragsScrollAndNeverFlip) {
     EXPECT_FLOAT_EQ(view->scrollRect->horizontalNormalizedPosition(), 1.0f);
 }
 
+TEST_F(PageViewTest, ItemsThatTakeTheirOwnPointerPassDragsOnToTheView) {
+    struct Case {
+        CPageView::PageViewMode mode;
+        float dx;
+        int page;  // after the drag
+        std::vector<std::string> hooks;
+    } cases[] = {
+        {CPageView::PageViewMode::Page, -100, 2, {"begin", "end", "next"}},
+        {CPageView::PageViewMode::Page, -50, 1, {"begin", "end"}},
+        {CPageView::PageViewMode::Scroll, -150, 1, {"begin", "end"}},
+    };
+    for (const Case& c : cases) {
+        PagePanel* p = OpenPages(c.mode);
+        CPageView* view = p->View();
+        int drags = 0;
+        view->SetDragDelegate([&](int, int) { ++drags; });
+        const glm::vec2 from = RectTransform::Of(view->object()).WorldRect().center();
+        const float x0 = view->tranPageContent->anchoredPosition().x;
+        platform::PointerEventData e;
+        e.position = from;
+        e.pressPosition = from;
+        view->OnBeginDragTransparent(e);
+        e.position = from + glm::vec2(c.dx, 0);
+        view->OnDragTransparent(e);
+        const float moved = view->tranPageContent->anchoredPosition().x - x0;
+        view->OnEndDragTransparent(e);
+        Frames(8);
+        EXPECT_EQ(drags, 1);
+        EXPECT_EQ(p->hooks, c.hooks) << c.dx;
+        EXPECT_EQ(view->GetCurrPageIndex(), c.page) << c.dx;
+        EXPECT_LT(moved, 0.0f) << c.dx;  // the scroll rectangle followed the pointer
+        platform::Scene::Current().Destroy(&p->object());
+        Frames(1);
+    }
+}
+
 TEST_F(PageViewTest, TheFlipTestAndItsBound) {
     PagePanel* p = Make();
     CPageView* view = p->View();
@@ -270,6 +306,7 @@ TEST_F(PageViewTest, ItemNumbersAndTheFallbackImage) {
     view->AddToContent(std::any(1));
     ASSERT_EQ(p->GetPageViewChildCount(0, 0), 1);
     EXPECT_NE(p->GetPageViewChild(0, 0, 0)->object().GetComponent<CImage>(), nullptr);
+    EXPECT_EQ(p->GetPageViewChild(0, 0, 0)->object().name(), "CImage");
     view->ClearContent();
     Frames(1);
     EXPECT_EQ(p->GetPageViewChildCount(0, 0), 0);

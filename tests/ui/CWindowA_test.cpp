@@ -218,6 +218,15 @@ TEST_F(TabbedWindowTest, TabCountsTitleGridAndTheExtendedButton) {
     }
 }
 
+TEST_F(TabbedWindowTest, ADescriptionNotMadeSharedIsLoggedAndOpensNothing) {
+    CWindowAS onStack;
+    onStack.Init();
+    EXPECT_EQ(onStack.ui.Get(), nullptr);
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "CWindowAS must be made with std::make_shared"),
+              logs.end());
+    EXPECT_EQ(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->childCount(), 0u);
+}
+
 TEST_F(TabbedWindowTest, WithoutAScriptTheWindowBuildsPlainTabsAndIcons) {
     CWindowA* ui = CUI::Create<CWindowA>("CWindowA", CUI::LAYER_UI_LAYER1);
     ASSERT_NE(ui, nullptr);
