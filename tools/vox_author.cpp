@@ -166,7 +166,7 @@ public:
         // their fronts and the way to the target.
         cam->fieldOfView = 40;
         cam->transform().SetPosition({half + 8.0f, 7.5f, -12.0f - half});
-        cam->transform().LookAt({0, 0.6f, -0.8f});
+        cam->transform().LookAt({0, 1.8f, -0.8f});
         Object* planes = s.CreateObject("Planes");
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const float x = static_cast<float>(i) * kSpacing - half;
@@ -195,7 +195,9 @@ public:
         return true;
     }
 
-    // Pointer from the script: down on the click's frame, up on the next.
+    // Pointer from the script: down on the click's frame, up on the next, at the
+    // centre of the button as it was laid out last frame. One pointer: clicks need
+    // frames of their own.
     void ApplyScript(int frame, ImGuiIO& io) {
         for (const Click& c : clicks) {
             if (c.frame == frame) {
@@ -204,10 +206,11 @@ public:
                     report["unresolved"].push_back(c.target);
                     continue;
                 }
-                io.MousePos = it->second;
+                scriptedPos_ = it->second;
+                io.MousePos = scriptedPos_;
                 io.MouseDown[0] = true;
-                scriptedTarget_ = c.target;
-            } else if (c.frame + 1 == frame && !scriptedTarget_.empty()) {
+            } else if (c.frame + 1 == frame && rects_.count(c.target)) {
+                io.MousePos = scriptedPos_;
                 io.MouseDown[0] = false;
             }
         }
@@ -235,7 +238,7 @@ public:
                         Pressed(name + "/" + label, sk->EditPanelPress(label));
                     }
                 }
-                if (label == "受击") ImGui::Dummy({0, kGap - ImGui::GetStyle().ItemSpacing.y});
+                if (label == "受击") ImGui::Dummy({0, kGap - 2 * ImGui::GetStyle().ItemSpacing.y});
             }
             ImGui::End();
         }
@@ -325,7 +328,7 @@ private:
         ImVec2 Min, Max;
     };
     std::map<std::string, Box> boxes_;
-    std::string scriptedTarget_;
+    ImVec2 scriptedPos_;
     int frame_ = 0;
 };
 
@@ -365,7 +368,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", frames, "stop after this many frames (0: until closed; headless 1)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", screenshot, "write the last frame to this PNG file");
-    cli.add_option("--click", clickTexts, "FRAME:WINDOW/LABEL, e.g. 30:character_1001/攻击");
+    cli.add_option("--click", clickTexts,
+                   "FRAME:WINDOW/LABEL, e.g. 30:character_1001/攻击 (one click per frame)");
     cli.add_option("--report", reportFile, "write what the run did to this JSON file");
     CLI11_PARSE(cli, argc, argv);
 
@@ -424,15 +428,12 @@ int main(int argc, char** argv) {
     ImGui::StyleColorsDark();
     if (window) ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
     if (renderer) ImGui_ImplOpenGL3_Init("#version 330 core");
-    if (window) {
-        // The window's own event loop reads the queue; the GUI hears every event as it comes.
-        SDL_AddEventWatch(
-            [](void*, SDL_Event* e) {
-                ImGui_ImplSDL2_ProcessEvent(e);
-                return 0;
-            },
-            nullptr);
-    }
+    // The window's own event loop reads the queue; the GUI hears every event as it comes.
+    const SDL_EventFilter guiHears = [](void*, SDL_Event* e) {
+        ImGui_ImplSDL2_ProcessEvent(e);
+        return 0;
+    };
+    if (window) SDL_AddEventWatch(guiHears, nullptr);
 
     Author author;
     author.clicks = clicks;
@@ -489,6 +490,7 @@ int main(int argc, char** argv) {
         platform::LogError("clicks on unknown buttons: {}", author.report["unresolved"].dump());
         rc = 1;
     }
+    if (window) SDL_DelEventWatch(guiHears, nullptr);
     if (renderer) ImGui_ImplOpenGL3_Shutdown();
     if (window) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

@@ -53,6 +53,10 @@ protected:
         if (rc != 0 || report_.is_discarded()) std::printf("vox_author log:\n%s\n", Read(log).c_str());
         return rc;
     }
+    // One scripted click, quoted for the shell (labels hold brackets and ">").
+    static std::string Click(int frame, const std::string& target) {
+        return " --click '" + std::to_string(frame) + ":" + target + "'";
+    }
     const Json& Character(const std::string& key) const {
         static const Json none;
         for (const Json& c : report_["characters"])
@@ -77,12 +81,12 @@ TEST_F(VoxAuthorToolTest, AttackShootsAtThePointAheadAndTheTrailSavesAsALoadable
     const std::string shot = (dir_ / "shot.png").string();
     const std::string m = kMelee, r = kRanged;
     ASSERT_EQ(Run(m + " " + r + " --headless --frames 460" + (gl ? " --screenshot \"" + shot + "\"" : "") +
-                  " --click 4:" + r + "/攻击 --click 4:" + m + "/Try刀光(attack)" +
-                  " --click 420:" + m + "/Save刀光 --click 440:" + m + "/转角度"),
+                  Click(4, r + "/攻击") + Click(8, m + "/Try刀光(attack)") + Click(420, m + "/Save刀光") +
+                  Click(440, m + "/转角度")),
               0);
     ASSERT_TRUE(report_.is_object());
     EXPECT_TRUE(report_["unresolved"].empty());
-    for (const std::string t : {r + "/攻击", m + "/Try刀光(attack)", m + "/Save刀光", m + "/转角度"})
+    for (const std::string& t : {r + "/攻击", m + "/Try刀光(attack)", m + "/Save刀光", m + "/转角度"})
         EXPECT_TRUE(PressedOk(t)) << t;
 
     // "攻击": the arrow's copy flies to (0, 0, -8).
@@ -168,7 +172,7 @@ TEST_F(VoxAuthorToolTest, EditOperationsRunOnThePickedCharacter) {
         std::string args = std::string(kMelee) + " " + r + " --headless";
         int frame = 2;
         for (const std::string& label : c.clicks) {
-            args += " --click " + std::to_string(frame) + ":Edit/" + label;
+            args += Click(frame, "Edit/" + label);
             frame += 3;
         }
         args += " --frames " + std::to_string(frame + 2);
@@ -187,7 +191,7 @@ TEST_F(VoxAuthorToolTest, EditOperationsRunOnThePickedCharacter) {
 }
 
 TEST_F(VoxAuthorToolTest, AClickOnNoButtonOrABadKeyFails) {
-    EXPECT_NE(Run(std::string(kMelee) + " --headless --frames 5 --click 2:Edit/NoSuchButton"), 0);
+    EXPECT_NE(Run(std::string(kMelee) + " --headless --frames 5" + Click(2, "Edit/NoSuchButton")), 0);
     EXPECT_EQ(report_["unresolved"], Json::array({"Edit/NoSuchButton"}));
     EXPECT_NE(Run("no_such_character --headless --frames 2"), 0);
 }
@@ -196,7 +200,7 @@ TEST_F(VoxAuthorToolTest, AClickOnNoButtonOrABadKeyFails) {
 TEST_F(VoxAuthorToolTest, RunsInAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const fs::path shot = dir_ / "window.png";
-    ASSERT_EQ(Run(std::string(kMelee) + " --frames 20 --click 8:" + kMelee + "/转角度 --screenshot \"" +
+    ASSERT_EQ(Run(std::string(kMelee) + " --frames 20" + Click(8, std::string(kMelee) + "/转角度") + " --screenshot \"" +
                       shot.string() + "\"",
                   "xvfb-run -a -s '-screen 0 1280x1024x24' "),
               0);
