@@ -18,6 +18,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/imgui_impl_opengl3.h"
@@ -149,6 +150,7 @@ public:
     Json report = {{"presses", Json::array()}, {"flights", Json::array()}, {"saved", Json::array()},
                    {"unresolved", Json::array()}};
     int picked = 0;
+    bool gl = false;  // a GL context to draw shots with
 
     bool Build(const std::vector<std::string>& keys) {
         platform::Scene& s = platform::Scene::Current();
@@ -316,8 +318,9 @@ private:
             else x = 0;
             x += bw + ImGui::GetStyle().ItemSpacing.x;
             if (Button("Edit", op.label, {0, 0}) && sk && fp) {
-                op.run(*sk, *fp);
-                Pressed(std::string("Edit/") + op.label, true);
+                const bool draws = std::string_view(op.label) == "CutScreen";
+                if (!draws || gl) op.run(*sk, *fp);
+                Pressed(std::string("Edit/") + op.label, !draws || gl);
             }
         }
         ImGui::End();
@@ -437,6 +440,7 @@ int main(int argc, char** argv) {
 
     Author author;
     author.clicks = clicks;
+    author.gl = renderer != nullptr;
     if (!author.Build(keys)) return 1;
 
     if (headless && frames <= 0) frames = 1;

@@ -190,6 +190,16 @@ TEST_F(VoxAuthorToolTest, EditOperationsRunOnThePickedCharacter) {
     }
 }
 
+TEST_F(VoxAuthorToolTest, CutScreenWritesTheFramesPictureIntoTheOutputFolder) {
+    if (!HaveOffscreenGl()) GTEST_SKIP() << "no off-screen GL context";
+    ASSERT_EQ(Run(std::string(kMelee) + " --headless --frames 8" + Click(2, "Edit/>") + Click(5, "Edit/CutScreen")), 0);
+    EXPECT_TRUE(PressedOk("Edit/CutScreen"));
+    auto image = platform::LoadImageFile((dir_ / "out" / (std::string(kMelee) + "_1.png")).string(), "cut");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 720);
+    EXPECT_EQ(image->height, 1280);
+}
+
 TEST_F(VoxAuthorToolTest, AClickOnNoButtonOrABadKeyFails) {
     EXPECT_NE(Run(std::string(kMelee) + " --headless --frames 5" + Click(2, "Edit/NoSuchButton")), 0);
     EXPECT_EQ(report_["unresolved"], Json::array({"Edit/NoSuchButton"}));
