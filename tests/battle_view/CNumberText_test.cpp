@@ -341,6 +341,28 @@ TEST_F(RangeTipsTest, LayoutsMarkersAndTheEmptyCases) {
     EXPECT_EQ(t->GetImage("blue", 1), nullptr);
 }
 
+TEST_F(RangeTipsTest, EverySkillFromEveryCellShowsAndKeepsTheClockMoving) {
+    // Rows whose targets are all skipped or filtered out leave no set: such a loop
+    // must not restart without end inside one frame.
+    CCardBattle_HeroRangeTips* t = Tips();
+    int empty = 0, shown = 0;
+    for (const auto& [key, row] : CCardHeroSkillDesignData::arrayDesignData) {
+        if (!row || row->SkillLevel != "1") continue;
+        for (int type : {1, 2})
+            for (int pos = 1; pos <= (type == 1 ? 2 : 5); ++pos) {
+                t->battleType = type;
+                t->skillName = row->SkillName;
+                t->skillLevel = 1;
+                t->posId = pos;
+                t->Show();
+                (t->SetCount() > 0 ? shown : empty) += 1;
+                Frames(1);
+            }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(empty, 0);
+}
+
 TEST_F(RangeTipsTest, SignaturesCompareEntriesInOrder) {
     using S = CCardBattle_HeroRangeTips::Signature;
     const S a{{"red", 1, 0}, {"red", 2, -50}};
