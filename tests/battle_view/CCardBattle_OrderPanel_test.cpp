@@ -76,6 +76,12 @@ TEST_F(OrderPanelTest, ButtonsComeFromTheTemplateAndAreRelabelledInPlace) {
     EXPECT_EQ(B(1)->buttonText->text(), "烈焰斩");
     panel->SetOrderButtonText(2, "旋风");
     EXPECT_EQ(B(2)->buttonText->text(), "旋风");
+    // A missing sprite shows the placeholder; the button stays usable.
+    B(2)->SetImage("no_such_sprite");
+    ASSERT_NE(B(2)->image->sprite, nullptr);
+    EXPECT_EQ(B(2)->image->sprite->name, "miss_texture");
+    panel->FocusButton(2);
+    EXPECT_EQ(panel->GetFocusingIndex(), 2);
 }
 
 TEST_F(OrderPanelTest, ShowPopsUpInPlainSecondsAndHideEndsIt) {

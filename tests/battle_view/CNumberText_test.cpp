@@ -235,7 +235,7 @@ TEST_F(CoinTest, SpinEndsExactlyOnItsTurnsWhateverTheFrames) {
 }
 
 TEST_F(CoinTest, DropSpinsRestsAndGoesOnTheBattleClock) {
-    for (float rate : {1.0f, 2.0f}) {
+    for (float rate : {1.0f, 2.0f, 3.0f}) {
         SCOPED_TRACE(rate);
         CAniTime::SetSpeedRate(rate);
         for (const char* side : {"blue", "red"}) {
