@@ -212,7 +212,9 @@ TEST_F(VoxAuthorToolTest, RunsInAWindowUnderXvfb) {
     const fs::path shot = dir_ / "window.png";
     ASSERT_EQ(Run(std::string(kMelee) + " --frames 20" + Click(8, std::string(kMelee) + "/转角度") + " --screenshot \"" +
                       shot.string() + "\"",
-                  "xvfb-run -a -s '-screen 0 1280x1024x24' "),
+                  // Its own server number range keeps it off displays other tests start.
+                  "xvfb-run -a -n " + std::to_string(1600 + ::getpid() % 500) +
+                      " -s '-screen 0 1280x1024x24' "),
               0);
     EXPECT_TRUE(PressedOk(std::string(kMelee) + "/转角度"));
     EXPECT_NEAR(std::fmod(Character(kMelee)["eulerY"].get<float>() + 720.0f, 360.0f), 90.0f, 1e-3f);
