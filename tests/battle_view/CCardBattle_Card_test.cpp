@@ -141,6 +141,26 @@ TEST_F(CardFaceTest, WithoutDataOrImageTheTemplateStays) {
     }
 }
 
+TEST_F(CardFaceTest, MissingChildrenLeaveTheRestOfTheFaceWorking) {
+    CCardBattle_Card* card = MakeWith<CCardBattle_Card>("CCardBattle_Card");
+    platform::DestroyImmediate(&card->cardAttr->object());
+    platform::DestroyImmediate(card->starPanel.Get());
+    platform::DestroyImmediate(&card->qualityMark->object());
+    card->pCardData = Card("1001", 12, 7, 3);
+    Frames(2);
+    EXPECT_EQ(Name(card), "盾卫");
+    EXPECT_EQ(SpriteOf(card->jobIcon.Get()), "jobicon_tanke");
+    card->ShowHpText("5", true);
+    card->ShowStar(2);
+    card->StopUnknownStarAni();
+    card->ShowUnknowntarResultAni();
+    card->StartBlink();
+    card->SetGray(true);
+    Frames(1);
+    EXPECT_TRUE(card->IsBlinking());
+    EXPECT_EQ(card->image->material, CUtil::kGrayMaterial);
+}
+
 TEST_F(CardFaceTest, PooledFacesComeBackCleanInBothOrders) {
     Object* poolCanvas = platform::Scene::Current().CreateObject("ObjectPoolCanvas");
     poolCanvas->AddComponent<platform::Canvas>();
