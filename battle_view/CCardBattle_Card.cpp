@@ -74,7 +74,8 @@ const CCardDesignDataDetail* RowOf(const std::shared_ptr<FakeCardData>& data) {
 // ---- attribute strip ----
 
 void CCardBattle_CardAttrPanel::SetHp(const std::string& text) {
-    if (!ParseInt32(text, hp)) CDebug::LogErrorFormat("CCardBattle_CardAttrPanel: bad HP '{0}'", text);
+    if (!ParseInt32(text, hp))
+        CDebug::LogErrorFormat("CCardBattle_CardAttrPanel: bad HP '{0}'", text);
     RefreshIfStarted();
 }
 
@@ -131,10 +132,10 @@ void CCardBattle_CardAttrPanel::OnStart() {
 
 void CCardBattle_CardAttrPanel::Refresh() {
     // Two digits or more widen a badge; three get the same width as two.
-    const bool hpWide = static_cast<float>(hp) / 100.0f >= 1.0f ||
-                        static_cast<float>(hp) / 10.0f >= 1.0f;
-    const bool atkWide = static_cast<float>(atk) / 100.0f >= 1.0f ||
-                         static_cast<float>(atk) / 10.0f >= 1.0f;
+    const bool hpWide =
+        static_cast<float>(hp) / 100.0f >= 1.0f || static_cast<float>(hp) / 10.0f >= 1.0f;
+    const bool atkWide =
+        static_cast<float>(atk) / 100.0f >= 1.0f || static_cast<float>(atk) / 10.0f >= 1.0f;
     SetWidth(hpImg.Get(), hpWide ? hpImgWidth + kWideExtra : hpImgWidth);
     if (Image* a = atkImg.Get()) {
         const glm::vec2 p = hpWide ? atkImgOxy + glm::vec2(kWideExtra, 0) : atkImgOxy;
@@ -188,9 +189,9 @@ void CCardBattle_Card::InitUI() {
     if (!pCardData || pCardData->imageId.empty()) return;
     const CCardDesignDataDetail* row = RowOf(pCardData);
     if (!row)
-        CDebug::LogWarningFormat("CCardBattle_Card: no card row for '{0}'",
-                                 pCardData->pLogicCardData ? pCardData->pLogicCardData->cardDId
-                                                           : std::string());
+        CDebug::LogWarningFormat(
+            "CCardBattle_Card: no card row for '{0}'",
+            pCardData->pLogicCardData ? pCardData->pLogicCardData->cardDId : std::string());
     // 2.
     if (Object* o = energyPoint.Get()) o->SetActive(false);
     if (Object* o = starPanel.Get()) o->SetActive(false);
@@ -227,7 +228,8 @@ void CCardBattle_Card::InitUI() {
             }
             // 7. A magic card's cost is its first skill's at level 1.
             if (!row->SkillConf1.empty()) {
-                const auto* skill = CCardBattleSkillDefine::GetCardSkillConfig(row->SkillConf1[0], 1);
+                const auto* skill =
+                    CCardBattleSkillDefine::GetCardSkillConfig(row->SkillConf1[0], 1);
                 int cost = 0;
                 if (skill && !skill->SkillCost.empty()) {
                     if (ParseInt32(skill->SkillCost, cost)) {
@@ -283,13 +285,13 @@ void CCardBattle_Card::FlipToCardFace(float sec) {
     flipping_ = true;
     const platform::Handle<CCardBattle_Card> self(this);
     mgr->Seq(kSlotFlip)
-        ->Append(CTweenSafe::SafeDOScaleX(transform(), 0.0f, sec / 2)
-                     ->SetEase(CTweenSafe::EASE_LINEAR))
+        ->Append(
+            CTweenSafe::SafeDOScaleX(transform(), 0.0f, sec / 2)->SetEase(CTweenSafe::EASE_LINEAR))
         ->AppendCallback([self] {
             if (CCardBattle_Card* c = self.Get()) c->ShowCardFace(true);
         })
-        ->Append(CTweenSafe::SafeDOScaleX(transform(), restX, sec / 2)
-                     ->SetEase(CTweenSafe::EASE_LINEAR))
+        ->Append(
+            CTweenSafe::SafeDOScaleX(transform(), restX, sec / 2)->SetEase(CTweenSafe::EASE_LINEAR))
         ->AppendCallback([self] {
             if (CCardBattle_Card* c = self.Get()) c->flipping_ = false;
         });

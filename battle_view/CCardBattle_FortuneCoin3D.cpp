@@ -123,18 +123,18 @@ void CCardBattle_FortuneCoin3D::FlipCoin(glm::vec2 uiPosition, glm::vec2 /*sideD
     if (!c || !mgr) return;
     // 2.
     platform::Transform& ct = c->transform();
-    const glm::vec3 target =
-        CUtil::UIWorldPosTo3DWorldPos({uiPosition.x, uiPosition.y, 10.0f});
+    const glm::vec3 target = CUtil::UIWorldPosTo3DWorldPos({uiPosition.x, uiPosition.y, 10.0f});
     const glm::vec3 mid = (ct.position() + target) / 2.0f - glm::vec3(0.15f, 1.0f / 7.0f, 0.15f);
     const float yaw = ct.eulerAngles().y;
     // 3.
     const Handle<platform::Image> img(coinImage2d);
     mgr->Seq(kSlotCoin)
-        ->Append(CTweenSafe::SafeDOJump(ct, mid, 0.2f, 1, Sec(0.3f))->SetEase(CTweenSafe::EASE_LINEAR))
-        ->Append(CTweenSafe::SafeDOLocalRotate(ct, {0, yaw + 180.0f, 0}, Sec(0.2f),
-                                                CTweenSafe::ROTATE_MODE_FAST))
         ->Append(
-            CTweenSafe::SafeDOJump(ct, target, 0.2f, 1, Sec(0.3f))->SetEase(CTweenSafe::EASE_LINEAR))
+            CTweenSafe::SafeDOJump(ct, mid, 0.2f, 1, Sec(0.3f))->SetEase(CTweenSafe::EASE_LINEAR))
+        ->Append(CTweenSafe::SafeDOLocalRotate(ct, {0, yaw + 180.0f, 0}, Sec(0.2f),
+                                               CTweenSafe::ROTATE_MODE_FAST))
+        ->Append(CTweenSafe::SafeDOJump(ct, target, 0.2f, 1, Sec(0.3f))
+                     ->SetEase(CTweenSafe::EASE_LINEAR))
         ->AppendCallback([img] {
             if (platform::Image* i = img.Get()) i->color = platform::Color::White();
         });

@@ -37,12 +37,12 @@ const CCardBattle_HeroRangeTips::Images* CCardBattle_HeroRangeTips::Markers() co
 
 const CCardBattle_HeroRangeTips::Images* CCardBattle_HeroRangeTips::Highlights(
     const std::string& side) const {
-    if (side == "blue") return battleType == 1 ? &imagesActionBlue1
-                               : battleType == 2 ? &imagesActionBlue2
-                                                 : nullptr;
-    if (side == "red") return battleType == 1 ? &imagesActionRed1
-                              : battleType == 2 ? &imagesActionRed2
-                                                : nullptr;
+    if (side == "blue")
+        return battleType == 1   ? &imagesActionBlue1
+               : battleType == 2 ? &imagesActionBlue2
+                                 : nullptr;
+    if (side == "red")
+        return battleType == 1 ? &imagesActionRed1 : battleType == 2 ? &imagesActionRed2 : nullptr;
     return nullptr;
 }
 
@@ -137,9 +137,10 @@ void CCardBattle_HeroRangeTips::InitSkillTargetAni() {
         // 4.1
         if (skipOwnSide && target->side == "blue") continue;
         // 4.2
-        const auto hits =
-            isCard ? CCardBattlePosDefine::GetCardAttackPosList(battleType, "blue", target.get(), range)
-                   : CCardBattlePosDefine::GetHeroAttackPosList(battleType, &self, target.get(), range);
+        const auto hits = isCard ? CCardBattlePosDefine::GetCardAttackPosList(battleType, "blue",
+                                                                              target.get(), range)
+                                 : CCardBattlePosDefine::GetHeroAttackPosList(battleType, &self,
+                                                                              target.get(), range);
         if (!hits) continue;
         // 4.3 Walked from the last entry: the signature holds the kept entries reversed.
         std::vector<FakeDeltaDamageData> kept;
@@ -181,7 +182,8 @@ void CCardBattle_HeroRangeTips::InitSkillTargetAni() {
                     seq->Join(fade);
                 }
                 first = false;
-                if (auto* label = LabelOf(img)) seq->Join(CTweenSafe::SafeDOFade(label, alpha, 0.2f));
+                if (auto* label = LabelOf(img))
+                    seq->Join(CTweenSafe::SafeDOFade(label, alpha, 0.2f));
             }
         }
         // 4.7

@@ -282,8 +282,7 @@ void CCardBattle_HeroHpBar2D::SetAlpha(int a) {
 
 PLATFORM_COMPONENT(CCardBattle_HpBar, "CCardBattle_HpBar", t.Field("B", &CCardBattle_HpBar::B);
                    t.Field("bg", &CCardBattle_HpBar::bg); t.Field("mg", &CCardBattle_HpBar::mg);
-                   t.Field("fg", &CCardBattle_HpBar::fg);
-                   t.Field("ttxt", &CCardBattle_HpBar::ttxt);
+                   t.Field("fg", &CCardBattle_HpBar::fg); t.Field("ttxt", &CCardBattle_HpBar::ttxt);
                    t.Field("hpBlinkForeverValue", &CCardBattle_HpBar::hpBlinkForeverValue));
 PLATFORM_COMPONENT(CCardBattle_HpBarGridStyle, "CCardBattle_HpBarGridStyle",
                    t.Field("containerBg", &CCardBattle_HpBarGridStyle::containerBg);

@@ -1,7 +1,8 @@
 #include "battle_view/CCardBattle_MasterPanel.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleField.h"

@@ -110,14 +110,17 @@ CCardBattle_OrderPanelButton* CCardBattle_OrderPanel::InsertOrderButton(
     CUtil::NormalCallbackFunc func) {
     CCardBattle_OrderPanelButton* button = nullptr;
     if (buttonIndex >= 0 && buttonIndex < static_cast<int>(object().childCount()))
-        button = object().child(static_cast<std::size_t>(buttonIndex))
+        button = object()
+                     .child(static_cast<std::size_t>(buttonIndex))
                      ->GetComponent<CCardBattle_OrderPanelButton>();
     if (!button) {
         CResources* res = CMain::resources;
-        platform::Object* o = res ? res->InstantiateResource(kButtonTemplate, &transform()) : nullptr;
+        platform::Object* o =
+            res ? res->InstantiateResource(kButtonTemplate, &transform()) : nullptr;
         button = o ? o->GetComponent<CCardBattle_OrderPanelButton>() : nullptr;
         if (!button) {
-            CDebug::LogErrorFormat("CCardBattle_OrderPanel: template missing: {0}", kButtonTemplate);
+            CDebug::LogErrorFormat("CCardBattle_OrderPanel: template missing: {0}",
+                                   kButtonTemplate);
             if (o) platform::DestroyImmediate(o);
             return nullptr;
         }
@@ -193,7 +196,8 @@ void CCardBattle_OrderPanel::SetOrderButtonGray(int buttonIndex, bool flag) {
 void CCardBattle_OrderPanel::SetOrderButtonClickable(int buttonIndex, bool flag) {
     auto* b = Button(buttonIndex);
     if (!b) return;
-    if (CImageClicker* clicker = b->object().GetComponent<CImageClicker>()) clicker->SetEnabled(flag);
+    if (CImageClicker* clicker = b->object().GetComponent<CImageClicker>())
+        clicker->SetEnabled(flag);
     if (platform::Image* i = b->image.Get()) CUtil::SetGray(i, !flag);
 }
 

@@ -136,8 +136,9 @@ void CCardBattle_RoundTurnLine::OnAwake() {
     platform::RectTransform* holder = tranStaticPoints.Get();
     CResources* res = CMain::resources;
     for (const Place& place : kPlaces) {
-        Object* o = holder && res ? res->InstantiateResource(kStaticPointTemplate, &holder->transform())
-                                  : nullptr;
+        Object* o = holder && res
+                        ? res->InstantiateResource(kStaticPointTemplate, &holder->transform())
+                        : nullptr;
         Image* img = o ? o->GetComponent<Image>() : nullptr;
         if (!img) {
             CDebug::LogErrorFormat("CCardBattle_RoundTurnLine: template missing: {0}",

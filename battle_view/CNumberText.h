@@ -62,12 +62,12 @@ public:
     bool forwardRight = false;
 
     static CDamageNumber2D* PopupDamage2D(const glm::vec3& pos, const std::string& value,
-                                          bool isCit, float delayTime, int fontSize,
-                                          bool leftRight, platform::Transform* theParent,
+                                          bool isCit, float delayTime, int fontSize, bool leftRight,
+                                          platform::Transform* theParent,
                                           CUtil::NormalCallbackFunc finishCb);
     static CDamageNumber2D* PopupDamage2D(platform::Transform* tran2d, const std::string& value,
-                                          bool isCit, float delayTime, int fontSize,
-                                          bool leftRight, platform::Transform* theParent,
+                                          bool isCit, float delayTime, int fontSize, bool leftRight,
+                                          platform::Transform* theParent,
                                           CUtil::NormalCallbackFunc finishCb);
     void DestroyAll();
 

@@ -119,7 +119,8 @@ void HudPage(Gallery& g) {
     const char* shapes[4] = {"rect", "circle", "diamond", "endturn"};
     const float spaces[4] = {0, 5, 0, -12};
     for (int i = 0; i < 4; ++i) {
-        Object* target = g.Place(std::string("Hint_") + shapes[i], {-60.0f + 110 * i, -360}, {90, 90});
+        Object* target =
+            g.Place(std::string("Hint_") + shapes[i], {-60.0f + 110 * i, -360}, {90, 90});
         CCardBattle_Blinker::AddBlinker(&target->transform(), shapes[i], spaces[i], spaces[i]);
     }
 
@@ -188,9 +189,9 @@ void HudPage(Gallery& g) {
     link->DrawLine(from, from + glm::vec3(260, -110, 0));
     g.Remember("Link", &link->object());
 
-    Object* coinObj = CMain::resources
-                          ? CMain::resources->InstantiateResource("CCardBattle_FortuneCoin3D", nullptr)
-                          : nullptr;
+    Object* coinObj = CMain::resources ? CMain::resources->InstantiateResource(
+                                             "CCardBattle_FortuneCoin3D", nullptr)
+                                       : nullptr;
     if (auto* coin = coinObj ? coinObj->GetComponent<CCardBattle_FortuneCoin3D>() : nullptr) {
         coin->StartDropCoin("red");
         g.Remember("Coin", coin->coin.Get());

@@ -49,11 +49,14 @@ TEST_F(BattleHudGalleryTest, WidgetsFromTheirTemplates) {
     const glm::vec2 glow = At("Glowing");
     EXPECT_GE(CountNear(*frame, glow + glm::vec2(0, 76), {40, 6}, Rgb(0xFFD933), 90), 40);
     // The question-mark star of the upgrade screen, gray among the gold stars.
-    EXPECT_GE(CountNear(*frame, At("Unknown") + glm::vec2(0, -35), {45, 15}, Rgb(0x9A9A9A), 30), 10);
-    EXPECT_GE(CountNear(*frame, At("Unknown") + glm::vec2(0, -35), {45, 15}, Rgb(0xF2C230), 30), 20);
+    EXPECT_GE(CountNear(*frame, At("Unknown") + glm::vec2(0, -35), {45, 15}, Rgb(0x9A9A9A), 30),
+              10);
+    EXPECT_GE(CountNear(*frame, At("Unknown") + glm::vec2(0, -35), {45, 15}, Rgb(0xF2C230), 30),
+              20);
 
     // The summoner bars: the player's fills from the left, the computer's from the right.
-    const glm::vec2 blue = At("Panel_blue") + glm::vec2(0, 40), red = At("Panel_red") + glm::vec2(0, 40);
+    const glm::vec2 blue = At("Panel_blue") + glm::vec2(0, 40),
+                    red = At("Panel_red") + glm::vec2(0, 40);
     const glm::ivec4 green = Rgb(0x64C850);
     EXPECT_TRUE(Near(PixelAt(*frame, blue + glm::vec2(-120, -10)), green, 12));
     EXPECT_FALSE(Near(PixelAt(*frame, blue + glm::vec2(130, -10)), green, 40));
@@ -62,9 +65,12 @@ TEST_F(BattleHudGalleryTest, WidgetsFromTheirTemplates) {
     // Points: filled, then two blinking, then empty slots; the count mode's icon.
     const glm::vec2 points = At("Panel_blue") + glm::vec2(-70, 0);
     EXPECT_TRUE(Near(PixelAt(*frame, points + glm::vec2(-60, 0)), Rgb(0x30A0F0), 20));
-    EXPECT_FALSE(Near(PixelAt(*frame, points + glm::vec2(0, 0)), Rgb(0x30A0F0), 20));  // blink overlay
-    EXPECT_TRUE(Near(PixelAt(*frame, points + glm::vec2(60, 0)), bg, 20));              // an empty slot's middle
-    EXPECT_GE(CountNear(*frame, At("Panel_red") + glm::vec2(-70, 0), {75, 15}, Rgb(0x30A0F0), 20), 100);
+    EXPECT_FALSE(
+        Near(PixelAt(*frame, points + glm::vec2(0, 0)), Rgb(0x30A0F0), 20));  // blink overlay
+    EXPECT_TRUE(
+        Near(PixelAt(*frame, points + glm::vec2(60, 0)), bg, 20));  // an empty slot's middle
+    EXPECT_GE(CountNear(*frame, At("Panel_red") + glm::vec2(-70, 0), {75, 15}, Rgb(0x30A0F0), 20),
+              100);
     // The computer's empty hand dims its folder.
     EXPECT_GE(CountNear(*frame, At("Panel_red") + glm::vec2(110, -30), {18, 24},
                         {0x8A * 48 / 255, 0x6A * 48 / 255, 0x3A * 48 / 255, 255}, 6),
@@ -88,7 +94,8 @@ TEST_F(BattleHudGalleryTest, WidgetsFromTheirTemplates) {
     EXPECT_GE(CountNear(*frame, At("Banner"), {200, 40}, Rgb(0xFFE870), 40), 500);
 
     // The link line's yellow points and arrow.
-    EXPECT_GE(CountNear(*frame, At("Lifted") + glm::vec2(130, -55), {120, 50}, Rgb(0xF0D020), 40), 200);
+    EXPECT_GE(CountNear(*frame, At("Lifted") + glm::vec2(130, -55), {120, 50}, Rgb(0xF0D020), 40),
+              200);
 
     // Four hint frames pulse over their buttons; their middles stay clear.
     for (const char* name : {"Hint_rect", "Hint_circle", "Hint_diamond", "Hint_endturn"}) {
@@ -110,7 +117,8 @@ TEST_F(BattleHudGalleryTest, WidgetsFromTheirTemplates) {
     }
 
     // The coin, spinning on the board.
-    const glm::vec3 coin = CUtil::WorldPointToScreenPoint(gallery->Find("Coin")->transform().position());
+    const glm::vec3 coin =
+        CUtil::WorldPointToScreenPoint(gallery->Find("Coin")->transform().position());
     EXPECT_GE(CountNear(*frame, {coin.x, coin.y}, {60, 60}, Rgb(0x3A70E0), 60) +
                   CountNear(*frame, {coin.x, coin.y}, {60, 60}, Rgb(0xD83A3A), 60),
               100);

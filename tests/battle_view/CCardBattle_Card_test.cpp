@@ -119,6 +119,15 @@ TEST_F(CardFaceTest, FacesOverRowsOfEveryType) {
     }
 }
 
+TEST_F(CardFaceTest, EverySampleCardHasAPortrait) {
+    ASSERT_FALSE(CCardDesignData::arrayDesignData.empty());
+    for (const auto& [id, row] : CCardDesignData::arrayDesignData) {
+        const auto sprite = CUtil::SafeGetCharacterImage(id);
+        ASSERT_NE(sprite, nullptr) << id;
+        EXPECT_NE(sprite->name, "miss_texture") << id;
+    }
+}
+
 TEST_F(CardFaceTest, WithoutARowThePortraitIsThePlaceholderAndTheRestIsSkipped) {
     CCardBattle_Card* card = NewCard(Card("9999", 30, 4, 1));
     ASSERT_NE(card, nullptr);
@@ -178,7 +187,8 @@ TEST_F(CardFaceTest, PooledFacesComeBackCleanInBothOrders) {
         card->AddUnknownStar(true);
         card->InitUI();
         Frames(1);
-        const glm::vec3 restPos = card->transform().localPosition() - CCardBattle_Card::GetPickUpPosOffset();
+        const glm::vec3 restPos =
+            card->transform().localPosition() - CCardBattle_Card::GetPickUpPosOffset();
         CSomeObjectPool::RecycleImmediate("CCardBattle_Card", &card->object());
         Object* again = CSomeObjectPool::GetFromPool("CCardBattle_Card");
         ASSERT_EQ(again, &card->object());
@@ -188,7 +198,8 @@ TEST_F(CardFaceTest, PooledFacesComeBackCleanInBothOrders) {
         card->InitUI();
         Frames(2);
         const bool magic = std::string(order[1]) == "3001";
-        EXPECT_EQ(SpriteOf(card->cardImage.Get()), magic ? "ui2_card_background3" : "ui2_card_background1");
+        EXPECT_EQ(SpriteOf(card->cardImage.Get()),
+                  magic ? "ui2_card_background3" : "ui2_card_background1");
         EXPECT_EQ(card->jobIcon->object().activeSelf(), !magic);
         EXPECT_EQ(card->jobIcon->rectTransform().sizeDelta(), glm::vec2(magic ? 0 : 26));
         EXPECT_FALSE(card->IsPickUp());
@@ -273,11 +284,13 @@ TEST_F(CardFaceTest, NamesLoseEveryOneCharacterBracketGroup) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"盾卫", "盾卫"},         {"[金]盾卫", "盾卫"},     {"盾[a]卫[b]", "盾卫"},
-        {"[金银]盾卫", "[金银]盾卫"}, {"[]x", "[]x"},           {"a[", "a["},
-        {"[[x]]", "[]"},          {"[x][y]", ""},
+        {"盾卫", "盾卫"},       {"[金]盾卫", "盾卫"},
+        {"盾[a]卫[b]", "盾卫"}, {"[金银]盾卫", "[金银]盾卫"},
+        {"[]x", "[]x"},         {"a[", "a["},
+        {"[[x]]", "[]"},        {"[x][y]", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(CCardBattle_Card::StripBracketGroups(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(CCardBattle_Card::StripBracketGroups(c.in), c.out) << c.in;
     CCardBattle_Card* card = NewCard(Card("1001", 1, 1, 0));
     card->ShowName("[精]剑士", "战士", false);
     EXPECT_EQ(Name(card), "剑士");

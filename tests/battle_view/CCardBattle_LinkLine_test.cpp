@@ -39,8 +39,8 @@ TEST_F(LinkLineTest, AngleIsFromTheUpAxisNegativeToTheRight) {
         glm::vec3 a, b;
         float deg;
     } cases[] = {
-        {{0, 0, 0}, {0, 10, 0}, 0},    {{0, 0, 0}, {10, 0, 0}, -90}, {{0, 0, 0}, {-10, 0, 0}, 90},
-        {{0, 0, 0}, {0, -5, 0}, 180},  {{0, 0, 0}, {5, 5, 0}, -45},  {{3, 3, 0}, {3, 3, 0}, 0},
+        {{0, 0, 0}, {0, 10, 0}, 0},   {{0, 0, 0}, {10, 0, 0}, -90}, {{0, 0, 0}, {-10, 0, 0}, 90},
+        {{0, 0, 0}, {0, -5, 0}, 180}, {{0, 0, 0}, {5, 5, 0}, -45},  {{3, 3, 0}, {3, 3, 0}, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(CUtil::AngleZyanY(c.a, c.b), c.deg, 1e-3f);
 }
@@ -65,7 +65,8 @@ TEST_F(LinkLineTest, TwentyPointsEvenlyToThePointerWithTheArrowLast) {
         Image* img = line->pointImages[i].Get();
         ASSERT_NE(img, nullptr);
         EXPECT_EQ(img->object().name(), i == 19 ? "yellow_point_arrow" : "yellow_point");
-        EXPECT_EQ(img->sprite, CUI::GetSprite(i == 19 ? "yellow_point_arrow_2d" : "yellow_point_2d"));
+        EXPECT_EQ(img->sprite,
+                  CUI::GetSprite(i == 19 ? "yellow_point_arrow_2d" : "yellow_point_2d"));
         EXPECT_EQ(img->rectTransform().sizeDelta(), img->sprite->size());
         const glm::vec3 want = glm::vec3(100, 100, 0) + glm::vec3(190, 380, 0) * (i / 19.0f);
         EXPECT_NEAR(img->transform().position().x, want.x, 1e-3f) << i;
@@ -151,7 +152,8 @@ TEST_F(BlinkerTest, FourShapesFromThePreloadedImages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         auto& parent = Rect("Parent", {200, 300});
-        CCardBattle_Blinker* b = CCardBattle_Blinker::AddBlinker(&parent.transform(), c.shape, 0, 0);
+        CCardBattle_Blinker* b =
+            CCardBattle_Blinker::AddBlinker(&parent.transform(), c.shape, 0, 0);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->object().name(), "blinker");
         Frames(1);
@@ -175,7 +177,8 @@ TEST_F(BlinkerTest, FrameSizeFollowsTheParentLessTheSpaces) {
     };
     for (const Case& c : cases) {
         auto& parent = Rect("Parent", c.parent);
-        CCardBattle_Blinker* b = CCardBattle_Blinker::AddBlinker(&parent.transform(), "rect", c.w, c.h);
+        CCardBattle_Blinker* b =
+            CCardBattle_Blinker::AddBlinker(&parent.transform(), "rect", c.w, c.h);
         Frames(1);
         ASSERT_NE(Shape(b), nullptr);
         EXPECT_EQ(Shape(b)->rectTransform().sizeDelta(), c.want);
@@ -187,7 +190,8 @@ TEST_F(BlinkerTest, PulseFadesInGrowingThenOutAndRestarts) {
         SCOPED_TRACE(rate);
         CAniTime::SetSpeedRate(rate);
         auto& parent = Rect("Parent", {100, 100});
-        CCardBattle_Blinker* b = CCardBattle_Blinker::AddBlinker(&parent.transform(), "circle", 5, 5);
+        CCardBattle_Blinker* b =
+            CCardBattle_Blinker::AddBlinker(&parent.transform(), "circle", 5, 5);
         Frames(1, 0.0);  // its start, at no time
         Image* img = Shape(b);
         ASSERT_NE(img, nullptr);

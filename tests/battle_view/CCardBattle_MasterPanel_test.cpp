@@ -3,7 +3,6 @@
 #include "battle_view/CCardBattle_MasterPanel.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -180,7 +179,8 @@ TEST_F(BarsTest, PresetsSizeTextFlipAlphaAndTest) {
     EXPECT_EQ(bar->ttxt->transform().localScale(), glm::vec3(1, 1, 1));
 
     bar->SetAlpha(51);
-    for (Image* i : {bar->object().GetComponent<Image>(), bar->bg.Get(), bar->mg.Get(), bar->fg.Get()})
+    for (Image* i :
+         {bar->object().GetComponent<Image>(), bar->bg.Get(), bar->mg.Get(), bar->fg.Get()})
         EXPECT_NEAR(i->color.a, 0.2f, 1e-4f);
     EXPECT_EQ(bar->fg->color.r, cases[3].fg.r);
 
@@ -207,13 +207,18 @@ TEST_F(BarsTest, GridCellsFillTheRectangleAndGrayAboveTheValue) {
     EXPECT_FLOAT_EQ(layout->cellSize.x, 19.2f);
     EXPECT_FLOAT_EQ(layout->cellSize.y, 14.0f);
     auto cellColor = [&](int i) {
-        return content.object().child(static_cast<std::size_t>(i))->child(0)->GetComponent<Image>()->color;
+        return content.object()
+            .child(static_cast<std::size_t>(i))
+            ->child(0)
+            ->GetComponent<Image>()
+            ->color;
     };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(cellColor(i), i < 3 ? CCardBattle_HpBarGridStyle::kHpColor
                                       : CCardBattle_HpBarGridStyle::kGrayColor);
-    EXPECT_EQ(content.object().child(4)->child(0)->GetComponent<Image>()->rectTransform().sizeDelta(),
-              glm::vec2(19.2f, 14.0f));
+    EXPECT_EQ(
+        content.object().child(4)->child(0)->GetComponent<Image>()->rectTransform().sizeDelta(),
+        glm::vec2(19.2f, 14.0f));
     grid->SetMaxValue(2);
     EXPECT_EQ(content.object().childCount(), 2u);
     EXPECT_FLOAT_EQ(layout->cellSize.x, (110 - 6 - 2) / 2.0f);
@@ -317,7 +322,7 @@ TEST_F(BarsTest, EnergyPointsAndCountMode) {
         bool count;
     } cases[] = {
         {3, 5, 5, 3, 30, false}, {0, 0, 0, 0, 0, false}, {5, 5, 5, 5, 30, false},
-        {7, 7, 0, 0, 30, true},  {2, 6, 0, 0, 30, true},  {0, 3, 3, 0, 30, false},
+        {7, 7, 0, 0, 30, true},  {2, 6, 0, 0, 30, true}, {0, 3, 3, 0, 30, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.max);
@@ -369,7 +374,8 @@ TEST_F(BarsTest, TailBlinksSurviveRefreshesAndStopForgetsThem) {
         EXPECT_FALSE(Blinks(e, 0));
         e->BlinkTailPoint(2);  // no second overlay
         for (int i = 0; i < 5; ++i)
-            EXPECT_LE(e->tranEnergyPanel1->object().child(static_cast<std::size_t>(i))->childCount(), 1u);
+            EXPECT_LE(
+                e->tranEnergyPanel1->object().child(static_cast<std::size_t>(i))->childCount(), 1u);
         Object* blink = e->tranEnergyPanel1->object().child(2)->child(0);
         EXPECT_EQ(blink->name(), "blink");
         Image* overlay = blink->GetComponent<Image>();
@@ -468,7 +474,8 @@ TEST_F(MasterPanelTest, StartShowsTheSnapshotAndRedIsMirrored) {
         EXPECT_FLOAT_EQ(bar->ttxt->fontSize, 30);
         const bool red = std::string(side) == "red";
         EXPECT_EQ(bar->transform().localScale(), red ? glm::vec3(-1, 1, 1) : glm::vec3(1, 1, 1));
-        EXPECT_EQ(bar->ttxt->transform().localScale(), red ? glm::vec3(-1, 1, 1) : glm::vec3(1, 1, 1));
+        EXPECT_EQ(bar->ttxt->transform().localScale(),
+                  red ? glm::vec3(-1, 1, 1) : glm::vec3(1, 1, 1));
         EXPECT_EQ(p->energyBar->tranEnergyPanel1->transform().localScale(),
                   red ? glm::vec3(-1, 1, 1) : glm::vec3(1, 1, 1));
         EXPECT_EQ(p->energyBar->energy, data->energy);

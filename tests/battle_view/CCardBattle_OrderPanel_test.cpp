@@ -69,8 +69,8 @@ TEST_F(OrderPanelTest, ButtonsComeFromTheTemplateAndAreRelabelledInPlace) {
     CClickerSound* sound = B(0)->object().GetComponent<CImageClicker>()->clickerSound.Get();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(static_cast<bool>(sound->funcSound));
-    CCardBattle_OrderPanelButton* again = panel->InsertOrderButton(1, "烈焰斩", "ui2_act_icon_skill",
-                                                                   [this] { clicks.push_back(10); });
+    CCardBattle_OrderPanelButton* again = panel->InsertOrderButton(
+        1, "烈焰斩", "ui2_act_icon_skill", [this] { clicks.push_back(10); });
     EXPECT_EQ(again, B(1));
     EXPECT_EQ(panel->Buttons().size(), 3u);
     EXPECT_EQ(B(1)->buttonText->text(), "烈焰斩");

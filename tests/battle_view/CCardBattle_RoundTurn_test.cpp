@@ -35,7 +35,8 @@ TEST_F(RoundTurnTest, BannerSweepsFlashesAndRemovesItself) {
         platform::Transform& text = banner->textRoundTurn->transform();
         const float x0 = text.localPosition().x;
         const float a = platform::Screen::width() +
-                        platform::RectTransform::Of(banner->textRoundTurn->object()).rect().x / 2 + 50;
+                        platform::RectTransform::Of(banner->textRoundTurn->object()).rect().x / 2 +
+                        50;
         Handle<Object> h(&banner->object());
         Frames(1, 0.0);  // its start
         EXPECT_FLOAT_EQ(text.localPosition().x, x0 - a);

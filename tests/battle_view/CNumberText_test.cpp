@@ -55,7 +55,9 @@ TEST_F(NumberTextTest, CharactersMarksAndTheGrowingRectangle) {
         std::vector<std::string> chars;
         glm::vec2 rect;
     } cases[] = {
-        {-120, 40, true,
+        {-120,
+         40,
+         true,
          {"ui2_card_number_baoji", "ui2_card_number_jian", "ui2_card_number_1", "ui2_card_number_2",
           "ui2_card_number_0"},
          {136, 40}},
@@ -138,8 +140,8 @@ TEST_F(NumberTextTest, DamageNumberDriftsAwayFromItsHeroAndGoes) {
         for (bool right : {true, false}) {
             SCOPED_TRACE(right);
             int finished = 0;
-            CDamageNumber2D* d = CDamageNumber2D::PopupDamage2D({100, 50, 0}, "-37", right, 0.2f, 30,
-                                                                right, nullptr, [&] { ++finished; });
+            CDamageNumber2D* d = CDamageNumber2D::PopupDamage2D(
+                {100, 50, 0}, "-37", right, 0.2f, 30, right, nullptr, [&] { ++finished; });
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->object().name(), "DamageNumber");
             EXPECT_EQ(d->object().parent(), CUI::canvas->GetLayer(CUI::LAYER_SCENE_EFFECT));
@@ -166,8 +168,8 @@ TEST_F(NumberTextTest, DamageNumberDriftsAwayFromItsHeroAndGoes) {
 TEST_F(NumberTextTest, DamageNumberOfAWordShowsNoDigitsButStillGoes) {
     auto& at = Rect("Hero", {10, 10});
     at.transform().SetLocalPosition({30, 40, 0});
-    CDamageNumber2D* d =
-        CDamageNumber2D::PopupDamage2D(&at.transform(), "闪避", false, 0, 32, false, &at.transform(), nullptr);
+    CDamageNumber2D* d = CDamageNumber2D::PopupDamage2D(&at.transform(), "闪避", false, 0, 32,
+                                                        false, &at.transform(), nullptr);
     EXPECT_EQ(d->object().parent(), &at.object());
     EXPECT_EQ(d->transform().localPosition(), glm::vec3(30, 40, 0));
     Handle<Object> h(&d->object());
@@ -218,7 +220,10 @@ protected:
 TEST_F(CoinTest, SpinEndsExactlyOnItsTurnsWhateverTheFrames) {
     struct Case {
         float quan, t, dt, angle;
-    } cases[] = {{5, 1, 1, 1800}, {5.5f, 1, 1, 1980}, {5, 0.5f, 0.5f, 1800}, {5, 1, 0.5f, 1350},
+    } cases[] = {{5, 1, 1, 1800},
+                 {5.5f, 1, 1, 1980},
+                 {5, 0.5f, 0.5f, 1800},
+                 {5, 1, 0.5f, 1350},
                  {1, 2, 0, 0}};
     for (const Case& c : cases)
         EXPECT_NEAR(CCardBattle_FortuneCoin3D::SpinAngle(c.quan, c.t, c.dt), c.angle, 1e-2f);
@@ -298,7 +303,8 @@ protected:
         return MakeWith<CCardBattle_HeroRangeTips>("CCardBattle_HeroRangeTips");
     }
     // The first skill with that kind of range and damage type.
-    static std::string FindSkill(const std::function<bool(const CCardHeroSkillDesignDataDetail&)>& ok) {
+    static std::string FindSkill(
+        const std::function<bool(const CCardHeroSkillDesignDataDetail&)>& ok) {
         for (const auto& [key, row] : CCardHeroSkillDesignData::arrayDesignData)
             if (row && row->SkillLevel == "1" && ok(*row)) return row->SkillName;
         return {};
@@ -438,13 +444,16 @@ TEST_F(RangeTipsTest, WeakCellsShowMinusFiftyWhileTheyBlink) {
     std::string weakSkill;
     int weakPos = 0;
     for (const auto& [key, row] : CCardHeroSkillDesignData::arrayDesignData) {
-        if (!row || row->SkillLevel != "1" || row->SkillType == "magic" || !weakSkill.empty()) continue;
+        if (!row || row->SkillLevel != "1" || row->SkillType == "magic" || !weakSkill.empty())
+            continue;
         for (int pos = 1; pos <= 5 && weakSkill.empty(); ++pos) {
-            auto targets = CCardBattlePosDefine::GetHeroCanAttackPosList(2, "blue", pos, row->SkillRange, nullptr);
+            auto targets = CCardBattlePosDefine::GetHeroCanAttackPosList(2, "blue", pos,
+                                                                         row->SkillRange, nullptr);
             if (!targets) continue;
             const FakeGridPosition self("blue", pos);
             for (const auto& target : *targets) {
-                auto hits = CCardBattlePosDefine::GetHeroAttackPosList(2, &self, target.get(), row->SkillRange);
+                auto hits = CCardBattlePosDefine::GetHeroAttackPosList(2, &self, target.get(),
+                                                                       row->SkillRange);
                 if (!hits) continue;
                 for (const auto& e : *hits)
                     if (e.deltaDamage < 0 && e.pos.side == "red") {

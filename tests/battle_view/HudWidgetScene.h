@@ -47,7 +47,8 @@ protected:
     // A plain rectangle of that size on layer 0 (or under parent).
     platform::RectTransform& Rect(const std::string& name, glm::vec2 size,
                                   platform::Object* parent = nullptr) {
-        platform::RectTransform& r = platform::RectTransform::Create(name, parent ? parent : Layer0());
+        platform::RectTransform& r =
+            platform::RectTransform::Create(name, parent ? parent : Layer0());
         r.SetSizeDelta(size);
         return r;
     }
