@@ -28,7 +28,9 @@ public:
         "sound_place_card",    "sound_draw_card",     "sound_select_card",   "sound_noselect_card",
         "sound_pass_turn",     "sound_magic_effect",  "sound_sword_hit",     "sound_bow_hit",
         "sound_magic_hit",     "sound_dodge",         "sound_magiccard_use", "sound_shuffle_card",
-        "sound_select_error"};
+        "sound_select_error",
+        // Hit sounds the skill sheet names.
+        "sound_hit_magic"};
 
     // ---- music ----
     // Does nothing for an empty name or the music already started; otherwise
