@@ -56,10 +56,10 @@ protected:
         auto hero = battle_test::PlayOnto(*field, cell, card->cardId, status);
         return hero.get();
     }
-    // The board's opening spawn, then one frame for the heroes' starts.
+    // The board's opening spawn, then frames for the heroes' starts and their overlays'.
     void Spawn() {
         board->DoAniSpawnHeroBothSideOnce();
-        h.Frame();
+        h.Frames(2);
     }
     CCardBattle_Hero* Hero(const CCardBattleHeroData* logic) const {
         return logic ? board->GetHero(logic->side, logic->cardId) : nullptr;
