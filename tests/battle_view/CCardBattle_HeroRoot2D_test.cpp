@@ -27,6 +27,7 @@ protected:
         if (HasFatalFailure()) return;
         tank = Place("b1", "1001");
         hunter = Place("r1", "2001");
+        tank->quality = 2;  // hand-dealt cards carry none
         Spawn();
         overlay = Hero(tank)->root2D.Get();
         ASSERT_NE(overlay, nullptr);
@@ -71,7 +72,6 @@ TEST_F(OverlayTest, TheOverlayShowsTheLogicHeroFromTheStart) {
     EXPECT_EQ(bar->hpFg->color, platform::Color::FromBytes(80, 100, 200));
     EXPECT_EQ(Hero(hunter)->root2D->attrBar->hpFg->color, platform::Color::FromBytes(200, 100, 80));
     // Stars by quality, the job icon by the card's catalog, marks hidden, glow off.
-    ASSERT_GT(tank->quality, 0);
     EXPECT_TRUE(overlay->starPanel->activeSelf());
     EXPECT_EQ(static_cast<int>(overlay->starPanel->childCount()), tank->quality);
     EXPECT_EQ(overlay->flagJob->sprite->name, "jobicon_tanke");
