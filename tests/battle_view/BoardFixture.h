@@ -17,6 +17,7 @@
 #include "battle_view/CCardBattle_Grid.h"
 #include "battle_view/CCardBattle_Hero.h"
 #include "battle_view/CCardBattle_HeroRoot2D.h"
+#include "platform/render/RenderMaterial.h"
 #include "tests/battle_rules/kit/HandBuiltField.h"
 #include "tests/battle_view/BattleHarness.h"
 
@@ -28,6 +29,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(h.booted());
+        // The shaders a renderer would register: the gray look names one.
+        platform::RegisterRenderShaders();
         root = h.EnterBattle(0, 1);
         ASSERT_NE(root, nullptr);
         ASSERT_TRUE(h.RunUntil([&] { return h.DirectorIdle() && h.commands.size() == 7; }, 200));

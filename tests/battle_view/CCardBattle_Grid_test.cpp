@@ -17,7 +17,7 @@ namespace {
 using battle_view_test::BoardTest;
 using platform::Object;
 
-class GridTest : public BoardTest {
+class BoardCellTest : public BoardTest {
 protected:
     CCardBattle_Grid* Cell(const char* side = "blue", int index = 1) const {
         return board->GetGrid(side, index);
@@ -41,7 +41,7 @@ glm::ivec4 Bytes(const glm::vec4& c) {
     return glm::ivec4(glm::round(c * 255.0f));
 }
 
-TEST_F(GridTest, EachKindColoursAndShapesItsHighlight) {
+TEST_F(BoardCellTest, EachKindColoursAndShapesItsHighlight) {
     struct Case {
         const char* name;
         void (CCardBattle_Grid::*op)();
@@ -82,7 +82,7 @@ TEST_F(GridTest, EachKindColoursAndShapesItsHighlight) {
     }
 }
 
-TEST_F(GridTest, ASecondBlinkKeepsOneRingAndASelectionReplacesIt) {
+TEST_F(BoardCellTest, ASecondBlinkKeepsOneRingAndASelectionReplacesIt) {
     CCardBattle_Grid* g = Cell("red", 2);
     g->HighlineAsBlink();
     CCardBattle_GridHighline* first = Highlight(g);
@@ -105,7 +105,7 @@ TEST_F(GridTest, ASecondBlinkKeepsOneRingAndASelectionReplacesIt) {
     EXPECT_EQ(g->object().childCount(), 0u);
 }
 
-TEST_F(GridTest, TheRingGrowsFadesAndRestartsEachRoundAtBothRates) {
+TEST_F(BoardCellTest, TheRingGrowsFadesAndRestartsEachRoundAtBothRates) {
     for (float rate : {1.0f, 3.0f}) {
         SCOPED_TRACE(rate);
         CAniTime::SetSpeedRate(rate);
@@ -143,7 +143,7 @@ TEST_F(GridTest, TheRingGrowsFadesAndRestartsEachRoundAtBothRates) {
     }
 }
 
-TEST_F(GridTest, ASelectedCellBreathesDownAndBack) {
+TEST_F(BoardCellTest, ASelectedCellBreathesDownAndBack) {
     CCardBattle_Grid* g = Cell();
     g->HighlineAsSelectRed();
     h.Frame();
@@ -155,7 +155,7 @@ TEST_F(GridTest, ASelectedCellBreathesDownAndBack) {
     EXPECT_NEAR(t.localScale().x, base, base * 0.01f);
 }
 
-TEST_F(GridTest, TheArrowSlidesTwiceThenStaysHiddenUntilRemoved) {
+TEST_F(BoardCellTest, TheArrowSlidesTwiceThenStaysHiddenUntilRemoved) {
     struct Case {
         bool backward;
         float x;
@@ -186,7 +186,7 @@ TEST_F(GridTest, TheArrowSlidesTwiceThenStaysHiddenUntilRemoved) {
     }
 }
 
-TEST_F(GridTest, EveryCellHasItsOverlayBoxAndPositionId) {
+TEST_F(BoardCellTest, EveryCellHasItsOverlayBoxAndPositionId) {
     for (const char* side : {"blue", "red"})
         for (int i = 1; i <= 2; ++i) {
             SCOPED_TRACE(std::string(side) + std::to_string(i));
@@ -215,7 +215,7 @@ TEST_F(GridTest, EveryCellHasItsOverlayBoxAndPositionId) {
     EXPECT_EQ(board->GetGrid("green", 1), board->GetGrid("red", 1));
 }
 
-TEST_F(GridTest, AStarIsAColouredSpriteOnTheCell) {
+TEST_F(BoardCellTest, AStarIsAColouredSpriteOnTheCell) {
     CCardBattle_Grid* g = Cell();
     g->ShowStar();
     Object* star = g->object().FindChild("star");

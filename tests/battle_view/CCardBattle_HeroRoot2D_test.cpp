@@ -20,7 +20,7 @@ namespace {
 using battle_view_test::BoardTest;
 using platform::Object;
 
-class OverlayTest : public BoardTest {
+class HeroOverlayTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
@@ -61,7 +61,7 @@ protected:
     CCardBattle_AttrBar2D* bar = nullptr;
 };
 
-TEST_F(OverlayTest, TheOverlayShowsTheLogicHeroFromTheStart) {
+TEST_F(HeroOverlayTest, TheOverlayShowsTheLogicHeroFromTheStart) {
     EXPECT_EQ(overlay->object().name(), "root2D");
     EXPECT_EQ(overlay->object().parent()->name(), "root2ds");
     EXPECT_EQ(bar->hpCurValue, tank->hp);
@@ -88,7 +88,7 @@ TEST_F(OverlayTest, TheOverlayShowsTheLogicHeroFromTheStart) {
     EXPECT_NEAR(p.y, cell.y, 0.5f);
 }
 
-TEST_F(OverlayTest, TheBarsFollowTheShareAndStayEmptyWithoutAMaximum) {
+TEST_F(HeroOverlayTest, TheBarsFollowTheShareAndStayEmptyWithoutAMaximum) {
     struct Case {
         int a, b;
         float share;
@@ -113,7 +113,7 @@ TEST_F(OverlayTest, TheBarsFollowTheShareAndStayEmptyWithoutAMaximum) {
     EXPECT_GT(bar->fgOrigSize.x, 0.0f);
 }
 
-TEST_F(OverlayTest, AttackColoursAlphaAndGlow) {
+TEST_F(HeroOverlayTest, AttackColoursAlphaAndGlow) {
     bar->SetAtkValue(37);
     EXPECT_EQ(bar->GetAtkValue(), 37);
     bar->atkText->SetText("");
@@ -139,7 +139,7 @@ TEST_F(OverlayTest, AttackColoursAlphaAndGlow) {
     EXPECT_TRUE(bar->grow->object().activeSelf());
 }
 
-TEST_F(OverlayTest, MarksKeepTheirFirstTextUntilCleaned) {
+TEST_F(HeroOverlayTest, MarksKeepTheirFirstTextUntilCleaned) {
     overlay->ShowCanAttackFlag(12);
     overlay->ShowCanAttackFlag(30);
     EXPECT_TRUE(overlay->IsCanAttackFlag());
@@ -162,7 +162,7 @@ TEST_F(OverlayTest, MarksKeepTheirFirstTextUntilCleaned) {
     EXPECT_EQ(static_cast<int>(overlay->starPanel->childCount()), tank->quality + 2);
 }
 
-TEST_F(OverlayTest, TheSkillShoutPopsOverTheOverlay) {
+TEST_F(HeroOverlayTest, TheSkillShoutPopsOverTheOverlay) {
     overlay->PopSkillName("劈砍");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].kind, "技能");
@@ -171,7 +171,7 @@ TEST_F(OverlayTest, TheSkillShoutPopsOverTheOverlay) {
     EXPECT_NE(overlay->object().FindChild("CBattleTextMgr"), nullptr);
 }
 
-TEST_F(OverlayTest, BuffIconsFollowTheListAndEffectsStayWhileAnyBuffOfTheirKindRemains) {
+TEST_F(HeroOverlayTest, BuffIconsFollowTheListAndEffectsStayWhileAnyBuffOfTheirKindRemains) {
     using List = std::vector<std::vector<std::string>>;
     struct Step {
         List list;
@@ -202,7 +202,7 @@ TEST_F(OverlayTest, BuffIconsFollowTheListAndEffectsStayWhileAnyBuffOfTheirKindR
     }
 }
 
-TEST_F(OverlayTest, AnItemRemovedBeforeItsStartStillTakesItsEffectAway) {
+TEST_F(HeroOverlayTest, AnItemRemovedBeforeItsStartStillTakesItsEffectAway) {
     overlay->RefreshBuffInfo({{"钢铁护盾", "9"}});
     Object* holder = overlay->buffInfo.Get();
     auto* item = holder->child(holder->childCount() - 1)->GetComponent<CCardBattle_BuffItem>();
