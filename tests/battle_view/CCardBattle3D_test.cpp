@@ -91,6 +91,22 @@ TEST_F(BoardRegistryTest, EachSlotGetsATileAndSometimesADecorationOfTheSameNumbe
     }
 }
 
+TEST_F(BoardRegistryTest, AMissingSceneryObjectIsLoggedAndTheSlotStaysBare) {
+    Object* strip = platform::Scene::Current().CreateObject("strip", &board->object());
+    platform::Scene::Current().CreateObject("slot", strip);
+    platform::Scene::Current().CreateObject("slot", strip);
+    board->FillBattleFieldAround(strip, "nosuch");
+    h.Frame();
+    EXPECT_TRUE(h.ErrorLogged("scenery missing: plane_nosuch_"));
+    EXPECT_EQ(strip->child(0)->childCount(), 0u);
+    EXPECT_EQ(strip->child(1)->childCount(), 0u);
+    // Without a scenery root the board still starts its cells.
+    platform::Scene::Current().DestroyImmediate(board->object().FindChild("1"));
+    board->InitRandBattleFieldAround();
+    EXPECT_TRUE(h.Logged("no scenery root"));
+    EXPECT_NE(board->GetGrid("red", 2), nullptr);
+}
+
 TEST_F(BoardRegistryTest, TheTemplateScenerySurroundsTheBoardInFourStrips) {
     Object* scenery = board->object().FindChild("1");
     ASSERT_NE(scenery, nullptr);
