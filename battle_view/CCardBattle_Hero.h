@@ -30,7 +30,7 @@ class CCardBattleHeroData;
 class CEasySkeleton;
 class CSequenceEx;
 class CSequenceMgrEx;
-struct CCardDesignDataDetail;
+class CCardDesignDataDetail;
 
 class CCardBattle_Hero : public CMonoBig3D {
 public:
