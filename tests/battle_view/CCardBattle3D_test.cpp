@@ -230,6 +230,24 @@ TEST_F(BoardRegistryTest, TheOpeningSpawnPutsEveryHeroOnItsCellFacingTheMiddle) 
     EXPECT_EQ(card->DoAniCardBoomHero(), 0.0f);
 }
 
+TEST_F(BoardRegistryTest, TheOpeningCommandsSpawnTheFieldsHeroesAndTurnCardsIntoCharacters) {
+    auto* b1 = Place("b1", "2001");
+    auto* r2 = Place("r2", "1002", CCardBattleDefine::Ready);
+    const int before = h.CommandCount("OnSpawnHeroOnlyWhenStart");
+    root->PushCommand("OnSpawnHeroOnlyWhenStart", std::any());
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return h.CommandCount("OnSpawnHeroOnlyWhenStart") > before && h.DirectorIdle(); },
+        200));
+    h.Frames(2);
+    ASSERT_NE(Hero(b1), nullptr);
+    ASSERT_NE(Hero(r2), nullptr);
+    EXPECT_EQ(board->GetGrid("red", 2)->pHero.Get(), Hero(r2));
+    EXPECT_TRUE(Hero(r2)->bLikeACard);
+    root->PushCommand("OnCardSpawnHero", std::any());
+    ASSERT_TRUE(h.RunUntil([&] { return !Hero(r2)->bLikeACard; }, 200));
+    EXPECT_NE(Hero(r2)->skeleton.Get(), nullptr);
+}
+
 TEST_F(BoardRegistryTest, OnEvolutionStagesOnlyTheEnemyIsLarger) {
     for (int system : {3, 2}) {
         SCOPED_TRACE(system);
