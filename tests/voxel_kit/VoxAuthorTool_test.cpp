@@ -214,19 +214,15 @@ TEST_F(VoxAuthorToolTest, AClickOnNoButtonOrABadKeyFails) {
     EXPECT_NE(Run("no_such_character --headless --frames 2"), 0);
 }
 
-// xvfb-run's free-display search races other runs that start it at once (the game's
-// own window test starts at :99): this one starts its search elsewhere.
-std::string XvfbRun() {
-    return "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 500) + " -s '-screen 0 1280x1024x24' ";
-}
-
 // A real window on a virtual display: the GUI hears the SDL events and draws over the scene.
 TEST_F(VoxAuthorToolTest, RunsInAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const fs::path shot = dir_ / "window.png";
     ASSERT_EQ(Run(std::string(kMelee) + " --frames 20" + Click(8, std::string(kMelee) + "/转角度") + " --screenshot \"" +
                       shot.string() + "\"",
-                  XvfbRun()),
+                  // Its own server number range keeps it off displays other tests start.
+                  "xvfb-run -a -n " + std::to_string(1600 + ::getpid() % 500) +
+                      " -s '-screen 0 1280x1024x24' "),
               0);
     EXPECT_TRUE(PressedOk(std::string(kMelee) + "/转角度"));
     EXPECT_NEAR(std::fmod(Character(kMelee)["eulerY"].get<float>() + 720.0f, 360.0f), 90.0f, 1e-3f);
