@@ -31,7 +31,16 @@ protected:
                                 std::to_string(frames) + " --data \"" + CARDGAME_TEST_DATA +
                                 "\" --user-dir \"" + dir.string() + "\" " + extra + " > \"" +
                                 (dir / "out.log").string() + "\" 2>&1";
-        return std::system(cmd.c_str());
+        const int rc = std::system(cmd.c_str());
+        // A failed run shows what the game printed, so a failure elsewhere can be read.
+        if (rc != 0) ADD_FAILURE() << "the game ended with " << rc << ":\n" << ReadLog();
+        return rc;
+    }
+    std::string ReadLog() const {
+        std::ifstream in(dir / "out.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
     }
     std::string Prefs() const {
         std::ifstream in(dir / "prefs.json");
