@@ -157,12 +157,12 @@ public:
         if (!png.empty()) platform::WritePng(png, *frame);
         return frame;
     }
-    // The pixel at a canvas point (design pixels from the top left; the headless screen
-    // is the design size); (-1, -1, -1, -1) outside the frame.
+    // The pixel at a canvas point (design pixels from the top left, as in the PNG; the
+    // headless screen is the design size); (-1, -1, -1, -1) outside the frame.
     static glm::ivec4 PixelAt(const platform::Texture& frame, glm::vec2 point) {
         const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
         if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return glm::ivec4(-1);
-        const int row = frame.height - 1 - y;
+        const int row = y;
         const uint8_t* p = &frame.pixels[(static_cast<std::size_t>(row) * frame.width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
