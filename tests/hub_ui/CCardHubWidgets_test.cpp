@@ -13,6 +13,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CPlayerData.h"
 #include "tests/support/ScreenDriver.h"
 #include "ui/CPopupTips.h"
@@ -205,6 +207,33 @@ TEST_F(HubWidgetsTest, TheTwoPanelsDriftUpAndLapFollowingEachOther) {
     ScreenDriver::Frames(256 * 4, 0.25);  // one whole lap of 256 s later: the same place
     EXPECT_NEAR(p1.localPosition().y, lap.y, 0.5f);
     EXPECT_NEAR(p1.localPosition().x, lap.x, 0.5f);
+}
+
+TEST_F(HubWidgetsTest, TiledScrollMovesATileOnceThenLoopsItBackFromFurtherOut) {
+    CCardGameBackGround* bg = CMain::GetBackGroundInstance();
+    ASSERT_NE(bg, nullptr);
+    ASSERT_EQ(bg->bgImages.size(), 1u);
+    platform::RawImage* tile = bg->bgImages[0].Get();
+    ASSERT_NE(tile, nullptr);
+    tile->object().SetActive(true);
+    platform::RectTransform::Of(tile->object()).SetSizeDelta({100.0f, 50.0f});
+    platform::Transform& t = tile->object().transform();
+    const glm::vec3 p0 = t.localPosition();
+    bg->DoMoveAni2(0, 1, 1);
+    bg->DoMoveAni2(5, 1, 1);  // no such tile: nothing
+    // y: +50 in 2.5 s, then from 200 below back up over 10 s, for ever.
+    ScreenDriver::Frames(9, 0.25);  // 2.25 s
+    EXPECT_NEAR(t.localPosition().y, p0.y + 45.0f, 3.0f);
+    EXPECT_NEAR(t.localPosition().x, p0.x + 22.5f, 3.0f);
+    ScreenDriver::Frames(2, 0.25);  // 2.75 s: jumped 200 down, climbing back
+    EXPECT_NEAR(t.localPosition().y, p0.y + 50.0f - 200.0f + 5.0f, 3.0f);
+    // x: +100 in 10 s, then from 300 to the left back over 30 s, for ever.
+    ScreenDriver::Frames(28, 0.25);  // 9.75 s
+    EXPECT_NEAR(t.localPosition().x, p0.x + 97.5f, 3.0f);
+    ScreenDriver::Frames(61, 0.25);  // 25 s: halfway back
+    EXPECT_NEAR(t.localPosition().x, p0.x + 100.0f - 150.0f, 4.0f);
+    ScreenDriver::Frames(120, 0.25);  // 55 s: the loop restarted 300 to the left
+    EXPECT_NEAR(t.localPosition().x, p0.x + 100.0f - 150.0f, 4.0f);
 }
 
 TEST_F(HubWidgetsTest, TitleBarShowsItsTitleAndTheCountersItsTemplateAsks) {

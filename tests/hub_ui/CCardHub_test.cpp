@@ -5,10 +5,15 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/SerializeHelper.h"
 #include "design_data/CDataTableHelper.h"
+#include "platform/storage/AtomicFile.h"
 #include "design_data/CUtilVocabulary.h"
 #include "hub_ui/CCardHubBars.h"
 #include "hub_ui/CCardMainUI.h"
@@ -395,6 +400,45 @@ TEST_F(HubTest, TopBarCountersFollowTheHooksAndTheAdvertCountsAView) {
     for (const platform::Label* l : tips->object().GetComponentsInChildren<platform::Label>())
         shown = shown || l->text == "弹广告";
     EXPECT_TRUE(shown || (!tips->deque.empty() && tips->deque.front() == "弹广告"));
+}
+
+// The design tables copied to `to` with one sheet's plain text changed by `edit`.
+void CopyTablesWithEdit(const std::filesystem::path& to, const std::string& sheet,
+                        const std::function<void(std::string&)>& edit) {
+    namespace fs = std::filesystem;
+    fs::create_directories(to / "XmlTables");
+    fs::copy(fs::path(CARDGAME_TEST_DATA) / "XmlTables", to / "XmlTables",
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    const fs::path file = to / "XmlTables" / (sheet + ".txt");
+    std::string cipher;
+    ASSERT_TRUE(platform::ReadFile(file, cipher));
+    std::optional<std::string> plain = SerializeHelper::DecryptString(cipher);
+    ASSERT_TRUE(plain);
+    edit(*plain);
+    ASSERT_TRUE(platform::WriteFileAtomic(file, SerializeHelper::EncryptString(*plain)));
+}
+
+TEST(HubBadInputTest, AMissingGuideRowIsLoggedAndTheHubStillWorks) {
+    ScreenDriver driver("hub_bad_row");
+    const std::filesystem::path tables = driver.folder() / "tables";
+    CopyTablesWithEdit(tables, "new_commer_guide", [](std::string& text) {
+        const std::string row = ">首次强化开启<";
+        const auto at = text.find(row);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, row.size(), ">首次强化开启（旧）<");
+    });
+    ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
+    EXPECT_NE(driver.Log().find("new_commer_guide:首次强化开启 config not exist"), std::string::npos);
+    EXPECT_TRUE(MainItem(1)->goLockPanel->activeSelf());
+    EXPECT_EQ(TipOf(1), "通关「秘境探险」 后开启");
+    EXPECT_EQ(TipOf(2), fmt::format("通关「秘境探险」{0} 后开启",
+                                    CDataTableHelper::GetGkaIndexString(1, UnlockStage(2))));
+    ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/Help2"));
+    EXPECT_EQ(LayerChildren(CUI::LAYER_UI_LAYER2), 1u);
+    ScreenDriver::TapAt({360.0f, 30.0f});  // closes the help
+    ScreenDriver::Frames(1);
+    ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/Bag"));
+    EXPECT_EQ(Occurrences(driver.Log(), "CCardBagUI can not be created"), 1u) << driver.Log();
 }
 
 }  // namespace

@@ -56,9 +56,10 @@ public:
     // Boots the game on the folder and runs to the main screen, its panels started; false
     // when it never came.
     // A second call is the next run of the game on the same folder.
-    bool Boot(int maxFrames = 600) {
+    // designRoot is where the design tables are read from (a test's damaged copy, say).
+    bool Boot(int maxFrames = 600, const std::string& designRoot = CARDGAME_TEST_DATA) {
         boot_.reset();
-        boot_ = std::make_unique<HeadlessBoot>(dir_);
+        boot_ = std::make_unique<HeadlessBoot>(dir_, designRoot);
         CMain::logLevel = 3;
         if (!boot_->loaded()) return false;
         if (!HeadlessBoot::RunToMainScreen(maxFrames)) return false;
