@@ -1,6 +1,8 @@
 #include "hub_ui/CCardGameBackGround.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/CMain.h"
 #include "core/CSequenceMgrEx.h"
@@ -15,8 +17,8 @@ int CCardGameBackGround::colorIndex = 0;
 namespace {
 
 constexpr glm::u8vec4 kTestPalette[] = {
-    {229, 77, 66, 255},  {243, 123, 29, 255}, {251, 189, 8, 255},  {141, 198, 63, 255},
-    {57, 181, 74, 255},  {28, 187, 180, 255}, {0, 129, 255, 255},  {103, 57, 182, 255},
+    {229, 77, 66, 255},  {243, 123, 29, 255}, {251, 189, 8, 255}, {141, 198, 63, 255},
+    {57, 181, 74, 255},  {28, 187, 180, 255}, {0, 129, 255, 255}, {103, 57, 182, 255},
     {156, 38, 176, 255}, {224, 57, 151, 255}};
 
 uint8_t Channel(float v) {

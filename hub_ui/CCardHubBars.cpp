@@ -1,5 +1,6 @@
 #include "hub_ui/CCardHubBars.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/CDebug.h"

@@ -1,7 +1,8 @@
 #include "hub_ui/CCardMainUI.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "core/CDebug.h"
 #include "core/CMain.h"
@@ -72,7 +73,8 @@ void CCardMainUIItem::OnAwake() {
 }
 
 void CCardMainUIItem::OnStart() {
-    if (DefaultShadowText* t = textTitle.Get()) t->SetText(CUtil::GetSystemNameByIndex(systemIndex));
+    if (DefaultShadowText* t = textTitle.Get())
+        t->SetText(CUtil::GetSystemNameByIndex(systemIndex));
     InitLock();
 }
 
@@ -137,15 +139,35 @@ void CCardMainUIItem::RebuildTipLayout() {
 const char* CCardMainUI::SystemQuestionText(int systemIndex) {
     switch (systemIndex) {
         case 1:
-            return "1. 秘境中存在各种各样的敌人，使用卡册中已出战的卡片与敌人进行战斗。\n\n2. 关卡只能通关一次，通关后可获得丰厚的奖励，战斗失败可以继续挑战。\n\n3. 无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
+            return "1. 秘境中存在各种各样的敌人，使用卡册中已出战的卡片与敌人进行战斗。\n\n2. "
+                   "关卡只能通关一次，通关后可获得丰厚的奖励，战斗失败可以继续挑战。\n\n3. "
+                   "无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
         case 2:
-            return "1. 异界中都是经过强化，异常强大的敌人，使用卡册中已出战的卡片与敌人进行战斗。\n\n2. 关卡可重复通关，首次通关后再次通关可获得额外的奖励。\n\n3. 无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
+            return "1. "
+                   "异界中都是经过强化，异常强大的敌人，使用卡册中已出战的卡片与敌人进行战斗。\n\n2"
+                   ". 关卡可重复通关，首次通关后再次通关可获得额外的奖励。\n\n3. "
+                   "无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
         case 3:
-            return "1. 法力裂隙中充斥着狂暴的法术能量，里面的敌人都是精通魔法的大法师，使用卡册中已出战的卡片与敌人进行战斗。\n\n2. 关卡可重复通关，首次通关后再次通关可获得额外的奖励。\n\n3. 无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
+            return "1. "
+                   "法力裂隙中充斥着狂暴的法术能量，里面的敌人都是精通魔法的大法师，使用卡册中已出"
+                   "战的卡片与敌人进行战斗。\n\n2. "
+                   "关卡可重复通关，首次通关后再次通关可获得额外的奖励。\n\n3. "
+                   "无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
         case 4:
-            return "1. 使用已拥有的卡片与敌人在星空中进行大规模的战斗。\n\n2. 所有<color=#92CB76>B</color>级及以上卡片都能参与战斗， 每种卡片最多只能有<color=#92CB76>5</color>张出战。\n\n3. 双方战斗力跟英雄卡的攻击力和魔法卡的品质相关。\n\n4. 关卡可重复通关，首次通关后再次通关可获得额外的奖励。\n\n5. 无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
+            return "1. 使用已拥有的卡片与敌人在星空中进行大规模的战斗。\n\n2. "
+                   "所有<color=#92CB76>B</color>级及以上卡片都能参与战斗， "
+                   "每种卡片最多只能有<color=#92CB76>5</color>张出战。\n\n3. "
+                   "双方战斗力跟英雄卡的攻击力和魔法卡的品质相关。\n\n4. "
+                   "关卡可重复通关，首次通关后再次通关可获得额外的奖励。\n\n5. "
+                   "无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒来提升战斗力。\n\n";
         case 6:
-            return "1. 大秘境中将面对更多的敌人，战斗将更复杂更激烈，使用卡册中已出战的卡片与敌人进行战斗。\n\n2. 关卡中，召唤师将和英雄们一起战斗，召唤师可以攻击，生命值为0时战斗将失败。\n\n3. 关卡只能通关一次，通关后可获得丰厚的奖励，战斗失败可以继续挑战。\n\n4. 无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒、升级召唤师属性来提升战斗力。\n\n";
+            return "1. "
+                   "大秘境中将面对更多的敌人，战斗将更复杂更激烈，使用卡册中已出战的卡片与敌人进行"
+                   "战斗。\n\n2. "
+                   "关卡中，召唤师将和英雄们一起战斗，召唤师可以攻击，生命值为0时战斗将失败。\n\n3."
+                   " 关卡只能通关一次，通关后可获得丰厚的奖励，战斗失败可以继续挑战。\n\n4. "
+                   "无法通关时，可以尝试调整阵容、强化或进化卡片、镶嵌星芒、升级召唤师属性来提升战"
+                   "斗力。\n\n";
         default:
             return "";
     }
@@ -225,7 +247,8 @@ void CCardMainUI::OnClickButton(int index) {
 }
 
 void CCardMainUI::ShowSystemQuestion(int systemIndex) {
-    CCardSystemIntroUI* ui = CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
+    CCardSystemIntroUI* ui =
+        CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
     if (!ui) {
         CDebug::LogError("CCardSystemIntroUI can not be created");
         return;

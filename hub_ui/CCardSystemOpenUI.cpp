@@ -127,7 +127,8 @@ void CCardSystemOpenUI::DoAni(platform::Object* goObject, const std::string& str
     platform::CanvasGroup* buttonGroup = GroupOf(*goObject);
     buttonGroup->SetAlpha(0.0f);
     goObject->SetActive(true);
-    platform::Object* cover = CUI::canvas.Get() ? CUI::canvas->GetLayer(CUI::LAYER_UI_COVER) : nullptr;
+    platform::Object* cover =
+        CUI::canvas.Get() ? CUI::canvas->GetLayer(CUI::LAYER_UI_COVER) : nullptr;
     platform::Object* copy = cover ? platform::InstantiateCopy(*goObject, cover) : nullptr;
     platform::CanvasGroup* copyGroup = nullptr;
     if (copy) {
@@ -165,7 +166,8 @@ void CCardSystemOpenUI::DoAni(platform::Object* goObject, const std::string& str
     // 4.2
     seq->Append(copyGroup ? CTweenSafe::SafeDOFade(copyGroup, 1.0f, 0.3f)
                           : CTweenSafe::SafeDOFade(buttonGroup, 0.0f, 0.3f));
-    if (burst) seq->Join(CTweenSafe::SafeDOFade(burst, 1.0f, 0.1f)->SetEase(CTweenSafe::EASE_OUTEXPO));
+    if (burst)
+        seq->Join(CTweenSafe::SafeDOFade(burst, 1.0f, 0.1f)->SetEase(CTweenSafe::EASE_OUTEXPO));
     if (effect)
         seq->Join(CTweenSafe::SafeDOScale(*effect, 2.0f, 0.1f)->SetEase(CTweenSafe::EASE_OUTEXPO));
     // 4.3

@@ -1,9 +1,8 @@
 // The hub played headless through its real templates: the main screen with its locks
 // and tips, the four bars and their buttons, the help pop-up, systems opening on a
 // progressed save with their celebrations, the dots' rules and the covering hooks.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,12 +12,12 @@
 
 #include "core/SerializeHelper.h"
 #include "design_data/CDataTableHelper.h"
-#include "platform/storage/AtomicFile.h"
 #include "design_data/CUtilVocabulary.h"
 #include "hub_ui/CCardHubBars.h"
 #include "hub_ui/CCardMainUI.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "platform/scene/Messages.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "player/CRewardManager.h"
@@ -63,7 +62,8 @@ std::size_t LayerChildren(int layer) {
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
     std::size_t n = 0;
-    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++n;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size())
+        ++n;
     return n;
 }
 
@@ -103,8 +103,9 @@ TEST_F(HubTest, NewGameShowsLockedSystemsTheirTipsAndTheBars) {
         EXPECT_EQ(item->goLockPanel->activeSelf(), locked) << i;
         EXPECT_EQ(item->object().GetComponent<CImageClicker>()->IsEnabled(), !locked) << i;
         if (locked) {
-            EXPECT_EQ(TipOf(i), fmt::format("通关「秘境探险」{0} 后开启",
-                                            CDataTableHelper::GetGkaIndexString(1, UnlockStage(i))));
+            EXPECT_EQ(TipOf(i),
+                      fmt::format("通关「秘境探险」{0} 后开启",
+                                  CDataTableHelper::GetGkaIndexString(1, UnlockStage(i))));
             EXPECT_FALSE(item->imageTips->object().activeSelf()) << i;
         }
     }
@@ -124,7 +125,8 @@ TEST_F(HubTest, NewGameShowsLockedSystemsTheirTipsAndTheBars) {
 
 TEST_F(HubTest, LockedButtonsIgnoreTapsAndTheOpenOneReachesTheStageList) {
     const std::size_t before = Occurrences(driver.Log(), "CGkaChooseUI can not be created");
-    for (int i = 1; i < 5; ++i) ASSERT_TRUE(ScreenDriver::Tap(std::string("CCardMainUI/") + kMainButtons[i]));
+    for (int i = 1; i < 5; ++i)
+        ASSERT_TRUE(ScreenDriver::Tap(std::string("CCardMainUI/") + kMainButtons[i]));
     EXPECT_EQ(Occurrences(driver.Log(), "CGkaChooseUI can not be created"), before);
     StandInScreen("CGkaChooseUI");
     ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
@@ -160,8 +162,11 @@ TEST_F(HubTest, HelpOpensWithItsTextAndClosesByBackgroundOrButtonButNotUnderAGui
         const char* help;
         int system;
         bool byBackground;
-    } cases[] = {{"Help1", 1, true}, {"Help2", 2, false}, {"Help3", 3, true},
-                 {"Help4", 4, false}, {"Help6", 6, true}};
+    } cases[] = {{"Help1", 1, true},
+                 {"Help2", 2, false},
+                 {"Help3", 3, true},
+                 {"Help4", 4, false},
+                 {"Help6", 6, true}};
     for (const Case& c : cases) {
         ASSERT_TRUE(ScreenDriver::Tap(std::string("CCardMainUI/") + c.help)) << c.help;
         auto* intro = CUI::GetUI<CCardSystemIntroUI>(CUI::LAYER_UI_LAYER2);
@@ -169,12 +174,14 @@ TEST_F(HubTest, HelpOpensWithItsTextAndClosesByBackgroundOrButtonButNotUnderAGui
         EXPECT_EQ(intro->textTitle->text, CUtil::GetSystemNameByIndex(c.system) + "说明");
         EXPECT_EQ(intro->textMsg->text, CCardMainUI::SystemQuestionText(c.system));
         // A tap on the box itself keeps it open.
-        ScreenDriver::Tap(*ScreenDriver::InLayer(CUI::LAYER_UI_LAYER2, "CCardSystemIntroUI/Box/textMsg"));
+        ScreenDriver::Tap(
+            *ScreenDriver::InLayer(CUI::LAYER_UI_LAYER2, "CCardSystemIntroUI/Box/textMsg"));
         ASSERT_EQ(LayerChildren(CUI::LAYER_UI_LAYER2), 1u) << c.help;
         if (c.byBackground) {
             ScreenDriver::TapAt({360.0f, 30.0f});
         } else {
-            ScreenDriver::Tap(*ScreenDriver::InLayer(CUI::LAYER_UI_LAYER2, "CCardSystemIntroUI/Box/Close"));
+            ScreenDriver::Tap(
+                *ScreenDriver::InLayer(CUI::LAYER_UI_LAYER2, "CCardSystemIntroUI/Box/Close"));
         }
         ScreenDriver::Frames(1);
         EXPECT_EQ(LayerChildren(CUI::LAYER_UI_LAYER2), 0u) << c.help;
@@ -215,7 +222,8 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
         std::vector<std::string> messages;
     } steps[] = {
         {2, {"CCardRightBarUI/Evo"}, {"「进阶」系统开放！"}},
-        {3, {"CCardRightBarUI/Star", "CCardRightBarUI/StarExchange"},
+        {3,
+         {"CCardRightBarUI/Star", "CCardRightBarUI/StarExchange"},
          {"「星芒」系统开放！", "「星芒兑换」系统开放！"}},
         {4, {"CCardLeftBarUI/Trial"}, {"「试炼」系统开放！"}},
     };
@@ -245,7 +253,9 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
         ScreenDriver::Run(1.5 * s.messages.size() + 0.4 - (s.revealed.size() > 1 ? 1.6 : 0.0));
         EXPECT_EQ(CUI::GetUI<CCardSystemOpenUI>(CUI::LAYER_ENTRY_LAYER), nullptr);
         for (const auto& b : s.revealed)
-            EXPECT_FLOAT_EQ(ScreenDriver::Find(b)->GetComponent<platform::CanvasGroup>()->alpha, 1.0f) << b;
+            EXPECT_FLOAT_EQ(ScreenDriver::Find(b)->GetComponent<platform::CanvasGroup>()->alpha,
+                            1.0f)
+                << b;
         EXPECT_EQ(LayerChildren(CUI::LAYER_UI_COVER), 0u);  // the copies are gone
     }
     // Nothing is left to open.
@@ -282,8 +292,10 @@ TEST_F(HubTest, DotsFollowBalancesAroundTheirThresholdsAndTheVisitedFlags) {
     struct Case {
         int diamond, starStone;
         bool shopDot, starShopDot;
-    } cases[] = {{ten - 1, 2999, false, false}, {ten, 2999, true, false},
-                 {ten + 1, 3000, true, true},  {0, 3001, false, true}};
+    } cases[] = {{ten - 1, 2999, false, false},
+                 {ten, 2999, true, false},
+                 {ten + 1, 3000, true, true},
+                 {0, 3001, false, true}};
     for (const Case& c : cases) {
         p->SetDiamond(c.diamond);
         p->SetStarStone(c.starStone);
@@ -307,7 +319,9 @@ TEST_F(HubTest, DotsFollowBalancesAroundTheirThresholdsAndTheVisitedFlags) {
     // The right bar's dots sit on hidden buttons until systems open; read the dot objects.
     auto* right = CUI::GetUI<CCardRightBarUI>(CUI::LAYER_ENTRY_LAYER);
     ASSERT_NE(right, nullptr);
-    auto dot = [&](int button) { return right->buttons[button]->FindChild("RedPoint")->activeSelf(); };
+    auto dot = [&](int button) {
+        return right->buttons[button]->FindChild("RedPoint")->activeSelf();
+    };
     p->SetGold(0);
     p->SetVitStone(0);
     p->SetSoulStone(0);
@@ -428,7 +442,8 @@ TEST(HubBadInputTest, AMissingGuideRowIsLoggedAndTheHubStillWorks) {
         text.replace(at, row.size(), ">首次强化开启（旧）<");
     });
     ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
-    EXPECT_NE(driver.Log().find("new_commer_guide:首次强化开启 config not exist"), std::string::npos);
+    EXPECT_NE(driver.Log().find("new_commer_guide:首次强化开启 config not exist"),
+              std::string::npos);
     EXPECT_TRUE(MainItem(1)->goLockPanel->activeSelf());
     EXPECT_EQ(TipOf(1), "通关「秘境探险」 后开启");
     EXPECT_EQ(TipOf(2), fmt::format("通关「秘境探险」{0} 后开启",

@@ -33,9 +33,9 @@ public:
     // A fresh user folder named after tag and this process.
     explicit ScreenDriver(const std::string& tag) {
         static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("screen_" + tag + "_" + std::to_string(::getpid()) + "_" +
-                std::to_string(serial++));
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("screen_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
