@@ -216,7 +216,10 @@ TEST_F(CardgameRun, WindowTitleAndSizeOnAScreen) {
         game + " >/dev/null 2>&1 & pid=$!; for i in $(seq 150); do xwininfo -root -tree > \"" +
         tree.string() + "\"; grep -q 549x976 \"" + tree.string() +
         "\" && break; sleep 0.2; done; kill $pid; wait $pid";
-    std::system(("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + script + "'").c_str());
+    // Its own server number range keeps it off displays other runs start at the same time.
+    std::system(("xvfb-run -a -n " + std::to_string(1000 + ::getpid() % 500) +
+                 " -s '-screen 0 1280x1024x24' sh -c '" + script + "'")
+                    .c_str());
     const std::string text = ReadText(tree);
     EXPECT_NE(text.find("\"卡牌召唤师\""), std::string::npos) << text;
     EXPECT_NE(text.find("549x976"), std::string::npos) << text;
