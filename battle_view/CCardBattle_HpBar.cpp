@@ -5,6 +5,7 @@
 
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/FakeActionData.h"
+#include "battle_view/CCardBattle_Hero.h"
 #include "core/CSequenceMgrEx.h"
 #include "core/CTweenSafe.h"
 #include "core/CUtil.h"
@@ -227,8 +228,18 @@ void CCardBattle_HeroHpBar2D::OnAwake() {
     bg = object().GetComponent<Image>();
 }
 
+namespace {
+
+CCardBattleHeroData* LogicOf(const platform::Handle<CCardBattle_Hero>& hero) {
+    const CCardBattle_Hero* h = hero.Get();
+    return h && h->pHeroData ? h->pHeroData->pLogicHeroData.get() : nullptr;
+}
+
+}  // namespace
+
 std::string CCardBattle_HeroHpBar2D::HeroSide() const {
-    return pHero && pHero->pLogicHeroData ? pHero->pLogicHeroData->side : std::string();
+    const CCardBattleHeroData* logic = LogicOf(pHero);
+    return logic ? logic->side : std::string();
 }
 
 void CCardBattle_HeroHpBar2D::OnStart() {
@@ -270,7 +281,8 @@ void CCardBattle_HeroHpBar2D::SetValue(int n) {
 }
 
 void CCardBattle_HeroHpBar2D::Refresh() {
-    const int hp = pHero && pHero->pLogicHeroData ? pHero->pLogicHeroData->hp : 0;
+    const CCardBattleHeroData* logic = LogicOf(pHero);
+    const int hp = logic ? logic->hp : 0;
     SetValue(std::max(5, hp));
 }
 

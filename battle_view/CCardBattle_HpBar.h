@@ -19,8 +19,8 @@ class Image;
 class RectTransform;
 class RichText;
 }  // namespace platform
+class CCardBattle_Hero;
 class CSequenceMgrEx;
-struct FakeHeroData;
 
 class CCardBattle_HpBar : public platform::Component {
 public:
@@ -102,8 +102,8 @@ public:
     static constexpr float kHpGridHeight = 16.0f;
 
     platform::Handle<platform::Image> bg;
-    // The hero shown, by its view record (side and HP); nothing sets it in the game.
-    std::shared_ptr<FakeHeroData> pHero;
+    // The hero shown; nothing sets it in the game.
+    platform::Handle<CCardBattle_Hero> pHero;
     platform::Handle<platform::Image> blue;
     platform::Handle<platform::Image> red;
     platform::Handle<platform::Image> gray;

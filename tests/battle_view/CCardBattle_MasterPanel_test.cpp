@@ -13,6 +13,7 @@
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/FakeActionData.h"
+#include "battle_view/CCardBattle_Hero.h"
 #include "battle_view/CCardBattle_HpBar.h"
 #include "core/CSequenceMgrEx.h"
 #include "design_data/CDesignData.h"
@@ -254,7 +255,10 @@ TEST_F(BarsTest, HeroCellsClampTheBarAndColourBySide) {
         auto hero = std::make_shared<FakeHeroData>();
         hero->pLogicHeroData = std::make_shared<CCardBattleHeroData>();
         hero->pLogicHeroData->side = c.side;
-        bar->pHero = hero;
+        auto* shown =
+            platform::Scene::Current().CreateObject("Hero")->AddComponent<CCardBattle_Hero>();
+        shown->pHeroData = hero;
+        bar->pHero = shown;
         Frames(1);
         for (Image* t : templ) EXPECT_FALSE(t->object().activeSelf());
         EXPECT_EQ(bar->bg->color, c.bg);
