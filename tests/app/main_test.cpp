@@ -31,7 +31,16 @@ protected:
                                 std::to_string(frames) + " --data \"" + CARDGAME_TEST_DATA +
                                 "\" --user-dir \"" + dir.string() + "\" " + extra + " > \"" +
                                 (dir / "out.log").string() + "\" 2>&1";
-        return std::system(cmd.c_str());
+        const int rc = std::system(cmd.c_str());
+        // A failed run shows what the game printed, so a failure elsewhere can be read.
+        if (rc != 0) ADD_FAILURE() << "the game ended with " << rc << ":\n" << ReadLog();
+        return rc;
+    }
+    std::string ReadLog() const {
+        std::ifstream in(dir / "out.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
     }
     std::string Prefs() const {
         std::ifstream in(dir / "prefs.json");
@@ -206,7 +215,10 @@ TEST_F(CardgameRun, WindowTitleAndSizeOnAScreen) {
         game + " >/dev/null 2>&1 & pid=$!; for i in $(seq 150); do xwininfo -root -tree > \"" +
         tree.string() + "\"; grep -q 549x976 \"" + tree.string() +
         "\" && break; sleep 0.2; done; kill $pid; wait $pid";
-    std::system(("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + script + "'").c_str());
+    // Its own server number range keeps it off displays other runs start at the same time.
+    std::system(("xvfb-run -a -n " + std::to_string(1000 + ::getpid() % 500) +
+                 " -s '-screen 0 1280x1024x24' sh -c '" + script + "'")
+                    .c_str());
     const std::string text = ReadText(tree);
     EXPECT_NE(text.find("\"卡牌召唤师\""), std::string::npos) << text;
     EXPECT_NE(text.find("549x976"), std::string::npos) << text;
