@@ -285,11 +285,7 @@ public:
             Json c = {{"key", sk->object().name()},
                       {"eulerY", sk->transform().localEulerAngles().y},
                       {"recorders", sk->object().GetComponentsInChildren<CMeshTrailRecorder>().size()}};
-            if (fp) {
-                c["curFrameIndex"] = fp->curFrameIndex;
-                c["maxFrameCount"] = fp->maxFrameCount;
-                c["frameTimes"] = fp->frameTimes.size();
-            }
+            if (fp) c.update(FramesOf(*sk, *fp));
             chars.push_back(c);
         }
         report["characters"] = chars;
@@ -299,6 +295,13 @@ public:
     }
 
 private:
+    static Json FramesOf(const CEasySkeleton& sk, const CEasySkeletonFramePlayer& fp) {
+        return {{"key", sk.object().name()},
+                {"curFrameIndex", fp.curFrameIndex},
+                {"maxFrameCount", fp.maxFrameCount},
+                {"frameTimes", fp.frameTimes.size()}};
+    }
+
     bool Button(const std::string& window, const std::string& label, ImVec2 size = {kButtonW, kButtonH}) {
         const bool hit = ImGui::Button(label.c_str(), size);
         const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
@@ -307,8 +310,12 @@ private:
         return hit;
     }
 
-    void Pressed(const std::string& target, bool result) {
-        report["presses"].push_back({{"frame", frame_}, {"target", target}, {"result", result}});
+    // A press and its result; with a character, that character's frames after it.
+    void Pressed(const std::string& target, bool result, CEasySkeleton* sk = nullptr) {
+        Json press = {{"frame", frame_}, {"target", target}, {"result", result}};
+        if (auto* fp = sk ? sk->object().GetComponent<CEasySkeletonFramePlayer>() : nullptr)
+            press["after"] = FramesOf(*sk, *fp);
+        report["presses"].push_back(press);
     }
 
     void EditWindow() {
@@ -326,7 +333,7 @@ private:
             rects_["Edit/" + name] = {(a.x + b.x) / 2, (a.y + b.y) / 2};
             if (hit) {
                 picked = static_cast<int>(i);
-                Pressed("Edit/" + name, true);
+                Pressed("Edit/" + name, true, characters[i]);
             }
         }
         CEasySkeleton* sk = characters.empty() ? nullptr : characters[picked];
@@ -342,7 +349,7 @@ private:
             if (Button("Edit", op.label, {0, 0}) && sk && fp) {
                 const bool draws = std::string_view(op.label) == "CutScreen";
                 if (!draws || gl) op.run(*sk, *fp);
-                Pressed(std::string("Edit/") + op.label, !draws || gl);
+                Pressed(std::string("Edit/") + op.label, !draws || gl, sk);
             }
         }
         ImGui::End();

@@ -103,8 +103,9 @@ TEST_F(CardgameRun, ScreenshotsShowTheLoadingBarThenTheMainScreen) {
                          {"bar begun", 64, 1080, 0xF0, 0xC0, 0x40},
                          {"bar still empty", 600, 1080, 0x30, 0x30, 0x40}});
     ASSERT_EQ(Run(120, "--screenshot \"" + late.string() + "\""), 0);
-    ExpectPixels(late, {{"main screen", 360, 400, 0x24, 0x36, 0x50},
-                        {"main-line button", 300, 700, 0x7A, 0x64, 0x38},
+    ExpectPixels(late, {{"scene background", 20, 640, 0x2A, 0x3C, 0x5A},
+                        {"main-line banner", 250, 280, 0x3C, 0x6E, 0xA8},
+                        {"locked upgrade banner", 170, 500, 0x14, 0x30, 0x1F},
                         {"bottom bar entry", 360, 1230, 0x7A, 0x64, 0x38},
                         {"top bar counter", 150, 55, 0x2A, 0x2A, 0x2A}});
 }
