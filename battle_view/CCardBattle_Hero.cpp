@@ -329,8 +329,11 @@ void CCardBattle_Hero::CreateCubeman() {
     Object* o = CUtil::SafeInstantiateResource(key, &transform());
     CEasySkeleton* body = o ? o->GetComponent<CEasySkeleton>() : nullptr;
     if (!body) {
-        CDebug::LogErrorFormat("CCardBattle_Hero: character missing: {0}", key);
-        if (o) platform::Destroy(o);
+        // A missing template is already logged by the resource lookup.
+        if (o) {
+            CDebug::LogErrorFormat("CCardBattle_Hero: character missing: {0}", key);
+            platform::Destroy(o);
+        }
         return;
     }
     skeleton = body;

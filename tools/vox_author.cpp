@@ -3,6 +3,7 @@
 // the key-frame operations on the character picked in it.
 //   vox_author [KEY...] [--data DIR] [--out DIR] [--frames N] [--screenshot FILE]
 //              [--headless] [--click FRAME:WINDOW/LABEL ...] [--report FILE]
+//   vox_author --scene cubeman ...   opens the cubeman rig's design scene instead
 // --click presses a button with the pointer at that frame (down, and up on the
 // next), so a run can be scripted without a display; --report writes what the
 // run did as JSON (presses, characters, projectiles in flight, saved files).
@@ -38,6 +39,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
+#include "voxel_kit/CAnimation.h"
 #include "voxel_kit/CEasySkeleton.h"
 #include "voxel_kit/CEasySkeletonBone3.h"
 #include "voxel_kit/CEasySkeletonFramePlayer.h"
@@ -197,6 +199,15 @@ public:
         return true;
     }
 
+    // The cubeman rig's design scene from its scene file: its camera, sun, floor and archer.
+    bool BuildCubemanScene() {
+        platform::Scene::Current().CreateObject("CTweenSafer")->AddComponent<CTweenSafer>();
+        platform::Light::SetAmbientColor(platform::Light::kDefaultAmbient);
+        cubemanScene = !AnimationDesignScene::Open().empty();
+        return cubemanScene;
+    }
+    bool cubemanScene = false;
+
     // Pointer from the script: down on the click's frame, up on the next, at the
     // centre of the button as it was laid out last frame. One pointer: clicks need
     // frames of their own.
@@ -257,6 +268,17 @@ public:
     }
 
     void Finish() {
+        if (cubemanScene) {
+            platform::Scene& s = platform::Scene::Current();
+            Object* man = s.Find("cubeman");
+            Object* planes = s.Find("Planes");
+            const CAnimation* a = man ? man->GetComponent<CAnimation>() : nullptr;
+            report["cubeman"] = {{"found", a != nullptr},
+                                 {"job", a ? a->job : ""},
+                                 {"weapon2", a ? a->weapon2 : ""},
+                                 {"state", a && a->anitor ? a->anitor->CurrentState() : ""},
+                                 {"tiles", planes ? planes->childCount() : 0}};
+        }
         Json chars = Json::array();
         for (CEasySkeleton* sk : characters) {
             auto* fp = sk->object().GetComponent<CEasySkeletonFramePlayer>();
@@ -368,7 +390,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"vox_author: the voxel characters' authoring scene"};
     std::vector<std::string> keys = {"character_1001"};
     std::vector<std::string> clickTexts;
-    std::string dataDir, outDir = ".", screenshot, reportFile;
+    std::string dataDir, outDir = ".", screenshot, reportFile, sceneName;
     bool headless = false;
     int frames = 0;
     cli.add_option("keys", keys, "character templates to stand in the scene (default character_1001)");
@@ -381,6 +403,8 @@ int main(int argc, char** argv) {
     cli.add_option("--click", clickTexts,
                    "FRAME:WINDOW/LABEL, e.g. 30:character_1001/攻击 (one click per frame)");
     cli.add_option("--report", reportFile, "write what the run did to this JSON file");
+    cli.add_option("--scene", sceneName, "open a design scene instead of characters (cubeman)")
+        ->check(CLI::IsMember({"cubeman"}));
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<Click> clicks;
@@ -448,7 +472,7 @@ int main(int argc, char** argv) {
     Author author;
     author.clicks = clicks;
     author.gl = renderer != nullptr;
-    if (!author.Build(keys)) return 1;
+    if (sceneName == "cubeman" ? !author.BuildCubemanScene() : !author.Build(keys)) return 1;
 
     if (headless && frames <= 0) frames = 1;
     platform::FramePacer pacer;

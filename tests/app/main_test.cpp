@@ -236,7 +236,9 @@ TEST_F(CardgameRun, AMachineWithoutSoundGetsOneLine) {
     const fs::path log = dir / "sound.log";
     const std::string game = std::string("\"") + CARDGAME_EXE + "\" --frames 3 --data \"" +
                              CARDGAME_TEST_DATA + "\" --user-dir \"" + (dir / "user").string() + "\"";
-    const std::string command = "env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSOFT_CONF=\"" +
+    // X11 asked for, so a display that goes away fails the run instead of SDL trying others.
+    const std::string command =
+        "env -u ALSOFT_LOGLEVEL SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=alsa ALSOFT_CONF=\"" +
                                 conf.string() + "\" xvfb-run -a -n " +
                                 std::to_string(300 + ::getpid() % 600) + " " + game + " > \"" +
                                 log.string() + "\" 2>&1";

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "battle_rules/CCardBattleAction.h"
+#include "core/CDebug.h"
 #include "battle_view/CCardBattle_SequenceMgr.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/RenderMaterial.h"
@@ -70,6 +71,29 @@ TEST_F(BoardHeroTest, ACardBackStaysUntilItsHeroIsActiveThenBecomesTheCharacter)
     EXPECT_EQ(hero->skeleton->object().parent(), &hero->object());
     ASSERT_NE(hero->root2D.Get(), nullptr);
     EXPECT_EQ(hero->root2D->pHero.Get(), hero);
+}
+
+// A card whose picture names no character: one line in the log, and the hero stands
+// on its overlay without a figure while the battle goes on.
+TEST_F(BoardHeroTest, ACardWithoutACharacterIsLoggedOnceAndStandsWithoutAFigure) {
+    auto* r1 = Place("r1", "1002", CCardBattleDefine::Ready);
+    Spawn();
+    CCardBattle_Hero* hero = Hero(r1);
+    ASSERT_NE(hero->pHeroData, nullptr);
+    hero->pHeroData->imageId = "no_such_character";
+    CDebug::Capture log;
+    r1->status = CCardBattleDefine::Idle;
+    hero->RefreshStat();
+    EXPECT_FALSE(hero->bLikeACard);
+    EXPECT_EQ(hero->skeleton.Get(), nullptr);
+    EXPECT_NE(hero->root2D.Get(), nullptr);
+    EXPECT_EQ(log.Count(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("character_no_such_character")) << log.Text();
+    // Later refreshes neither retry nor log again.
+    hero->RefreshStat();
+    hero->RefreshInfo();
+    hero->RefreshHp(3);
+    EXPECT_EQ(log.Count(), 1) << log.Text();
 }
 
 TEST_F(BoardHeroTest, AFinishedHeroIsGrayUntilItMayActAgain) {

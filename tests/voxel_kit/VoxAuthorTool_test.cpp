@@ -232,3 +232,26 @@ TEST_F(VoxAuthorToolTest, RunsInAWindowUnderXvfb) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VoxAuthorToolTest, OpensTheCubemanDesignSceneWithItsFloorAndArcher) {
+    const bool gl = HaveOffscreenGl();
+    const std::string shot = (dir_ / "cubeman.png").string();
+    ASSERT_EQ(Run("--scene cubeman --headless --frames 20" + (gl ? " --screenshot \"" + shot + "\"" : "")), 0);
+    ASSERT_TRUE(report_.is_object());
+    const Json& c = report_["cubeman"];
+    ASSERT_TRUE(c.is_object());
+    EXPECT_EQ(c["found"], true);
+    EXPECT_EQ(c["job"], "archer");
+    EXPECT_EQ(c["weapon2"], "bow_1001");
+    EXPECT_EQ(c["tiles"], 49);
+    EXPECT_TRUE(report_["characters"].empty());
+    if (gl) {
+        EXPECT_TRUE(fs::is_regular_file(shot));
+    }
+    // An unknown scene is refused on the command line.
+    EXPECT_NE(Run("--scene nowhere --headless"), 0);
+}
+
+}  // namespace
