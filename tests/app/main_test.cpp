@@ -74,6 +74,11 @@ TEST_F(CardgameRun, FirstRunLeavesEverySaveFileAndTheSecondRunKeepsThem) {
         EXPECT_EQ(e.path().filename().string().find(".bad-"), std::string::npos) << e.path();
 }
 
+// Frames after which the main screen is surely up. Loading spends a per-frame time
+// budget, so a slow machine (sanitizers, a loaded CI host) needs many more frames
+// than a fast one; past loading the screen is the same at any frame count.
+constexpr int kMainScreenFrames = 900;
+
 // Pixels of a screenshot (rows from the top), one colour per probe.
 struct Probe {
     const char* what;
@@ -102,7 +107,7 @@ TEST_F(CardgameRun, ScreenshotsShowTheLoadingBarThenTheMainScreen) {
     ExpectPixels(early, {{"loading background", 360, 640, 0x10, 0x10, 0x18},
                          {"bar begun", 64, 1080, 0xF0, 0xC0, 0x40},
                          {"bar still empty", 600, 1080, 0x30, 0x30, 0x40}});
-    ASSERT_EQ(Run(120, "--screenshot \"" + late.string() + "\""), 0);
+    ASSERT_EQ(Run(kMainScreenFrames, "--screenshot \"" + late.string() + "\""), 0);
     ExpectPixels(late, {{"scene background", 20, 640, 0x2A, 0x3C, 0x5A},
                         {"main-line banner", 250, 280, 0x3C, 0x6E, 0xA8},
                         {"locked upgrade banner", 170, 500, 0x14, 0x30, 0x1F},
@@ -179,11 +184,11 @@ TEST_F(CardgameRun, FirstRunProblemsEndWithOneShortMessage) {
 // The frame-rate overlay is drawn only in development runs.
 TEST_F(CardgameRun, FrameRateOverlayOnlyWithTheDevelopmentOption) {
     const fs::path plain = dir / "plain.png", dev = dir / "dev.png";
-    ASSERT_EQ(Run(120, "--screenshot \"" + plain.string() + "\""), 0);
+    ASSERT_EQ(Run(kMainScreenFrames, "--screenshot \"" + plain.string() + "\""), 0);
     // The second run starts afresh too, so only the option differs.
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path() != plain) fs::remove_all(e.path());
-    ASSERT_EQ(Run(120, "--dev --screenshot \"" + dev.string() + "\""), 0);
+    ASSERT_EQ(Run(kMainScreenFrames, "--dev --screenshot \"" + dev.string() + "\""), 0);
     auto a = platform::LoadImageFile(plain.string(), "plain");
     auto b = platform::LoadImageFile(dev.string(), "dev");
     ASSERT_TRUE(a && b);
