@@ -3,6 +3,7 @@
 // raises a tip; a refusal is an empty list, false, null or a reason code.
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 
 #include "battle_rules/CBattleDesign.h"
@@ -95,26 +96,6 @@ PosPtr CellRecord(int battleType, const std::string& side, int posId) {
     }
     return std::make_shared<const FakeGridPosition>(side, posId);
 }
-
-// Whether a grid cell on the side a master names is free; the held cells are read once
-// rather than per cell.
-class FreeCells {
-public:
-    FreeCells(CCardBattleField& field, const CCardBattleMaster& master)
-        : field(field), side(master.side) {
-        const CCardBattleMaster* owner = field.GetMasterBySide(side);
-        taken = owner ? owner->GetFieldCardPosBits() : 0;
-    }
-    bool operator()(int posId) const {
-        return posId >= 0 && posId < 32 ? (taken >> posId & 1u) == 0
-                                        : field.FindHero(side, posId) == nullptr;
-    }
-
-private:
-    CCardBattleField& field;
-    const std::string& side;
-    std::uint32_t taken = 0;
-};
 
 // The cells 0 to 31 a grid lists, as bits; the two grids are fixed, so theirs are read once.
 std::uint32_t ListedCellBits(int battleType) {
@@ -268,32 +249,22 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
             side, CCardBattlePosDefine::ProBattleMasterPosId)};
     }
     CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master || master->masterEnergy < 0) return {};
-    const std::vector<int>& ids = CCardBattlePosDefine::GetBattlePosIdListConfig(battleType);
-    const FreeCells isFree(*this, *master);
+    if (!master) return {};
+    const std::uint32_t free = GetFreeCellBits(*master);
     // Mostly every cell is held: the list is allocated only when one is free.
-    const auto count = std::count_if(ids.begin(), ids.end(), isFree);
     CellList list;
-    if (count == 0) return list;
-    list.reserve(count);
-    for (int posId : ids) {
-        if (isFree(posId)) list.push_back(CellRecord(battleType, master->side, posId));
+    if (free == 0) return list;
+    list.reserve(static_cast<std::size_t>(std::popcount(free)));
+    for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
+        if (posId >= 0 && posId < 32 && (free >> posId & 1u))
+            list.push_back(CellRecord(battleType, master->side, posId));
     }
     return list;
 }
 
-std::uint32_t CCardBattleField::GetCanPlaceGridBits(const std::string& side) {
-    CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master || master->masterEnergy < 0) return 0;
-    const std::uint32_t listed = ListedCellBits(battleType);
-    // As in FreeCells: the cells held on the side master->side names.
-    const CCardBattleMaster* owner = GetMasterBySide(master->side);
-    return owner ? listed & ~owner->GetFieldCardPosBits() : listed;
-}
-
-CCardBattlePosDefine::PosPtr CCardBattleField::GetCanPlaceGrid(const std::string& side, int posId) {
-    CCardBattleMaster* master = GetMasterBySide(side);
-    return master ? CellRecord(battleType, master->side, posId) : nullptr;
+std::uint32_t CCardBattleField::GetFreeCellBits(const CCardBattleMaster& master) const {
+    if (master.masterEnergy < 0) return 0;
+    return ListedCellBits(battleType) & ~master.GetFieldCardPosBits();
 }
 
 bool CCardBattleField::IsEnoughEnergyPlaceCard(CCardBattleMaster* cardBattleMaster) {
