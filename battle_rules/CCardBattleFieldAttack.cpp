@@ -12,6 +12,7 @@
 #include "battle_rules/CCardBattleBuff.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleFieldRules.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardErrorCode.h"
@@ -577,8 +578,9 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
         return false;
     }
     const SkillRow* row = &record->row;
-    if (!IsHeroCanAttackGrid(attacker->side, attacker->posId, defender->side, defender->posId,
-                             skillName, skillLevel)) {
+    // The attacker is the living hero on its cell, so the reach is asked of it directly.
+    if (!CardBattleFieldRules::HeroReachesCell(*this, *attacker, *record, defender->side,
+                                               defender->posId)) {
         AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
         CDebug::LogErrorFormat(
             "无法攻击该格目标,skillRange:{0}, [{1}方, heroId:{2}, posId:{3}]->[{4}方, "
@@ -622,7 +624,8 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {
         attacker->SetStatus(CCardBattleDefine::Finish);
     }
-    CheckAfterHeroDoAttack(master, attacker, skillName, skillLevel, oldLevel, totalDamage, false);
+    CardBattleFieldRules::AfterHeroDoAttack(*this, master, attacker, record, skillName, skillLevel,
+                                            oldLevel, totalDamage, false);
     HeroDoBackAttack(defender, attacker);
     return true;
 }

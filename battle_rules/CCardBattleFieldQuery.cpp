@@ -11,6 +11,7 @@
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleFieldRules.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardErrorCode.h"
@@ -63,10 +64,6 @@ bool IsAttackType(const DamageType& type) {
 
 bool IsSupportType(const DamageType& type) {
     return type == CCardBattleSkillDefine::CardBattleDamageType::support;
-}
-
-bool IsRowAttackSkill(const CCardHeroSkillDesignDataDetail& row) {
-    return IsAttackType(CCardBattleSkillDefine::GetDamageType(row));
 }
 
 bool IsPlaceableType(const std::string& type) {
@@ -433,24 +430,26 @@ bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
     return !kept.empty();
 }
 
-namespace {
-
-// Whether the hero standing on its cell reaches the cell with the row's skill; occupied()
-// gives the taken cells, asked only by the ranges that read them.
-template <class Occupied>
-bool ReachesCell(int battleType, const CCardBattleHeroData& attacker,
-                 const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
-                 int defendPos, Occupied occupied) {
-    if (IsRowAttackSkill(row) && CCardBattleDefine::SameSide(defendSide, attacker.side))
+bool CardBattleFieldRules::HeroReachesCell(CCardBattleField& field,
+                                           const CCardBattleHeroData& attacker,
+                                           const CBattleDesign::SkillRecord& record,
+                                           const std::string& defendSide, int defendPos) {
+    if (record.IsAttackDamage() && CCardBattleDefine::SameSide(defendSide, attacker.side))
         return false;
-    const auto parsed = CCardBattlePosDefine::RangeFromName(attacker.SkillRangeOf(row.SkillRange));
+    // A hero's changed range is read from its text; the skill's own was read with the row.
+    const bool ownRange =
+        attacker.skillRangeModify.empty() && attacker.passiveSkillRangeModify.empty();
+    const auto parsed = ownRange ? record.Range()
+                                 : CCardBattlePosDefine::RangeFromName(
+                                       attacker.SkillRangeOf(record.row.SkillRange));
     if (!parsed) return false;
+    const int battleType = field.battleType;
     const PosPtr* from =
         CCardBattlePosDefine::FindPosParam(battleType, attacker.side, attacker.posId);
     if (!from) return false;
     CellList taken;
     if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
-        taken = occupied();
+        taken = field.GetCardOccupyPosList();
     }
     CellRefs reach;
     if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &taken,
@@ -466,20 +465,18 @@ bool ReachesCell(int battleType, const CCardBattleHeroData& attacker,
     return false;
 }
 
-}  // namespace
-
 bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
                                            const std::string& defendSide, int defendPos,
                                            const std::string& skillName, int skillLevel) {
     CCardBattleHeroData* attacker = FindHero(attackSide, attackPos);
     if (!attacker) return false;
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!record) {
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
     }
-    return ReachesCell(battleType, *attacker, *row, defendSide, defendPos,
-                       [this] { return GetCardOccupyPosList(); });
+    return CardBattleFieldRules::HeroReachesCell(*this, *attacker, *record, defendSide,
+                                                 defendPos);
 }
 
 int CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId,
