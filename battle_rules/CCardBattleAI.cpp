@@ -436,10 +436,7 @@ bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
 
 CCardBattleAI::MagicCardSkill CCardBattleAI::MagicCardSkillOf(CCardHeroData& card) {
     MagicCardSkill skill;
-    const auto& names = card.GetSkillNameList();
-    if (names.empty()) return skill;
-    const CBattleDesign::SkillRecord* record =
-        CBattleDesign::GetSkillRecordAtOrBelow(names.front(), card.level);
+    const CBattleDesign::SkillRecord* record = card.SkillRecordAt(0, card.level);
     if (!record) return skill;
     skill.row = &record->row;
     skill.rangeCard =
@@ -662,7 +659,7 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
         const std::string& name = names[i];
         // A skill the engine would refuse (spent, silenced, barred, short of energy)
         // would waste the whole try, so only usable skills are weighed.
-        const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(name, hero->level);
+        const auto* record = hero->SkillRecordAt(i, hero->level);
         const auto* row = record ? &record->row : nullptr;
         if (field.IsHeroCanUseSkill(side->side, attacker, record, 0) != 0) continue;
         if (!field.CollectHeroCanAttackGrids(attacker, record, name, "", reach, grids)) continue;

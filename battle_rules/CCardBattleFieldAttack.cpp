@@ -572,7 +572,13 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     // Both names live through the attack: the design row's list and the held request.
     const std::string& skillName = oper->skillName.empty() ? skillNames.front() : oper->skillName;
     const int skillLevel = attacker->level;
-    const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    // A skill of the hero's own list is read from the hero's skills, any other by its name.
+    const auto own = std::find(skillNames.begin(), skillNames.end(), skillName);
+    const auto* record =
+        own != skillNames.end()
+            ? attacker->SkillRecordAt(static_cast<std::size_t>(own - skillNames.begin()),
+                                      skillLevel)
+            : CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
     if (!record) {
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
