@@ -11,6 +11,7 @@
 #include "core/SerializeHelper.h"
 #include "design_data/CDesignData.h"
 #include "platform/app/App.h"
+#include "platform/app/CrashReport.h"
 #include "platform/app/OffscreenFrames.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
@@ -62,6 +63,7 @@ std::string CheckFrames(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::InstallCrashReport();
     CLI::App cli{"cardgame: a card battle game"};
     std::string dataDir, userDir, frames = "0";
     bool development = false;

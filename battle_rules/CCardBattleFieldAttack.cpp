@@ -558,12 +558,13 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     }
     const FakeDamageData& aim = *oper->dmgs.front();
     HeroPtr defender = GetHero(aim.side, aim.heroId);
-    if (!defender || !defender->IsAllowUnderAttack()) {
+    auto refuseAim = [&] {
         AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
         CDebug::LogErrorFormat("{0}方,heroId:{1} 无法被攻击,status:{2}", aim.side, aim.heroId,
                                defender ? defender->status : 0);
         return false;
-    }
+    };
+    if (!defender) return refuseAim();
     const auto& skillNames = attacker->GetSkillNameList();
     if (skillNames.empty()) {
         CDebug::LogErrorFormat("卡牌没有配置技能, cardDId:{0}", attacker->cardDId);
@@ -582,6 +583,11 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     if (!record) {
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
+    }
+    // Being shielded from attacks, or attacked its count this round, bars attacks only:
+    // a heal or support reaches any hero that is up, as the target cells offer it.
+    if (record->IsAttackDamage() ? !defender->IsAllowUnderAttack() : !defender->IsActive()) {
+        return refuseAim();
     }
     const SkillRow* row = &record->row;
     // The attacker is the living hero on its cell, so the reach is asked of it directly.

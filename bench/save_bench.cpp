@@ -251,7 +251,8 @@ void BM_SlotWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The six files as the autosave writes them: one batch, one folder flush.
+// The six files as the autosave writes them, in one batch: all written out, then flushed
+// together, renamed, and the folder flushed once.
 void BM_SlotWriteOneFolderSync(benchmark::State& state) {
     TheFolder();
     const int before = platform::AtomicWriteFolderSyncCount();

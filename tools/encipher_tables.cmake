@@ -31,3 +31,9 @@ add_custom_command(
   VERBATIM)
 add_custom_target(xmltables DEPENDS ${CARDGAME_TABLE_OUTPUTS} ${_cardgame_tables_stamp})
 add_dependencies(gamedata xmltables)
+
+# The tool's whole output is one summary line.
+add_test(NAME encipher_tables.one_summary_line
+  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:encipher_tables>
+          -DSOURCES=${CMAKE_SOURCE_DIR}/data/tables -DWORK=${CMAKE_BINARY_DIR}/e2e/encipher
+          -P ${CMAKE_SOURCE_DIR}/cmake/check_encipher_tables.cmake)

@@ -1,5 +1,7 @@
 #include "ui/CPanel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/CClickerSound.h"
@@ -184,6 +186,154 @@ int CPanel::GetScrollViewChildCount(int iContainer, int iScrollView) const {
     CScrollViewContainer* c = GetScrollViewContainer(iContainer);
     CScrollView* view = c ? c->GetScrollView(iScrollView) : nullptr;
     platform::RectTransform* content = view ? view->tranScrollContent.Get() : nullptr;
+    return content ? static_cast<int>(content->object().childCount()) : 0;
+}
+
+// ---- pages ----
+
+platform::Transform* CPanel::OnPageItemCreated(platform::Transform* tranParent, int iContainer,
+                                               int iPageView, int iItem, std::any p) {
+    return CPanel::OnScrollItemCreated(tranParent, iContainer, iPageView, iItem, std::move(p));
+}
+
+std::vector<std::any> CPanel::OnPageViewCreated(int iContainer, int iPageView) {
+    return CPanel::OnScrollViewCreated(iContainer, iPageView);
+}
+
+void CPanel::OnPageViewBeginDrag(int, int) {}
+void CPanel::OnPageViewDrag(int, int) {}
+void CPanel::OnPageViewEndDrag(int, int) {}
+void CPanel::OnPageViewFlipPrevPage(int, int) {}
+void CPanel::OnPageViewFlipNextPage(int, int) {}
+
+void CPanel::ChangePageViewCount(int iContainer, int cnt) {
+    if (CPageViewContainer* c = GetPageViewContainer(iContainer)) c->ChangePageViewCount(cnt);
+}
+
+CPageView* CPanel::PageView(int iContainer, int iPageView) const {
+    CPageViewContainer* c = GetPageViewContainer(iContainer);
+    return c ? c->GetPageView(iPageView) : nullptr;
+}
+
+namespace {
+
+// A page holds at least one object, so a page size below 1 never divides by zero.
+int PageSize(const CPageView& view) {
+    return std::max(1, view.pageDataMaxCount);
+}
+
+int PageCount(std::size_t dataCount, int pageSize) {
+    return static_cast<int>(std::ceil(static_cast<double>(dataCount) / pageSize));
+}
+
+}  // namespace
+
+void CPanel::ShowPageView(int iContainer, int iPageView, int iPage) {
+    CPageViewContainer* c = GetPageViewContainer(iContainer);
+    if (!c) return;
+    c->ShowPageView(iPageView);
+    CPageView* view = c->GetPageView(iPageView);
+    if (!view) return;
+    view->createItemFunc = [this](platform::Transform* parent, int ic, int iv, int item,
+                                  std::any p) {
+        return OnPageItemCreated(parent, ic, iv, item, std::move(p));
+    };
+    view->beginDragFunc = [this](int ic, int iv) { OnPageViewBeginDrag(ic, iv); };
+    view->dragingFunc = [this](int ic, int iv) { OnPageViewDrag(ic, iv); };
+    view->endDragFunc = [this](int ic, int iv) { OnPageViewEndDrag(ic, iv); };
+    view->flipPrevPageFunc = [this](int ic, int iv) { OnPageViewFlipPrevPage(ic, iv); };
+    view->flipNextPageFunc = [this](int ic, int iv) { OnPageViewFlipNextPage(ic, iv); };
+    ShowPage(iContainer, iPageView, iPage);
+}
+
+void CPanel::ShowPage(int iContainer, int iPageView, int iPage) {
+    CPageView* view = PageView(iContainer, iPageView);
+    if (!view) return;
+    std::vector<std::any> data = OnPageViewCreated(iContainer, iPageView);
+    const int size = PageSize(*view);
+    view->totalPageCount = PageCount(data.size(), size);
+    int page = iPage;
+    if (iPage <= 0)
+        page = 1;
+    else if (iPage > view->totalPageCount)
+        page = view->totalPageCount;
+    view->currPageIndex = page;
+    view->currPageItemCount = 0;
+    const long long begin = static_cast<long long>(size) * (page - 1);
+    for (long long i = begin; i < begin + size; ++i) {
+        if (i < 0 || i >= static_cast<long long>(data.size())) continue;
+        if (view->IsAsyncAdd())
+            view->AsyncAddToContent(std::move(data[static_cast<std::size_t>(i)]));
+        else
+            view->AddToContent(std::move(data[static_cast<std::size_t>(i)]));
+        ++view->currPageItemCount;
+    }
+}
+
+void CPanel::ShowCurrPage(int iContainer, int iPageView) {
+    CPageView* view = PageView(iContainer, iPageView);
+    if (!view) return;
+    view->ClearContent();
+    view->ClearAddContent();
+    ShowPage(iContainer, iPageView, view->currPageIndex);
+}
+
+void CPanel::ShowFirstPage(int iContainer, int iPageView) {
+    CPageView* view = PageView(iContainer, iPageView);
+    if (!view) return;
+    view->ClearContent();
+    view->ClearAddContent();
+    ShowPage(iContainer, iPageView, 1);
+}
+
+void CPanel::ShowNextPage(int iContainer, int iPageView) {
+    CPageView* view = PageView(iContainer, iPageView);
+    if (!view || view->currPageIndex >= view->totalPageCount) return;
+    ++view->currPageIndex;
+    view->ClearContent();
+    view->ClearAddContent();
+    ShowPage(iContainer, iPageView, view->currPageIndex);
+}
+
+void CPanel::ShowPrevPage(int iContainer, int iPageView) {
+    CPageView* view = PageView(iContainer, iPageView);
+    if (!view || view->currPageIndex < 2) return;
+    --view->currPageIndex;
+    view->ClearContent();
+    view->ClearAddContent();
+    ShowPage(iContainer, iPageView, view->currPageIndex);
+}
+
+void CPanel::AddNextPageFirstItem(int iContainer, int iPageView) {
+    CPageView* view = PageView(iContainer, iPageView);
+    if (!view || view->pageViewMode != CPageView::PageViewMode::Page ||
+        view->currPageIndex >= view->totalPageCount)
+        return;
+    std::vector<std::any> data = OnPageViewCreated(iContainer, iPageView);
+    const int size = PageSize(*view);
+    view->totalPageCount = PageCount(data.size(), size);
+    const long long index = static_cast<long long>(view->currPageIndex) * size - 1;
+    if (index < 0 || index >= static_cast<long long>(data.size())) return;
+    view->AddToContent(std::move(data[static_cast<std::size_t>(index)]));
+}
+
+int CPanel::GetCurrPageItemCount(int iContainer, int iPageView) const {
+    CPageView* view = PageView(iContainer, iPageView);
+    return view ? view->currPageItemCount : 0;
+}
+
+platform::Transform* CPanel::GetPageViewChild(int iContainer, int iPageView, int iChild) const {
+    CPageView* view = PageView(iContainer, iPageView);
+    platform::RectTransform* content = view ? view->tranPageContent.Get() : nullptr;
+    platform::Object* child = content && iChild >= 0
+                                  ? content->object().child(static_cast<std::size_t>(iChild))
+                                  : nullptr;
+    return child ? &child->transform() : nullptr;
+}
+
+int CPanel::GetPageViewChildCount(int iContainer, int iPageView) const {
+    CPageView* view = PageView(iContainer, iPageView);
+    platform::RectTransform* content = view ? view->tranPageContent.Get() : nullptr;
     return content ? static_cast<int>(content->object().childCount()) : 0;
 }
 

@@ -14,6 +14,7 @@
 class CImageClicker;
 class CScrollViewContainer;
 class CPageViewContainer;
+class CPageView;
 
 class CPanel : public CCallbacker {
 public:
@@ -40,6 +41,17 @@ public:
                                                      std::any p);
     // The data objects of a list view: 123 empty ids for view 0, none for the others.
     virtual std::vector<std::any> OnScrollViewCreated(int iContainer, int iScrollView);
+    // The widget of a page's data object, as OnScrollItemCreated.
+    virtual platform::Transform* OnPageItemCreated(platform::Transform* tranParent, int iContainer,
+                                                   int iPageView, int iItem, std::any p);
+    // The whole data list of a page view: 123 empty ids for view 0, none for the others.
+    virtual std::vector<std::any> OnPageViewCreated(int iContainer, int iPageView);
+    // A page view's drag and flip events; the defaults do nothing.
+    virtual void OnPageViewBeginDrag(int iContainer, int iPageView);
+    virtual void OnPageViewDrag(int iContainer, int iPageView);
+    virtual void OnPageViewEndDrag(int iContainer, int iPageView);
+    virtual void OnPageViewFlipPrevPage(int iContainer, int iPageView);
+    virtual void OnPageViewFlipNextPage(int iContainer, int iPageView);
 
     void SetDestroyCallback(OnDestroyDelegate func) { cbDestroy = std::move(func); }
     // Destroys the panel's object at the end of the frame.
@@ -57,12 +69,33 @@ public:
     platform::Transform* GetScrollViewChild(int iContainer, int iScrollView, int iChild) const;
     int GetScrollViewChildCount(int iContainer, int iScrollView) const;
 
+    // ---- pages ----
+    // Adds page views up to cnt; a smaller count keeps them all.
+    void ChangePageViewCount(int iContainer, int cnt);
+    // Shows the view, binds its builder and hooks to this panel and fills page iPage.
+    void ShowPageView(int iContainer, int iPageView, int iPage);
+    // Each clears the content and the queue and fills the page; next and previous
+    // change nothing at the last and the first page.
+    void ShowCurrPage(int iContainer, int iPageView);
+    void ShowFirstPage(int iContainer, int iPageView);
+    void ShowNextPage(int iContainer, int iPageView);
+    void ShowPrevPage(int iContainer, int iPageView);
+    // After one object of the shown page left the data: adds the object that was first
+    // on the next page (Page mode, not on the last page).
+    void AddNextPageFirstItem(int iContainer, int iPageView);
+    int GetCurrPageItemCount(int iContainer, int iPageView) const;
+    platform::Transform* GetPageViewChild(int iContainer, int iPageView, int iChild) const;
+    int GetPageViewChildCount(int iContainer, int iPageView) const;
+
 protected:
     // The wake-up hook; a derived panel with its own wake-up work calls it first.
     void OnAwake() override;
     void OnDestroy() override;
 
 private:
+    CPageView* PageView(int iContainer, int iPageView) const;
+    // Fills page iPage (clamped to the pages there are) from the view's data list.
+    void ShowPage(int iContainer, int iPageView, int iPage);
     // The root's clicker for the dark background, reusing one already there.
     CImageClicker* BlackClicker(const char* errorWhenPresent);
 };

@@ -34,19 +34,10 @@ platform::Object* CScrollView::ContentObject() const {
 }
 
 CScrollView::CPerpareImage* CScrollView::CreatePerpareImage(std::any obj) {
-    platform::Object* content = ContentObject();
-    if (!content) return nullptr;
-    platform::Object* o = CUtil::NewSceneObject("PerpareImage", content);
-    auto* p = o->AddComponent<CPerpareImage>();
-    p->SetSprite(CResources::SafeGetSprite("ui2_weak_rect_white"));
-    p->color = platform::Color(1, 1, 1, 0);
-    p->type = platform::Image::Type::Sliced;
-    p->rectTransform().SetSizeDelta(gridSize);
+    auto* p = lazy_grid::AddPlaceholder<CPerpareImage>(ContentObject(), gridSize, std::move(obj));
+    if (!p) return nullptr;
     p->iContainer = iContainer;
     p->iScollView = iScrollView;
-    p->iItem = static_cast<int>(content->childCount());
-    p->obj = std::move(obj);
-    p->bFinish = false;
     return p;
 }
 
@@ -95,17 +86,32 @@ void SetGroupAlpha(platform::Object& o, float a) {
 
 }  // namespace
 
-void CScrollView::UpdateVisibleItem() {
-    platform::ScrollRect* scroll = scrollRect.Get();
-    platform::Object* contentObject = ContentObject();
-    if (!scroll || !contentObject || !scroll->content.Get()) return;
+// ---- lazy grid ----
+
+platform::Object* lazy_grid::NewPlaceholderObject(platform::Object* content) {
+    return CUtil::NewSceneObject("PerpareImage", content);
+}
+
+void lazy_grid::DressPlaceholder(Placeholder& p, glm::vec2 cellSize, std::any obj) {
+    p.SetSprite(CResources::SafeGetSprite("ui2_weak_rect_white"));
+    p.color = platform::Color(1, 1, 1, 0);
+    p.type = platform::Image::Type::Sliced;
+    p.rectTransform().SetSizeDelta(cellSize);
+    p.iItem = static_cast<int>(p.object().parent()->childCount());
+    p.obj = std::move(obj);
+    p.bFinish = false;
+}
+
+bool lazy_grid::UpdateVisible(platform::ScrollRect* scroll, platform::Object* contentObject,
+                              const Grid& grid, int budget, const BuildItem& build) {
+    if (!scroll || !contentObject || !scroll->content.Get()) return true;
     platform::RectTransform& content = *scroll->content.Get();
     const float y = content.transform().localPosition().y;
     const float h = scroll->viewRect().rect().height;
     const float W = content.rect().width;
-    const float rowHeight = RowHeight();
-    const int columns = static_cast<int>((W + 0.001f + gridSpacing.x - 2 * gridPadding.x) /
-                                         (gridSize.x + gridSpacing.x));
+    const float rowHeight = grid.size.y + grid.spacing.y;
+    const int columns = static_cast<int>((W + 0.001f + grid.spacing.x - 2 * grid.padding.x) /
+                                         (grid.size.x + grid.spacing.x));
     const int first = static_cast<int>(std::floor(y / rowHeight)) * columns;
     const int end = static_cast<int>(std::ceil((y + h) / rowHeight)) * columns;
 
@@ -117,29 +123,41 @@ void CScrollView::UpdateVisibleItem() {
     for (int index = std::max(first, 0); index < end; ++index) {
         if (index >= static_cast<int>(contentObject->childCount())) break;
         platform::Object* child = contentObject->child(index);
-        auto* holder = child->GetComponent<CPerpareImage>();
+        auto* holder = child->GetComponent<Placeholder>();
         if (!holder || holder->bFinish) {
             SetGroupAlpha(*child, 1.0f);
             continue;
         }
         holder->bFinish = true;
         holder->color = platform::Color(1, 1, 1, 0);
-        platform::Transform* item =
-            createItemFunc ? createItemFunc(&contentObject->transform(), holder->iContainer,
-                                            holder->iScollView, holder->iItem, holder->obj)
-                           : nullptr;
-        if (!item) {
-            CDebug::LogErrorFormat("OnScrollItemCreated函数没有设置返回值ret, 可能出错的地方: {0}",
-                                   PanelNames(object()));
-            return;
-        }
+        platform::Transform* item = build ? build(*holder) : nullptr;
+        if (!item) return false;
         const int at = child->siblingIndex();
         if (item->object().parent() != contentObject)
             item->object().SetParent(contentObject, false);
         platform::Scene::Current().Destroy(child);
         item->object().SetSiblingIndex(at);
-        if (++built >= addOptOnceLimit) return;
+        if (++built >= budget) return true;
     }
+    return true;
+}
+
+// ---- list view ----
+
+void CScrollView::UpdateVisibleItem() {
+    const lazy_grid::Grid grid{gridSize, gridSpacing, gridPadding};
+    platform::Object* content = ContentObject();
+    const bool complete = lazy_grid::UpdateVisible(
+        scrollRect.Get(), content, grid, addOptOnceLimit,
+        [this, content](lazy_grid::Placeholder& p) -> platform::Transform* {
+            auto* holder = dynamic_cast<CPerpareImage*>(&p);
+            if (!createItemFunc || !holder) return nullptr;
+            return createItemFunc(&content->transform(), holder->iContainer, holder->iScollView,
+                                  holder->iItem, holder->obj);
+        });
+    if (!complete)
+        CDebug::LogErrorFormat("OnScrollItemCreated函数没有设置返回值ret, 可能出错的地方: {0}",
+                               PanelNames(object()));
 }
 
 void CScrollView::SetContentY(float y) {

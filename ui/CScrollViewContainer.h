@@ -26,16 +26,65 @@ class ScrollRect;
 class Transform;
 }  // namespace platform
 
+// The lazy grid shared by list views and page views: cheap placeholders hold the
+// data objects, and the visibility pass builds the visible ones.
+namespace lazy_grid {
+
+// A placeholder cell holding its data object until the real item is asked for.
+class Placeholder : public platform::Image {
+public:
+    int iContainer = 0;
+    int iItem = 0;
+    std::any obj;
+    bool bFinish = false;
+};
+
+struct Grid {
+    glm::vec2 size;
+    glm::vec2 spacing;
+    glm::vec2 padding;
+};
+
+// A transparent sliced image P of cellSize as content's last child, holding obj;
+// its iItem is the child count after it was added.
+platform::Object* NewPlaceholderObject(platform::Object* content);
+void DressPlaceholder(Placeholder& p, glm::vec2 cellSize, std::any obj);
+template <class P>
+P* AddPlaceholder(platform::Object* content, glm::vec2 cellSize, std::any obj) {
+    if (!content) return nullptr;
+    auto* p = NewPlaceholderObject(content)->template AddComponent<P>();
+    DressPlaceholder(*p, cellSize, std::move(obj));
+    return p;
+}
+
+// The builder of a placeholder's real item; null ends the pass.
+using BuildItem = std::function<platform::Transform*(Placeholder&)>;
+// Builds the visible placeholders of content (at most budget), alpha 0 for the rows
+// out of view; false when build answered null and the pass ended there.
+bool UpdateVisible(platform::ScrollRect* scroll, platform::Object* content, const Grid& grid,
+                   int budget, const BuildItem& build);
+
+// Gives active T items of content back to the pool under clsName while recyleCount
+// lasts; only items the pool took (off the content) are counted.
+template <typename T>
+void RecycleItems(platform::Object* content, const std::string& clsName, int& recyleCount) {
+    if (!content) return;
+    for (T* t : content->template GetComponentsInChildren<T>()) {
+        if (recyleCount <= 0) break;
+        platform::Object* go = &t->object();
+        if (go->IsDestroyPending()) continue;
+        CSomeObjectPool::Recycle(clsName, go);
+        if (go->IsDestroyPending() || !go->IsChildOf(content)) --recyleCount;
+    }
+}
+
+}  // namespace lazy_grid
+
 class CScrollView : public platform::Component {
 public:
-    // A placeholder cell holding its data object until the real item is asked for.
-    class CPerpareImage : public platform::Image {
+    class CPerpareImage : public lazy_grid::Placeholder {
     public:
-        int iContainer = 0;
         int iScollView = 0;
-        int iItem = 0;
-        std::any obj;
-        bool bFinish = false;
     };
     using CreateItemDelegate = std::function<platform::Transform*(
         platform::Transform* tranParent, int iContainer, int iScrollView, int iItem, std::any p)>;
@@ -99,15 +148,7 @@ public:
     // recyleCount lasts; only items the pool took (off the content) are counted.
     template <typename T>
     void RecyleCardListItem(const std::string& clsName, int& recyleCount) {
-        platform::RectTransform* content = tranScrollContent.Get();
-        if (!content) return;
-        for (T* t : ContentObject()->template GetComponentsInChildren<T>()) {
-            if (recyleCount <= 0) break;
-            platform::Object* go = &t->object();
-            if (go->IsDestroyPending()) continue;
-            CSomeObjectPool::Recycle(clsName, go);
-            if (go->IsDestroyPending() || !go->IsChildOf(ContentObject())) --recyleCount;
-        }
+        lazy_grid::RecycleItems<T>(ContentObject(), clsName, recyleCount);
     }
     template <typename T>
     void RecyleCardListItem(const std::string& clsName) {

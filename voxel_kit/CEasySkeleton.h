@@ -105,9 +105,15 @@ public:
     // Turns the character a quarter to the left.
     void EditTurnAngle();
 
+    // Each recorder below the character becomes a trail player over its quads, is
+    // saved with SaveRegularPrefab into kTrailFolder and destroyed. Answers the
+    // files written, relative to editOutputFolder.
+    std::vector<std::string> EditSaveTrails();
+    static constexpr const char* kTrailFolder = "Trails";
+
     // The authoring panel's buttons in their order (each 100 by 40; a gap of 15
-    // after "受击"), and what a press does. Answers false for an unknown label and
-    // for "Save刀光", which needs the template writer of the authoring tool.
+    // after "受击"), and what a press does. Answers false for an unknown label, and
+    // when the press had nothing to act on (no frame player, no trail recorded or saved).
     static const std::vector<std::string>& EditPanelButtons();
     bool EditPanelPress(const std::string& label);
 
@@ -116,6 +122,10 @@ public:
     // name inside editOutputFolder, or "" when name is not a plain file name (only
     // letters, digits, "_", "-" and "."; no "..", separators, absolute paths or NUL).
     static std::string EditOutputPath(const std::string& name);
+    // Writes the object and everything below it as a template file
+    // "<subDir>/<object name>.json" inside editOutputFolder (both names plain, as
+    // EditOutputPath asks), through a temporary file. False on a bad name or a failed write.
+    static bool SaveRegularPrefab(platform::Object* object, const std::string& subDir);
     // A PNG of the scene seen by camera (made the main camera for the shot), at
     // the screen's size, written through a temporary file. False on a bad name or
     // a failed write. Needs a current GL context.

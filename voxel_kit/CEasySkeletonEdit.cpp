@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateWriter.h"
 #include "platform/ui/Screen.h"
 #include "voxel_kit/CEasySkeleton.h"
 #include "voxel_kit/CEasySkeletonBone3.h"
@@ -217,6 +218,20 @@ std::vector<platform::Object*> CEasySkeleton::EditRecordTrail(const std::string&
 void CEasySkeleton::EditCleanTrails() {
     for (auto* r : object().GetComponentsInChildren<CMeshTrailRecorder>())
         platform::Scene::Current().Destroy(&r->object());
+}
+
+std::vector<std::string> CEasySkeleton::EditSaveTrails() {
+    std::vector<std::string> saved;
+    for (auto* r : object().GetComponentsInChildren<CMeshTrailRecorder>()) {
+        platform::Object& o = r->object();
+        auto* player = o.AddComponent<CMeshTrailPlayer>();
+        player->appearIndex = r->appearIndex;
+        player->disappearIndex = r->disappearIndex;
+        platform::Scene::Current().DestroyImmediate(r);
+        if (SaveRegularPrefab(&o, kTrailFolder)) saved.push_back(kTrailFolder + ("/" + o.name()) + ".json");
+        platform::Scene::Current().Destroy(&o);
+    }
+    return saved;
 }
 
 void CEasySkeleton::EditTurnAngle() {
@@ -447,6 +462,23 @@ std::string CEasySkeleton::EditOutputPath(const std::string& name) {
     return (std::filesystem::path(editOutputFolder) / name).string();
 }
 
+bool CEasySkeleton::SaveRegularPrefab(platform::Object* object, const std::string& subDir) {
+    if (!object) return false;
+    const std::string folder = EditOutputPath(subDir);
+    const std::string file = object->name() + ".json";
+    if (folder.empty() || EditOutputPath(file).empty()) {
+        CDebug::LogErrorFormat("文件名不合法: {0}", subDir + "/" + file);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        CDebug::LogErrorFormat("无法创建目录: {0}", folder);
+        return false;
+    }
+    return platform::WriteTemplateFile(*object, (std::filesystem::path(folder) / file).string());
+}
+
 bool CEasySkeleton::TakeShot(platform::Camera* camera, const std::string& filePath) {
     const std::string path = EditOutputPath(filePath);
     if (path.empty()) {
@@ -518,6 +550,7 @@ bool CEasySkeleton::EditPanelPress(const std::string& label) {
         EditCleanTrails();
         return true;
     }
+    if (label == "Save刀光") return !EditSaveTrails().empty();
     if (label == "转角度") {
         EditTurnAngle();
         return true;

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
+#include "voxel_kit/CAnimation.h"
 
 PLATFORM_COMPONENT(CEasySkeletonLookAtTester, "CEasySkeletonLookAtTester");
 PLATFORM_COMPONENT(CAutoAlignXZ, "CAutoAlignXZ");
@@ -53,5 +54,6 @@ void OnSceneGuides() {
     };
     run(Testers());
     run(Aligners());
+    CAnimation::DrawSceneGuides();
 }
 }  // namespace CEditSceneAids

@@ -1,6 +1,7 @@
 #pragma once
 // Scene aids of the authoring scene, driven by its per-frame scene-guide hook
-// (CEditSceneAids::OnSceneGuides): a look-at tester and an XZ grid snap.
+// (CEditSceneAids::OnSceneGuides): a look-at tester, an XZ grid snap and the
+// cubeman rigs' mount overlay.
 
 #include <vector>
 

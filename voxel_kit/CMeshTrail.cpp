@@ -9,6 +9,7 @@
 #include "platform/render/RenderMaterial.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/TemplateWriter.h"
 
 #define CARDGAME_TRAIL_STICK_FIELDS(T)                            \
     t.Field("t1", &T::t1);                                        \
@@ -29,11 +30,22 @@
 PLATFORM_COMPONENT(CMeshTrailStick, "CMeshTrailStick", CARDGAME_TRAIL_STICK_FIELDS(CMeshTrailStick));
 PLATFORM_COMPONENT(CMeshTrailStick2, "CMeshTrailStick2",
                    CARDGAME_TRAIL_STICK_FIELDS(CMeshTrailStick2));
-PLATFORM_COMPONENT(CMeshTrialFull, "CMeshTrialFull");
-PLATFORM_COMPONENT(CMeshTrailPlayer, "CMeshTrailPlayer",
-                   t.Field("appearIndex", &CMeshTrailPlayer::appearIndex);
-                   t.Field("disappearIndex", &CMeshTrailPlayer::disappearIndex);
-                   t.Field("lifeSec", &CMeshTrailPlayer::lifeSec));
+// A recorded quad keeps its corners; the mesh is rebuilt from them at start.
+#define CARDGAME_TRAIL_QUAD_FIELDS                          \
+    t.Field("ptTopOld", &CMeshTrialFull::ptTopOld);         \
+    t.Field("ptTopNow", &CMeshTrialFull::ptTopNow);         \
+    t.Field("ptBottomOld", &CMeshTrialFull::ptBottomOld);   \
+    t.Field("ptBottomNow", &CMeshTrialFull::ptBottomNow)
+#define CARDGAME_TRAIL_PLAYER_FIELDS                               \
+    t.Field("appearIndex", &CMeshTrailPlayer::appearIndex);        \
+    t.Field("disappearIndex", &CMeshTrailPlayer::disappearIndex);  \
+    t.Field("lifeSec", &CMeshTrailPlayer::lifeSec)
+
+PLATFORM_COMPONENT(CMeshTrialFull, "CMeshTrialFull", CARDGAME_TRAIL_QUAD_FIELDS);
+PLATFORM_COMPONENT(CMeshTrailPlayer, "CMeshTrailPlayer", CARDGAME_TRAIL_PLAYER_FIELDS);
+// Recorded trails are saved as templates by the authoring tools.
+PLATFORM_COMPONENT_WRITER(CMeshTrialFull, "CMeshTrialFull", CARDGAME_TRAIL_QUAD_FIELDS);
+PLATFORM_COMPONENT_WRITER(CMeshTrailPlayer, "CMeshTrailPlayer", CARDGAME_TRAIL_PLAYER_FIELDS);
 PLATFORM_COMPONENT(CMeshTrailRecorder, "CMeshTrailRecorder",
                    t.Field("appearIndex", &CMeshTrailRecorder::appearIndex);
                    t.Field("disappearIndex", &CMeshTrailRecorder::disappearIndex));

@@ -4,6 +4,7 @@
 #include "platform/render/ComponentSet.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/TemplateWriter.h"
 
 namespace platform {
 namespace {
@@ -35,6 +36,17 @@ PLATFORM_COMPONENT(
             r.SetSharedMaterial(RenderMaterial::FromAsset(*m));
         }
         return true;
+    }));
+// A mesh or material made in code has no file and is left out.
+PLATFORM_COMPONENT_WRITER(
+    MeshRenderer, "MeshRenderer", t.Field("layer", &MeshRenderer::layer);
+    t.Field("sortingOrder", &MeshRenderer::sortingOrder);
+    t.Getter("mesh",
+             [](const MeshRenderer& r, const WriteContext&) {
+                 return r.meshPath.empty() ? Json() : Json(r.meshPath);
+             });
+    t.Getter("material", [](const MeshRenderer& r, const WriteContext&) {
+        return r.materialPath.empty() ? Json() : Json(r.materialPath);
     }));
 
 Drawable::~Drawable() {

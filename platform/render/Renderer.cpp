@@ -454,6 +454,11 @@ void Renderer::EvictUnused() {
     }
 }
 
+void Renderer::BindColorTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, colorFbo_);
+    glViewport(0, 0, width_, height_);
+}
+
 void Renderer::EndFrame() {
     EvictUnused();
     glFlush();

@@ -67,6 +67,9 @@ public:
     // as it says, then draws the opaque pass and the transparent pass (back to front).
     void DrawScene();
     void DrawCamera(const Camera& camera);
+    // Binds the frame's colour target, without clearing it, for another GL user
+    // drawing over the frame (the authoring tools' immediate-mode GUI).
+    void BindColorTarget();
     // Finishes the GL work of the frame.
     void EndFrame();
 

@@ -52,12 +52,14 @@
 // - lists and maps are replaced whole; list items and map values start default-built.
 // The top-level record also carries "$version", the format version.
 
+#include <bit>
 #include <cassert>
 #include <cfloat>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -361,6 +363,169 @@ void Decode(const Tree& tree, T& out) {
     }
 }
 
+// ---- CBOR straight from the fields ----
+
+namespace detail {
+
+// Appends CBOR items in exactly the encoding ToCbor gives the same values in tree form
+// (shortest heads, floats as single precision when that is exact), so a record is written
+// without building its tree.
+class CborOut {
+public:
+    std::vector<std::uint8_t> bytes;
+
+    void Null() { bytes.push_back(0xF6); }
+    void Bool(bool v) { bytes.push_back(v ? 0xF5 : 0xF4); }
+    void Unsigned(std::uint64_t v) { Head(0x00, v); }
+    void Int(std::int64_t v) {
+        if (v >= 0) {
+            Head(0x00, static_cast<std::uint64_t>(v));
+        } else {
+            Head(0x20, static_cast<std::uint64_t>(-1 - v));
+        }
+    }
+    void Float(double v) {
+        if (std::isnan(v)) {
+            Append({0xF9, 0x7E, 0x00});
+        } else if (std::isinf(v)) {
+            Append({0xF9, static_cast<std::uint8_t>(v > 0 ? 0x7C : 0xFC), 0x00});
+        } else if (v >= -FLT_MAX && v <= FLT_MAX &&
+                   static_cast<double>(static_cast<float>(v)) == v) {
+            bytes.push_back(0xFA);
+            Big(std::bit_cast<std::uint32_t>(static_cast<float>(v)), 4);
+        } else {
+            bytes.push_back(0xFB);
+            Big(std::bit_cast<std::uint64_t>(v), 8);
+        }
+    }
+    void Text(std::string_view text) {
+        Head(0x60, text.size());
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    void List(std::size_t size) { Head(0x80, size); }
+    void Map(std::size_t size) { Head(0xA0, size); }
+
+private:
+    void Head(std::uint8_t major, std::uint64_t n) {
+        if (n <= 0x17) {
+            bytes.push_back(static_cast<std::uint8_t>(major | n));
+        } else if (n <= 0xFF) {
+            bytes.push_back(major | 0x18);
+            Big(n, 1);
+        } else if (n <= 0xFFFF) {
+            bytes.push_back(major | 0x19);
+            Big(n, 2);
+        } else if (n <= 0xFFFFFFFFu) {
+            bytes.push_back(major | 0x1A);
+            Big(n, 4);
+        } else {
+            bytes.push_back(major | 0x1B);
+            Big(n, 8);
+        }
+    }
+    void Big(std::uint64_t n, int width) {
+        for (int i = width - 1; i >= 0; --i) bytes.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+    }
+    void Append(std::initializer_list<std::uint8_t> items) {
+        bytes.insert(bytes.end(), items.begin(), items.end());
+    }
+};
+
+template <typename T>
+void EncodeTo(CborOut& out, const T& value);
+
+struct FieldCounter {
+    std::size_t count = 0;
+    template <typename T>
+    void operator()(std::string_view, const T&) {
+        ++count;
+    }
+};
+
+class CborFieldWriter {
+public:
+    explicit CborFieldWriter(CborOut& out) : out_(out) {}
+    template <typename T>
+    void operator()(std::string_view name, const T& field) {
+        out_.Text(name);
+        EncodeTo(out_, field);
+    }
+
+private:
+    CborOut& out_;
+};
+
+template <Record T>
+void EncodeRecordTo(CborOut& out, const T& record, bool topLevel) {
+    // Reflect is one member for both directions; these visitors only read the fields.
+    T& fields = const_cast<T&>(record);
+    FieldCounter counter;
+    fields.Reflect(counter);
+    out.Map(counter.count + (topLevel ? 2 : 1));
+    out.Text(kTypeKey);
+    out.Text(T::kRecordType);
+    if (topLevel) {
+        out.Text(kVersionKey);
+        out.Int(kFormatVersion);
+    }
+    CborFieldWriter writer(out);
+    fields.Reflect(writer);
+}
+
+// The same values Encode puts in the tree, written as CBOR.
+template <typename T>
+void EncodeTo(CborOut& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out.Bool(value);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        out.Int(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        out.Unsigned(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        EncodeTo(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out.Float(static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out.Text(value);
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        out.Map(3);
+        out.Text("x");
+        out.Float(value.x);
+        out.Text("y");
+        out.Float(value.y);
+        out.Text("z");
+        out.Float(value.z);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        out.Map(2);
+        out.Text("ticks");
+        out.Int(Calendar::ToTicks(value));
+        out.Text("kind");
+        out.Text("local");
+    } else if constexpr (IsVector<T>::value) {
+        out.List(value.size());
+        for (const auto& item : value) EncodeTo(out, item);
+    } else if constexpr (IsOrderedMap<T>::value) {
+        out.List(value.size());
+        for (const auto& [k, v] : value) {
+            out.List(2);
+            EncodeTo(out, k);
+            EncodeTo(out, v);
+        }
+    } else if constexpr (IsOptional<T>::value || IsOwningPtr<T>::value) {
+        if (value) {
+            EncodeTo(out, *value);
+        } else {
+            out.Null();
+        }
+    } else if constexpr (Record<T>) {
+        EncodeRecordTo(out, value, false);
+    } else {
+        static_assert(kAlwaysFalse<T>, "not a storable field type");
+    }
+}
+
+}  // namespace detail
+
 // ---- whole records ----
 
 // The tree of a top-level record: "$type", "$version", then the listed fields.
@@ -391,10 +556,15 @@ bool FromTree(const Tree& tree, T& out, std::string* error = nullptr) {
     }
 }
 
-// A top-level record as CBOR.
+// A top-level record as CBOR: the bytes ToCbor(ToTree(record)) gives, written straight
+// from the fields.
 template <Record T>
 std::vector<std::uint8_t> WriteRecord(const T& record) {
-    return ToCbor(ToTree(record));
+    detail::CborOut out;
+    detail::EncodeRecordTo(out, record, true);
+    // Debug builds check the two forms agree (a field listed twice would not).
+    assert(out.bytes == ToCbor(ToTree(record)));
+    return std::move(out.bytes);
 }
 
 // Reads a top-level record from CBOR within `limits`; see FromTree.

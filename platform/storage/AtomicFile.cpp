@@ -43,9 +43,15 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
     return true;
 }
 
+// A file of a batch written to its temporary name, its flush to disk started.
+struct PendingFile {
+    int fd = -1;
+    fs::path temp, target, folder;
+};
+
 struct BatchState {
     int depth = 0;
-    std::vector<fs::path> folders;  // to flush when the outermost batch ends
+    std::vector<PendingFile> files;  // to flush and put in place when the outermost batch ends
     int syncs = 0;
 };
 
@@ -63,6 +69,53 @@ void SyncFolder(const fs::path& folder) {
         LogWarning("WriteFileAtomic: cannot flush folder {}: {}", folder.string(), ErrnoText());
     }
     if (fd >= 0) ::close(fd);
+}
+
+// Asks the kernel to start writing the file out now, so the flushes of a batch's files
+// overlap instead of each waiting on its own; the fsync after it still decides.
+void StartWriteBack(int fd) {
+#ifdef __linux__
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
+void RemoveQuietly(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
+// Flushes each file to disk, renames those that reached it over their targets, then flushes
+// each folder once; a file that fails is logged and dropped, its old file kept.
+void CommitBatch(std::vector<PendingFile> files) {
+    std::vector<const PendingFile*> flushed;
+    for (const PendingFile& file : files) {
+        const char* failed = ::fsync(file.fd) != 0 ? "flush" : nullptr;
+        if (::close(file.fd) != 0 && !failed) failed = "close";
+        if (failed) {
+            LogError("WriteFileAtomic: cannot {} {}: {}", failed, file.target.string(),
+                     ErrnoText());
+            RemoveQuietly(file.temp);
+        } else {
+            flushed.push_back(&file);
+        }
+    }
+    if (FailPoint() == AtomicWriteFailPoint::CrashBeforeRename) {
+        LogError("WriteFileAtomic: simulated crash before replacing {} files", flushed.size());
+        return;
+    }
+    std::vector<fs::path> folders;
+    for (const PendingFile* file : flushed) {
+        if (::rename(file->temp.c_str(), file->target.c_str()) != 0) {
+            LogError("WriteFileAtomic: cannot replace {}: {}", file->target.string(), ErrnoText());
+            RemoveQuietly(file->temp);
+            continue;
+        }
+        if (std::find(folders.begin(), folders.end(), file->folder) == folders.end())
+            folders.push_back(file->folder);
+    }
+    for (const fs::path& folder : folders) SyncFolder(folder);
 }
 
 }  // namespace
@@ -115,6 +168,21 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
         ::close(fd);
         return fail("cannot write");
     }
+    BatchState& batch = Batch();
+    if (batch.depth > 0) {
+        // A later write of the same file within the batch replaces this one.
+        for (auto it = batch.files.begin(); it != batch.files.end(); ++it) {
+            if (it->target == path) {
+                ::close(it->fd);
+                RemoveQuietly(it->temp);
+                batch.files.erase(it);
+                break;
+            }
+        }
+        StartWriteBack(fd);
+        batch.files.push_back({fd, temp, path, folder});
+        return true;
+    }
     if (::fsync(fd) != 0) {
         ::close(fd);
         return fail("cannot flush");
@@ -125,13 +193,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
-    BatchState& batch = Batch();
-    if (batch.depth > 0) {
-        if (std::find(batch.folders.begin(), batch.folders.end(), folder) == batch.folders.end())
-            batch.folders.push_back(folder);
-    } else {
-        SyncFolder(folder);
-    }
+    SyncFolder(folder);
     return true;
 }
 
@@ -142,9 +204,9 @@ AtomicWriteBatch::AtomicWriteBatch() {
 AtomicWriteBatch::~AtomicWriteBatch() {
     BatchState& batch = Batch();
     if (--batch.depth > 0) return;
-    std::vector<fs::path> folders = std::move(batch.folders);
-    batch.folders.clear();
-    for (const fs::path& folder : folders) SyncFolder(folder);
+    std::vector<PendingFile> files = std::move(batch.files);
+    batch.files.clear();
+    CommitBatch(std::move(files));
 }
 
 int AtomicWriteFolderSyncCount() {

@@ -17,12 +17,14 @@ namespace platform {
 // in which case the old file is untouched and no temporary file is left.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
-// While one is alive, WriteFileAtomic leaves the flush of each folder it renamed into to
-// the batch's end, where every such folder is flushed once: a batch of files written
-// together (a save slot's six) costs one folder flush, not one each. Each file is still
-// whole on disk before its rename; a crash inside the batch may only lose renames, so a
-// reader finds the old file or the new one, never part of one. Batches nest; the
-// outermost one flushes. Main thread only.
+// While one is alive, WriteFileAtomic only writes each file to its temporary name and
+// starts its flush to disk; the outermost batch's end then waits for every file to reach
+// the disk, renames them over their targets and flushes each folder once. The flushes of a
+// slot's six files so overlap, and a crash inside the batch leaves every old file (or, during
+// the renames, each file old or new), never part of one. Inside a batch, true from
+// WriteFileAtomic means the file was written out; a flush or rename that fails at the end is
+// logged and keeps the old file. A file written twice in a batch keeps the later bytes.
+// Reads inside the batch still see the old files. Batches nest. Main thread only.
 class AtomicWriteBatch {
 public:
     AtomicWriteBatch();

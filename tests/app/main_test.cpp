@@ -31,7 +31,16 @@ protected:
                                 std::to_string(frames) + " --data \"" + CARDGAME_TEST_DATA +
                                 "\" --user-dir \"" + dir.string() + "\" " + extra + " > \"" +
                                 (dir / "out.log").string() + "\" 2>&1";
-        return std::system(cmd.c_str());
+        const int rc = std::system(cmd.c_str());
+        // A failed run shows what the game printed, so a failure elsewhere can be read.
+        if (rc != 0) ADD_FAILURE() << "the game ended with " << rc << ":\n" << ReadLog();
+        return rc;
+    }
+    std::string ReadLog() const {
+        std::ifstream in(dir / "out.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
     }
     std::string Prefs() const {
         std::ifstream in(dir / "prefs.json");
@@ -206,10 +215,38 @@ TEST_F(CardgameRun, WindowTitleAndSizeOnAScreen) {
         game + " >/dev/null 2>&1 & pid=$!; for i in $(seq 150); do xwininfo -root -tree > \"" +
         tree.string() + "\"; grep -q 549x976 \"" + tree.string() +
         "\" && break; sleep 0.2; done; kill $pid; wait $pid";
-    std::system(("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + script + "'").c_str());
+    // Its own server number range keeps it off displays other runs start at the same time.
+    std::system(("xvfb-run -a -n " + std::to_string(1000 + ::getpid() % 500) +
+                 " -s '-screen 0 1280x1024x24' sh -c '" + script + "'")
+                    .c_str());
     const std::string text = ReadText(tree);
     EXPECT_NE(text.find("\"卡牌召唤师\""), std::string::npos) << text;
     EXPECT_NE(text.find("549x976"), std::string::npos) << text;
+}
+
+// A windowed run on a machine whose sound device cannot be opened prints the game's one
+// line, and nothing of the sound libraries before it (OpenAL made to open a missing ALSA
+// device, so the run is the same on any machine). Its own server number range keeps the
+// run off displays other runs start and stop.
+TEST_F(CardgameRun, AMachineWithoutSoundGetsOneLine) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1")) GTEST_SKIP() << "needs xvfb-run";
+    const fs::path conf = dir / "alsoft.conf";
+    std::ofstream(conf) << "[alsa]\ndevice = no-such-device\n";
+    const fs::path log = dir / "sound.log";
+    const std::string game = std::string("\"") + CARDGAME_EXE + "\" --frames 3 --data \"" +
+                             CARDGAME_TEST_DATA + "\" --user-dir \"" + (dir / "user").string() + "\"";
+    const std::string command = "env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSOFT_CONF=\"" +
+                                conf.string() + "\" xvfb-run -a -n " +
+                                std::to_string(300 + ::getpid() % 600) + " " + game + " > \"" +
+                                log.string() + "\" 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(log);
+    std::string out = ReadText(log);
+    // A leak checker's list of the suppressions it used (sanitizer builds) is not ours.
+    if (const std::size_t at = out.find("Suppressions used:"); at != std::string::npos) {
+        const std::size_t rule = out.rfind("\n---", at);
+        out.erase(rule == std::string::npos ? at : rule + 1);
+    }
+    EXPECT_EQ(out, "[platform warning] audio: no sound device could be opened; playing silently\n");
 }
 
 // The README's table of options names exactly the options the executable takes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
@@ -435,6 +437,72 @@ TEST_F(HeroAttackTest, AttackRequestsOutOfReachOrMeansAreRefused) {
         EXPECT_EQ(attacker->actionCount, 0);
         EXPECT_EQ(attacker->status, CCardBattleDefine::Idle);
         EXPECT_EQ(field.blueBattleMaster->masterEnergy, c.energy);
+    }
+}
+
+// Shielded from attacks, or attacked its count this round: an attack aimed there is refused,
+// while a heal or support still reaches the hero, as its target cells offer it. A hero
+// waiting for a revive takes neither.
+TEST_F(HeroAttackTest, OnlyAttacksAreBarredFromAHeroThatCannotBeAttacked) {
+    tables.Card(HeroCard("1500", "1", "1", "20,10", "", "", "远斩"));
+    tables.Card(HeroCard("1600", "1", "1", "20,10", "", "", "远疗"));
+    tables.Card(HeroCard("1700", "1", "1", "20,10", "", "", "混沌"));
+    tables.Skill(AttackSkill("远斩", "1", "normal", "normal_dmg", "any_hero"));
+    tables.Skill(AttackSkill("远疗", "1", "normal", "heal", "any_hero"));
+    tables.Skill(AttackSkill("混沌", "1", "normal", "support", "any_hero"));
+    auto shielded = [](CCardBattleHeroData& h) { h.isNotAllowUnderAttack = true; };
+    auto attackedOut = [](CCardBattleHeroData& h) {
+        h.underAttackCount = h.maxUnderAttackCountPerRound;
+    };
+    auto reviving = [](CCardBattleHeroData& h) { h.reviveFlag = true; };
+    struct Case {
+        const char* what;
+        const char* did;
+        const char* to;
+        void (*change)(CCardBattleHeroData&);
+        bool accepted;
+        bool offered;  // among the skill's target cells
+    };
+    // A heal's target cells are every hero's; the heal itself skips one that is not up.
+    const Case cases[] = {
+        {"attack on a shielded hero", "1500", "r1", shielded, false, false},
+        {"attack on a hero attacked its count", "1500", "r1", attackedOut, false, false},
+        {"attack on a reviving hero", "1500", "r1", reviving, false, false},
+        {"heal of a shielded hero", "1600", "b2", shielded, true, true},
+        {"heal of a hero attacked its count", "1600", "b2", attackedOut, true, true},
+        {"heal of a reviving hero", "1600", "b2", reviving, false, true},
+        {"support on a shielded enemy", "1700", "r1", shielded, true, true},
+        {"support on an enemy attacked its count", "1700", "r1", attackedOut, true, true},
+        {"support on a reviving enemy", "1700", "r1", reviving, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1);
+        field.isStart = true;
+        field.blueBattleMaster->StartAction();
+        HeroPtr attacker = Place("b1", c.did);
+        HeroPtr target = Target(c.to);
+        target->hp = 20;
+        c.change(*target);
+        const auto offered = field.GetHeroCanAttackGrids(
+            "blue", attacker->cardId, attacker->GetSkillNameList().front(), 1, "");
+        const bool cellOffered = std::any_of(offered.begin(), offered.end(), [&](const auto& p) {
+            return p->side == target->side && p->index == target->posId;
+        });
+        EXPECT_EQ(cellOffered, c.offered);
+        Records();
+        EXPECT_EQ(field.DoAction(AttackRequest(attacker, target, "")), c.accepted);
+        const std::string records = Records();
+        EXPECT_EQ(records.find("HeroDoAttack") != std::string::npos, c.accepted) << records;
+        if (!c.accepted) {
+            EXPECT_NE(records.find(std::to_string(CCardErrorCode::CANT_ATTACK_TARGET)),
+                      std::string::npos)
+                << records;
+            EXPECT_EQ(attacker->actionCount, 0);
+            EXPECT_EQ(target->hp, 20);
+        } else {
+            EXPECT_EQ(attacker->status, CCardBattleDefine::Finish);
+        }
     }
 }
 

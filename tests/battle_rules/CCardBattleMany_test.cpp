@@ -188,6 +188,8 @@ TEST_F(ManyBattlesTest, ThousandStageLineupBattlesAllFinish) {
         const Outcome out = PlayTraining(seed, blue, red);
         EXPECT_TRUE(out.finished) << replay << " never ended";
         CheckResult(out, replay);
+        // The computer aims only where its target cells allow, so the rules take the aim.
+        EXPECT_EQ(out.errors.find("无法被攻击"), std::string::npos) << replay << "\n" << out.errors;
         tally.Add(out, replay);
     }
     EXPECT_EQ(tally.wins + tally.losses + static_cast<int>(tally.stuck.size()),

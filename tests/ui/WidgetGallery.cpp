@@ -152,26 +152,7 @@ void WidgetsPage(Gallery& g) {
 // A red cube before the main camera, with no background over it.
 void SpacePage(Gallery& g) {
     if (Object* bg = g.layer()->FindChild("Background")) bg->SetActive(false);
-    Object* cam = platform::Scene::Current().CreateObject("Main Camera");
-    auto* camera = cam->AddComponent<platform::Camera>();
-    camera->isMain = true;
-    camera->backgroundColor = {0, 0, 0, 1};
-    cam->transform().SetPosition({0, 0, -10});
-    auto mesh = std::make_shared<platform::Mesh>();
-    std::vector<glm::vec3> v;
-    for (int i = 0; i < 8; ++i)
-        v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
-    mesh->SetVertices(v);
-    mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
-                        2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
-    Object* cube = platform::Scene::Current().CreateObject("Cube");
-    cube->transform().SetPosition({2, 1, 0});
-    auto* r = cube->AddComponent<platform::MeshRenderer>();
-    r->mesh = mesh;
-    r->material().SetShader("Unlit/Color");
-    r->material().color = {1, 0, 0, 1};
-    r->material().SetFloat("_Cull", 0);
-    g.Remember("Cube", cube);
+    g.Remember("Cube", MainCameraAndRedCube({2, 1, 0}, {0, 0, 0, 1}));
 }
 
 const bool kPagesAdded = [] {
@@ -181,6 +162,29 @@ const bool kPagesAdded = [] {
 }();
 
 }  // namespace
+
+Object* MainCameraAndRedCube(glm::vec3 world, platform::Color clear) {
+    Object* cam = platform::Scene::Current().CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<platform::Camera>();
+    camera->isMain = true;
+    camera->backgroundColor = {clear.r, clear.g, clear.b, clear.a};
+    cam->transform().SetPosition({0, 0, -10});
+    auto mesh = std::make_shared<platform::Mesh>();
+    std::vector<glm::vec3> v;
+    for (int i = 0; i < 8; ++i)
+        v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    mesh->SetVertices(v);
+    mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                        2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
+    Object* cube = platform::Scene::Current().CreateObject("Cube");
+    cube->transform().SetPosition(world);
+    auto* r = cube->AddComponent<platform::MeshRenderer>();
+    r->mesh = mesh;
+    r->material().SetShader("Unlit/Color");
+    r->material().color = {1, 0, 0, 1};
+    r->material().SetFloat("_Cull", 0);
+    return cube;
+}
 
 ClickerList BuildClickerList(Object* parent, int count, glm::vec2 viewSize, glm::vec2 anchored,
                              glm::vec2 itemSize) {

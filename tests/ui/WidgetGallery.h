@@ -43,6 +43,9 @@ struct ClickerList {
 ClickerList BuildClickerList(platform::Object* parent, int count, glm::vec2 viewSize,
                              glm::vec2 anchored, glm::vec2 itemSize = {300, 60});
 
+// The main camera at (0, 0, -10) clearing to clear, and a red unit cube at world.
+platform::Object* MainCameraAndRedCube(glm::vec3 world, platform::Color clear);
+
 class Gallery {
 public:
     using PageBuilder = std::function<void(Gallery&)>;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,54 @@ void ExpectSame(const Sample& a, const Sample& b) {
     EXPECT_EQ(a.pos, b.pos);
     EXPECT_EQ(a.when, b.when);
     EXPECT_EQ(a.kind, b.kind);
+}
+
+// WriteRecord writes CBOR straight from the fields; its bytes are those of the tree form at
+// every head width and float form.
+TEST(Record, WritesTheBytesOfTheTreeFormAtEveryWidth) {
+    struct Case {
+        const char* what;
+        void (*change)(Sample&);
+    };
+    const Case cases[] = {
+        {"defaults", [](Sample&) {}},
+        {"filled", [](Sample&) {}},
+        {"integers at each head width",
+         [](Sample& s) {
+             s.list = {0, 23, 24, 255, 256, 65535, 65536, -1, -24, -25, -256, -257, -65537,
+                       std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+             s.big = std::numeric_limits<std::int64_t>::min();
+             s.gold = std::numeric_limits<int>::max();
+         }},
+        {"largest 64-bit value", [](Sample& s) { s.big = std::numeric_limits<std::int64_t>::max(); }},
+        {"floats exact and not in single precision",
+         [](Sample& s) {
+             s.precise = 0.1;
+             s.rate = -0.0f;
+             s.pos = {std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+                      std::numeric_limits<float>::quiet_NaN()};
+         }},
+        {"doubles past single range", [](Sample& s) { s.precise = 1e300; }},
+        {"infinities",
+         [](Sample& s) {
+             s.precise = -std::numeric_limits<double>::infinity();
+             s.rate = std::numeric_limits<float>::infinity();
+         }},
+        {"texts and lists at each length",
+         [](Sample& s) {
+             s.text = std::string(23, 'a');
+             s.names = {std::string(24, 'b'), std::string(255, 'c'), std::string(256, 'd'),
+                        std::string(70000, 'e')};
+             s.list.assign(300, 5);
+             for (int i = 0; i < 24; ++i) s.slots[i] = {"g" + std::to_string(i), i};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample s = std::string_view(c.what) == "defaults" ? Sample{} : Filled();
+        c.change(s);
+        EXPECT_EQ(WriteRecord(s), ToCbor(ToTree(s)));
+    }
 }
 
 TEST(Record, RoundTripsEveryFieldKindThroughCbor) {

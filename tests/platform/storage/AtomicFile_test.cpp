@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -105,11 +106,17 @@ TEST_F(AtomicFileTest, CrashBeforeRenameLeavesOldFileWhole) {
     EXPECT_EQ(read, "after restart");
 }
 
-// Inside a batch the files are in place at once and the folder is flushed once, at the
-// end of the outermost batch; outside, each write flushes it.
-TEST_F(AtomicFileTest, ABatchFlushesEachFolderOnceAtItsEnd) {
+std::string Contents(const fs::path& file) {
+    std::string read;
+    return ReadFile(file, read) ? read : "<missing>";
+}
+
+// Inside a batch the files reach their names only at the end of the outermost batch, each
+// folder flushed once then; outside, each write is in place at once and flushes its folder.
+TEST_F(AtomicFileTest, ABatchPutsItsFilesInPlaceAndFlushesEachFolderOnceAtItsEnd) {
     const fs::path other = temp.Path() / "other";
     fs::create_directories(other);
+    ASSERT_TRUE(WriteFileAtomic(temp.Path() / "f0", "old"));
     int syncs = AtomicWriteFolderSyncCount();
     {
         AtomicWriteBatch batch;
@@ -121,15 +128,69 @@ TEST_F(AtomicFileTest, ABatchFlushesEachFolderOnceAtItsEnd) {
             ASSERT_TRUE(WriteFileAtomic(other / "g", "more"));
         }
         EXPECT_EQ(AtomicWriteFolderSyncCount(), syncs);  // nothing flushed yet
-        std::string read;
-        ASSERT_TRUE(ReadFile(temp.Path() / "f5", read));
-        EXPECT_EQ(read, "data");
+        EXPECT_EQ(Contents(temp.Path() / "f0"), "old");
+        EXPECT_EQ(Contents(temp.Path() / "f5"), "<missing>");
+        EXPECT_EQ(Contents(other / "g"), "<missing>");
     }
     EXPECT_EQ(AtomicWriteFolderSyncCount(), syncs + 2);  // the two folders, once each
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Contents(temp.Path() / ("f" + std::to_string(i))), "data");
+    EXPECT_EQ(Contents(other / "g"), "more");
+    EXPECT_EQ(RawListing(temp.Path()).size(), 7u);  // six files and the folder, no temporary
     syncs = AtomicWriteFolderSyncCount();
     ASSERT_TRUE(WriteFileAtomic(temp.Path() / "f0", "again"));
+    EXPECT_EQ(Contents(temp.Path() / "f0"), "again");
     ASSERT_TRUE(WriteFileAtomic(temp.Path() / "f1", "again"));
     EXPECT_EQ(AtomicWriteFolderSyncCount(), syncs + 2);
+}
+
+TEST_F(AtomicFileTest, AFileWrittenTwiceInABatchKeepsTheLaterBytes) {
+    const fs::path file = temp.Path() / "save.dat";
+    {
+        AtomicWriteBatch batch;
+        ASSERT_TRUE(WriteFileAtomic(file, "first, longer"));
+        ASSERT_TRUE(WriteFileAtomic(file, "second"));
+    }
+    EXPECT_EQ(Contents(file), "second");
+    EXPECT_EQ(RawListing(temp.Path()), std::vector<std::string>{"save.dat"});
+}
+
+// A write that fails inside a batch costs only its own file; the others land.
+TEST_F(AtomicFileTest, AFailedWriteInABatchKeepsItsOldFileAndTheRestLand) {
+    ASSERT_TRUE(WriteFileAtomic(temp.Path() / "a", "old a"));
+    ASSERT_TRUE(WriteFileAtomic(temp.Path() / "b", "old b"));
+    {
+        AtomicWriteBatch batch;
+        ASSERT_TRUE(WriteFileAtomic(temp.Path() / "a", "new a"));
+        SetAtomicWriteFailPointForTests(AtomicWriteFailPoint::WriteError);
+        LogCapture log;
+        EXPECT_FALSE(WriteFileAtomic(temp.Path() / "b", "new b"));
+        EXPECT_TRUE(log.Contains("cannot write"));
+        SetAtomicWriteFailPointForTests(AtomicWriteFailPoint::None);
+    }
+    EXPECT_EQ(Contents(temp.Path() / "a"), "new a");
+    EXPECT_EQ(Contents(temp.Path() / "b"), "old b");
+    std::vector<std::string> names = RawListing(temp.Path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+}
+
+// A crash inside a batch, before its renames, leaves every old file whole: the slot is
+// still the one before the save, with only temporary names beside it.
+TEST_F(AtomicFileTest, ACrashInABatchLeavesEveryOldFile) {
+    for (const char* name : {"a", "b", "c"}) ASSERT_TRUE(WriteFileAtomic(temp.Path() / name, "old"));
+    SetAtomicWriteFailPointForTests(AtomicWriteFailPoint::CrashBeforeRename);
+    {
+        LogCapture log;
+        AtomicWriteBatch batch;
+        for (const char* name : {"a", "b", "c", "d"})
+            EXPECT_TRUE(WriteFileAtomic(temp.Path() / name, "new"));
+    }
+    SetAtomicWriteFailPointForTests(AtomicWriteFailPoint::None);
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Contents(temp.Path() / name), "old");
+    EXPECT_EQ(Contents(temp.Path() / "d"), "<missing>");
+    int temps = 0;
+    for (const std::string& name : RawListing(temp.Path())) temps += IsAtomicWriteTempName(name);
+    EXPECT_EQ(temps, 4);
 }
 
 TEST_F(AtomicFileTest, ReadFileFailures) {

@@ -1,0 +1,22 @@
+# Runs the table tool on the design sources into a fresh folder: it must package every
+# sheet and say so in one line, with nothing per sheet.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${EXE} ${SOURCES} ${WORK}/XmlTables
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(all "${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "encipher_tables exited with ${rc}:\n${all}")
+endif()
+file(GLOB sources ${SOURCES}/*.xml)
+file(GLOB tables ${WORK}/XmlTables/*.txt)
+list(LENGTH sources source_count)
+list(LENGTH tables table_count)
+if(NOT source_count EQUAL table_count OR source_count EQUAL 0)
+  message(FATAL_ERROR "${table_count} tables packaged from ${source_count} sources")
+endif()
+string(REGEX MATCHALL "\n" lines "${all}")
+list(LENGTH lines line_count)
+if(NOT line_count EQUAL 1 OR NOT all MATCHES "^encipher_tables: ${source_count} design tables from ")
+  message(FATAL_ERROR "expected one summary line, got:\n${all}")
+endif()
