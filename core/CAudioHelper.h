@@ -28,7 +28,10 @@ public:
         "sound_place_card",    "sound_draw_card",     "sound_select_card",   "sound_noselect_card",
         "sound_pass_turn",     "sound_magic_effect",  "sound_sword_hit",     "sound_bow_hit",
         "sound_magic_hit",     "sound_dodge",         "sound_magiccard_use", "sound_shuffle_card",
-        "sound_select_error"};
+        "sound_select_error",
+        // Shoot and hit sounds the card and skill sheets name.
+        "sound_shoot_arrow",   "sound_shoot_magic",   "sound_hit_arrow",     "sound_hit_heavy",
+        "sound_hit_magic",     "sound_hit_sword"};
 
     // ---- music ----
     // Does nothing for an empty name or the music already started; otherwise

@@ -10,6 +10,7 @@
 #include "design_data/CDataTable.h"
 #include "design_data/CDesignCatalog.h"
 #include "design_data/CDesignData.h"
+#include "hub_ui/CCardGameBackGround.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
@@ -53,9 +54,8 @@ void CMain::InitMaths() {
 void CMain::InitMonoObject() {
     platform::Object* o = platform::Scene::Current().CreateObject("CResources");
     resources = o->AddComponent<CResources>();
-    // The scene background component arrives with the main-screen work; until
-    // then the object is only looked up.
-    platform::Scene::Current().Find("Background Canvas/CCardGameBackGround");
+    platform::Object* bg = platform::Scene::Current().Find("Background Canvas/CCardGameBackGround");
+    backGround = bg ? bg->GetComponent<CCardGameBackGround>() : nullptr;
 }
 
 void CMain::InitAudio() {

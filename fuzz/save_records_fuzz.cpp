@@ -1,7 +1,7 @@
 // Fuzzes the game's saved records through their load path: the bytes, as plain CBOR and
 // (when they decipher) as a save file's cipher text, are read as every record type. A
-// record that is read passes its checks and writes and reads back the same; the file
-// path (SerializeHelper) reads or sets the file aside, never crashes.
+// record that is read passes its checks and writes (in the bytes of its tree form) and reads
+// back the same; the file path (SerializeHelper) reads or sets the file aside, never crashes.
 
 #include <unistd.h>
 
@@ -31,6 +31,8 @@ void ReadAll(std::span<const std::uint8_t> bytes) {
         if (!platform::serial::ReadRecord(bytes, record)) return;
         fuzz_support::CheckValid(record);
         const auto again = platform::serial::WriteRecord(record);
+        // Written straight from the fields, the bytes are those of the tree form.
+        if (again != platform::serial::ToCbor(platform::serial::ToTree(record))) std::abort();
         T back{};
         if (!platform::serial::ReadRecord(again, back)) std::abort();
         if (platform::serial::WriteRecord(back) != again) std::abort();

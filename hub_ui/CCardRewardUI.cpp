@@ -95,6 +95,15 @@ void CCardRewardUI::OnClickButton(int index) {
 
 namespace CUtil {
 
+void ShowRewardUI(std::shared_ptr<std::vector<std::shared_ptr<CCardRewardData>>> listRewad) {
+    CCardRewardUI* ui = CUI::Create<CCardRewardUI>("CCardRewardUI", CUI::LAYER_UI_COVER);
+    if (!ui) {
+        CDebug::LogError("CCardRewardUI can not be created");
+        return;
+    }
+    if (listRewad) ui->SetRewards(*listRewad);
+}
+
 void ShowBattleRewardUI(std::shared_ptr<std::vector<std::shared_ptr<CCardRewardData>>> listRewad,
                         int winLoseValue) {
     CCardRewardUI* ui = CUI::Create<CCardRewardUI>("CCardBattleRewardUI", CUI::LAYER_UI_COVER);

@@ -29,6 +29,9 @@ void ShowMainUI();
 // The bottom bar's red and new dots, then the right bar's red dots, when they exist.
 void UpadteUIRedNewPoint();
 
+// Opens the reward pop-up "CCardRewardUI" on layer 11 with the reward lines
+// (hub_ui/CCardRewardUI.cpp).
+void ShowRewardUI(std::shared_ptr<std::vector<std::shared_ptr<CCardRewardData>>> listRewad);
 // Opens the battle reward pop-up "CCardBattleRewardUI" on layer 11 with the win value
 // (1 won, 2 lost) and, when a list is given, its reward lines (hub_ui/CCardRewardUI.cpp).
 void ShowBattleRewardUI(std::shared_ptr<std::vector<std::shared_ptr<CCardRewardData>>> listRewad,

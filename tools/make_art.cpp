@@ -13,7 +13,8 @@
 //   style=S        frame (default): a framed panel; solid: flat colour; round: a disc;
 //                  star: a five-pointed star; ring: a glow frame as wide as the left
 //                  border, fading outward, with a faint middle; hoop: a round band a
-//                  fifth of the radius wide, with a faint middle
+//                  fifth of the radius wide, with a faint middle; arrow: a broad
+//                  arrow pointing right
 //   color=#RRGGBB  its colour (default: one made from the name)
 //   border=L,B,R,T nine-slice borders in pixels, kept in the atlas index
 // The atlas is written as PATH.png and PATH.atlas.json in the assets' atlas format:
@@ -114,7 +115,7 @@ bool ParseList(const std::string& path, ArtList& out) {
                 e.hasLabel = true;
             } else if (k == "style") {
                 if (v != "frame" && v != "solid" && v != "round" && v != "star" && v != "ring" &&
-                    v != "hoop")
+                    v != "hoop" && v != "arrow")
                     return Fail(path, lineNo, "unknown style '" + v + "'");
                 e.style = v;
             } else if (k == "color") {
@@ -381,6 +382,16 @@ Canvas DrawEntry(const Entry& e, Labeler& labels) {
             const float d = std::hypot(x - w / 2, y - h / 2);
             return d <= r && d >= r * 0.8f;
         });
+    } else if (e.style == "arrow") {
+        // A shaft over the left half and a head over the right half, pointing to +x.
+        auto inside = [&](float x, float y, float shrink) {
+            const float cy = h / 2, head = w * 0.5f;
+            if (x < w * 0.08f + shrink || x > w - shrink) return false;
+            if (x < head) return std::abs(y - cy) <= h * 0.16f - shrink;
+            return std::abs(y - cy) <= (w - x) / (w - head) * h * 0.42f - shrink;
+        };
+        c.Shape(dark, [&](float x, float y) { return inside(x, y, 0.0f); });
+        c.Shape(base, [&](float x, float y) { return inside(x, y, 2.0f); });
     } else {  // frame
         const int t = std::max({2, e.width / 24, e.border[0] / 2});
         c.Fill(0, 0, e.width, e.height, dark);

@@ -3,6 +3,7 @@
 // the key-frame operations on the character picked in it.
 //   vox_author [KEY...] [--data DIR] [--out DIR] [--frames N] [--screenshot FILE]
 //              [--headless] [--click FRAME:WINDOW/LABEL ...] [--report FILE]
+//   vox_author --scene cubeman ...   opens the cubeman rig's design scene instead
 // --click presses a button with the pointer at that frame (down, and up on the
 // next), so a run can be scripted without a display; --report writes what the
 // run did as JSON (presses, characters, projectiles in flight, saved files).
@@ -38,6 +39,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
+#include "voxel_kit/CAnimation.h"
 #include "voxel_kit/CEasySkeleton.h"
 #include "voxel_kit/CEasySkeletonBone3.h"
 #include "voxel_kit/CEasySkeletonFramePlayer.h"
@@ -197,6 +199,15 @@ public:
         return true;
     }
 
+    // The cubeman rig's design scene from its scene file: its camera, sun, floor and archer.
+    bool BuildCubemanScene() {
+        platform::Scene::Current().CreateObject("CTweenSafer")->AddComponent<CTweenSafer>();
+        platform::Light::SetAmbientColor(platform::Light::kDefaultAmbient);
+        cubemanScene = !AnimationDesignScene::Open().empty();
+        return cubemanScene;
+    }
+    bool cubemanScene = false;
+
     // Pointer from the script: down on the click's frame, up on the next, at the
     // centre of the button as it was laid out last frame. One pointer: clicks need
     // frames of their own.
@@ -257,17 +268,24 @@ public:
     }
 
     void Finish() {
+        if (cubemanScene) {
+            platform::Scene& s = platform::Scene::Current();
+            Object* man = s.Find("cubeman");
+            Object* planes = s.Find("Planes");
+            const CAnimation* a = man ? man->GetComponent<CAnimation>() : nullptr;
+            report["cubeman"] = {{"found", a != nullptr},
+                                 {"job", a ? a->job : ""},
+                                 {"weapon2", a ? a->weapon2 : ""},
+                                 {"state", a && a->anitor ? a->anitor->CurrentState() : ""},
+                                 {"tiles", planes ? planes->childCount() : 0}};
+        }
         Json chars = Json::array();
         for (CEasySkeleton* sk : characters) {
             auto* fp = sk->object().GetComponent<CEasySkeletonFramePlayer>();
             Json c = {{"key", sk->object().name()},
                       {"eulerY", sk->transform().localEulerAngles().y},
                       {"recorders", sk->object().GetComponentsInChildren<CMeshTrailRecorder>().size()}};
-            if (fp) {
-                c["curFrameIndex"] = fp->curFrameIndex;
-                c["maxFrameCount"] = fp->maxFrameCount;
-                c["frameTimes"] = fp->frameTimes.size();
-            }
+            if (fp) c.update(FramesOf(*sk, *fp));
             chars.push_back(c);
         }
         report["characters"] = chars;
@@ -277,6 +295,13 @@ public:
     }
 
 private:
+    static Json FramesOf(const CEasySkeleton& sk, const CEasySkeletonFramePlayer& fp) {
+        return {{"key", sk.object().name()},
+                {"curFrameIndex", fp.curFrameIndex},
+                {"maxFrameCount", fp.maxFrameCount},
+                {"frameTimes", fp.frameTimes.size()}};
+    }
+
     bool Button(const std::string& window, const std::string& label, ImVec2 size = {kButtonW, kButtonH}) {
         const bool hit = ImGui::Button(label.c_str(), size);
         const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
@@ -285,8 +310,12 @@ private:
         return hit;
     }
 
-    void Pressed(const std::string& target, bool result) {
-        report["presses"].push_back({{"frame", frame_}, {"target", target}, {"result", result}});
+    // A press and its result; with a character, that character's frames after it.
+    void Pressed(const std::string& target, bool result, CEasySkeleton* sk = nullptr) {
+        Json press = {{"frame", frame_}, {"target", target}, {"result", result}};
+        if (auto* fp = sk ? sk->object().GetComponent<CEasySkeletonFramePlayer>() : nullptr)
+            press["after"] = FramesOf(*sk, *fp);
+        report["presses"].push_back(press);
     }
 
     void EditWindow() {
@@ -304,7 +333,7 @@ private:
             rects_["Edit/" + name] = {(a.x + b.x) / 2, (a.y + b.y) / 2};
             if (hit) {
                 picked = static_cast<int>(i);
-                Pressed("Edit/" + name, true);
+                Pressed("Edit/" + name, true, characters[i]);
             }
         }
         CEasySkeleton* sk = characters.empty() ? nullptr : characters[picked];
@@ -320,7 +349,7 @@ private:
             if (Button("Edit", op.label, {0, 0}) && sk && fp) {
                 const bool draws = std::string_view(op.label) == "CutScreen";
                 if (!draws || gl) op.run(*sk, *fp);
-                Pressed(std::string("Edit/") + op.label, !draws || gl);
+                Pressed(std::string("Edit/") + op.label, !draws || gl, sk);
             }
         }
         ImGui::End();
@@ -361,7 +390,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"vox_author: the voxel characters' authoring scene"};
     std::vector<std::string> keys = {"character_1001"};
     std::vector<std::string> clickTexts;
-    std::string dataDir, outDir = ".", screenshot, reportFile;
+    std::string dataDir, outDir = ".", screenshot, reportFile, sceneName;
     bool headless = false;
     int frames = 0;
     cli.add_option("keys", keys, "character templates to stand in the scene (default character_1001)");
@@ -374,6 +403,8 @@ int main(int argc, char** argv) {
     cli.add_option("--click", clickTexts,
                    "FRAME:WINDOW/LABEL, e.g. 30:character_1001/攻击 (one click per frame)");
     cli.add_option("--report", reportFile, "write what the run did to this JSON file");
+    cli.add_option("--scene", sceneName, "open a design scene instead of characters (cubeman)")
+        ->check(CLI::IsMember({"cubeman"}));
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<Click> clicks;
@@ -441,7 +472,7 @@ int main(int argc, char** argv) {
     Author author;
     author.clicks = clicks;
     author.gl = renderer != nullptr;
-    if (!author.Build(keys)) return 1;
+    if (sceneName == "cubeman" ? !author.BuildCubemanScene() : !author.Build(keys)) return 1;
 
     if (headless && frames <= 0) frames = 1;
     platform::FramePacer pacer;

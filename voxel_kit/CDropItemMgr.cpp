@@ -62,7 +62,6 @@ std::optional<Section> FindSection(std::string_view s) {
     for (std::size_t start = s.find("areaId="); start != std::string_view::npos;
          start = s.find("areaId=", start + 1)) {
         std::size_t pos = start;
-        Section sec;
         auto id = Field(s, pos, "areaId=");
         if (!id) continue;
         auto lv = Field(s, pos, "areaDropLv=");
@@ -118,6 +117,9 @@ bool CDropItemNode::FromStr(std::string_view str) {
     const auto weight = ParseInt(p[7]);
     const auto group = ParseInt(p[8]);
     if (!price || !iprice || !puzzle || !ipuzzle || !weight || !group) return false;
+    // Ids the text could not write back are refused here too.
+    if (!CDropItemMgr::IsWritableId(p[0]) || !CDropItemMgr::IsWritableId(p[1]) || !CDropItemMgr::IsWritableId(p[6]))
+        return false;
     itemId = p[0];
     itemProduceAreaId = p[1];
     fItemPrice = *price;

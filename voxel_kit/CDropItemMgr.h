@@ -31,7 +31,8 @@ public:
 
     // The nine fields, each followed by ",".
     std::string ToStr() const;
-    // False, changing nothing, with fewer than nine parts or a number that does not parse.
+    // False, changing nothing, with fewer than nine parts, a number that does not
+    // parse or an id the text could not write back.
     bool FromStr(std::string_view str);
 };
 

@@ -21,7 +21,7 @@
 
 namespace platform {
 class BoxCollider;
-class Sprite;
+struct Sprite;
 }  // namespace platform
 class CImageClicker;
 class CImageFollow3D;

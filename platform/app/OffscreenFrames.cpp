@@ -45,9 +45,14 @@ bool Capture(Offscreen& o, const std::string& path) {
 void DrawCanvasFrame(Renderer& renderer) {
     renderer.BeginFrame(Screen::width(), Screen::height());
     renderer.Clear({0.0f, 0.0f, 0.0f, 1.0f});
+    // The frame's Layout and Render phases have already built each list. A root canvas
+    // with a negative sorting order is a backdrop: it lies behind the 3D scene.
+    const auto canvases = Canvas::RootCanvases();
+    for (Canvas* c : canvases)
+        if (c->sortingOrder < 0) renderer.DrawUI(c->DrawList());
     renderer.DrawScene();
-    // The frame's Layout and Render phases have already built each list.
-    for (Canvas* c : Canvas::RootCanvases()) renderer.DrawUI(c->DrawList());
+    for (Canvas* c : canvases)
+        if (c->sortingOrder >= 0) renderer.DrawUI(c->DrawList());
     renderer.EndFrame();
 }
 

@@ -70,7 +70,9 @@ bool Window::DisplayFound() {
     const bool invisible = driver && (SDL_strcasecmp(driver, "offscreen") == 0 ||
                                       SDL_strcasecmp(driver, "dummy") == 0);
     const bool found = driver && (!invisible || (asked && SDL_strcasecmp(asked, driver) == 0));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A display found stays open for the window: closing and reopening the X connection
+    // at once sometimes finds the X driver unavailable on a busy machine.
+    if (!found) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return found;
 }
 

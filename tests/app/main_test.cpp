@@ -103,8 +103,9 @@ TEST_F(CardgameRun, ScreenshotsShowTheLoadingBarThenTheMainScreen) {
                          {"bar begun", 64, 1080, 0xF0, 0xC0, 0x40},
                          {"bar still empty", 600, 1080, 0x30, 0x30, 0x40}});
     ASSERT_EQ(Run(120, "--screenshot \"" + late.string() + "\""), 0);
-    ExpectPixels(late, {{"main screen", 360, 400, 0x24, 0x36, 0x50},
-                        {"main-line button", 300, 700, 0x7A, 0x64, 0x38},
+    ExpectPixels(late, {{"scene background", 20, 640, 0x2A, 0x3C, 0x5A},
+                        {"main-line banner", 250, 280, 0x3C, 0x6E, 0xA8},
+                        {"locked upgrade banner", 170, 500, 0x14, 0x30, 0x1F},
                         {"bottom bar entry", 360, 1230, 0x7A, 0x64, 0x38},
                         {"top bar counter", 150, 55, 0x2A, 0x2A, 0x2A}});
 }
@@ -235,7 +236,9 @@ TEST_F(CardgameRun, AMachineWithoutSoundGetsOneLine) {
     const fs::path log = dir / "sound.log";
     const std::string game = std::string("\"") + CARDGAME_EXE + "\" --frames 3 --data \"" +
                              CARDGAME_TEST_DATA + "\" --user-dir \"" + (dir / "user").string() + "\"";
-    const std::string command = "env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSOFT_CONF=\"" +
+    // X11 asked for, so a display that goes away fails the run instead of SDL trying others.
+    const std::string command =
+        "env -u ALSOFT_LOGLEVEL SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=alsa ALSOFT_CONF=\"" +
                                 conf.string() + "\" xvfb-run -a -n " +
                                 std::to_string(300 + ::getpid() % 600) + " " + game + " > \"" +
                                 log.string() + "\" 2>&1";

@@ -252,8 +252,8 @@ TEST_F(CMainBootTest, HubTemplatesDrawTheirSpritesFromTheAtlas) {
         const char* path;
         const char* sprite;
     } cases[] = {
-        {"CCardMainUI", "ui2_hub_main_bg"},
         {"CCardMainUI/MainStory", "ui2_hub_button"},
+        {"CCardMainUI/Help1", "ui2_icon_question"},
         {"CCardBottomBarUI", "ui2_hub_bar_bg"},
         {"CCardTopBarUI", "ui2_hub_bar_bg"},
         {"CCardTopBarUI/Gold/Icon", "ui2_icon_coin"},

@@ -98,6 +98,7 @@ public:
         CUtil::popupTipsItemHook = nullptr;
         CSunLight::instance = nullptr;
         CMain::instance = nullptr;
+        CMain::backGround = nullptr;
         CMain::resources = nullptr;
         CMain::audios = nullptr;
         CMain::tweenSafer = nullptr;

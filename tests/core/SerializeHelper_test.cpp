@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -14,8 +15,10 @@
 #include "core/CGlobalRecordId.h"
 #include "core/CMain.h"
 #include "core/Vector3SerializationSurrogate.h"
+#include "design_data/CXmlTable.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"
+#include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace {
@@ -259,6 +262,43 @@ TEST_F(SerializeHelperFiles, UnreadableFilesAreRefusedLoggedAndMovedAside) {
         ASSERT_TRUE(SerializeHelper::FileToObject("sav001_card.dat", record));
         ExpectSame(record, Filled());
         fs::remove(User() / "sav001_card.dat");
+    }
+}
+
+// With the game's log gate shut, what a player or designer must know still reaches the
+// platform log: a save set aside, a sheet that cannot be read, deciphered or parsed.
+TEST_F(SerializeHelperFiles, WhatMustBeKnownReachesThePlatformLogWithTheGateShut) {
+    CMain::logLevel = 0;
+    fs::create_directories(User());
+    const fs::path junk = User() / "junk.xml";
+    WriteBytes(junk, "<<not a sheet");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a save set aside",
+         [&] {
+             WriteBytes(User() / "sav001_char.dat", std::string(32, 'x'));
+             TestSlot record;
+             EXPECT_FALSE(SerializeHelper::FileToObject("sav001_char.dat", record));
+         },
+         "set aside as"},
+        {"a sheet that cannot be read",
+         [] { EXPECT_FALSE(CXmlTable().Read("XmlTables/no_such_sheet", true)); },
+         "design sheet XmlTables/no_such_sheet cannot be read"},
+        {"a sheet that cannot be deciphered",
+         [&] { EXPECT_FALSE(CXmlTable().ReadByFile(junk.string(), true)); },
+         "cannot be deciphered"},
+        {"a sheet that is not XML", [&] { EXPECT_FALSE(CXmlTable().ReadByFile(junk.string(), false)); },
+         "is not readable XML"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::LogCapture log;
+        c.run();
+        EXPECT_TRUE(log.Contains(c.message)) << log.Text();
     }
 }
 

@@ -406,12 +406,13 @@ TEST_F(HubButtonTest, TappingDeckShrinksItThenClicksOnceThenSounds) {
     EXPECT_EQ(deck->transform().localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(guideHandle);
     EXPECT_TRUE(CGlobalRaycastHit::bEnableFlagClicker);
-    // CCardBottomBarUI is the plain panel: OnClickButton(1) gives its advice once.
-    std::size_t advice = 0;
+    // Button 1 opens the deck editor, whose template is not in this build: one logged miss.
+    std::size_t misses = 0;
     for (std::size_t at = 0;
-         (at = log.Text().find("建议重写 OnClickButton 函数", at)) != std::string::npos; ++at)
-        ++advice;
-    EXPECT_EQ(advice, 1u);
+         (at = log.Text().find("CCardCollectEditUI2 can not be created", at)) != std::string::npos;
+         ++at)
+        ++misses;
+    EXPECT_EQ(misses, 1u);
 
     // Pressed, dragged off and released away: nothing.
     PressAt(p);

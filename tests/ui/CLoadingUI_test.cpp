@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CDebug.h"
+#include "platform/log/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/ui/UITestSupport.h"
 
@@ -122,11 +123,14 @@ TEST_F(CLoadingUITest, AFailingStepIsLoggedAndLoadingStillCloses) {
     WriteList(2);
     bool after = false;
     CLoadingUI* ui = Open({[] { throw std::runtime_error("表坏了"); }, [&] { after = true; }});
+    platform::LogCapture platformLog;
     Frames(6);
     EXPECT_TRUE(after);
     EXPECT_EQ(Percent(ui), "100%");
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("表坏了"), std::string::npos);
+    // The platform log has it whatever the game's log gate says.
+    EXPECT_TRUE(platformLog.Contains("start-up step failed: 表坏了")) << platformLog.Text();
     Frames(40);
     EXPECT_FALSE(PanelAlive());
     EXPECT_EQ(closed, 1);

@@ -40,9 +40,9 @@ TEST_F(CUITest, CreateNamesTheInstanceAfterTheTemplateInItsLayer) {
         ASSERT_NE(o, nullptr) << name;
         EXPECT_EQ(o->name(), name);
         EXPECT_EQ(o->parent(), CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER));
-        EXPECT_NE(o->GetComponent<CPanel>(), nullptr);
     }
-    EXPECT_EQ(CUI::GetUIs<CPanel>(CUI::LAYER_ENTRY_LAYER).size(), 5u);
+    // The top bar is a plain component; the main screen and the three other bars are panels.
+    EXPECT_EQ(CUI::GetUIs<CPanel>(CUI::LAYER_ENTRY_LAYER).size(), 4u);
 }
 
 TEST_F(CUITest, GenericCreateReturnsTheExistingComponentOrAddsOne) {

@@ -136,7 +136,8 @@ TEST_F(CUtilHubUITest, CoveringAndUncoveringMoveLayersZeroAndFifteenOnce) {
     Object* hub = CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER);
     Object* top = CUI::canvas->GetLayer(CUI::LAYER_TOP);
     Object* other = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
-    auto* group = hub->AddComponent<platform::CanvasGroup>();
+    auto* group = hub->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
     const float x0 = hub->transform().localPosition().x;
     CUtil::HideMainUI();
     CUtil::HideMainUI();  // twice changes nothing more

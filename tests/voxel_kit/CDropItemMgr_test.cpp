@@ -160,6 +160,8 @@ TEST_F(DropTest, BrokenItemEntries) {
         {"stone,a1,1.5,2,0,0,a1,99999999999,20,", false},  // out of range
         {"stone,a1,1.5,+2,0,0,a1,10,20,", false},        // leading plus
         {"stone,a1,1.5,2,0,0,a1,10,20 ,", false},        // trailing space
+        {"st{one,a1,1.5,2,0,0,a1,10,20,", false},       // an id the text cannot hold
+        {"stone,a\n1,1.5,2,0,0,a1,10,20,", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

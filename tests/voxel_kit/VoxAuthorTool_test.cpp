@@ -152,42 +152,50 @@ TEST_F(VoxAuthorToolTest, AttackShootsAtThePointAheadAndTheTrailSavesAsALoadable
     EXPECT_NEAR(trailTop - hitBottom, 15.0f, 0.5f);
 }
 
-// The "Edit" window's key-frame operations on the picked character (18 frames).
+// The "Edit" window's key-frame operations on the picked character, one press
+// after another in one run: each row is a click and the picked character's
+// frame index, frame count and number of frame times after it (both start 0 / 18).
 TEST_F(VoxAuthorToolTest, EditOperationsRunOnThePickedCharacter) {
-    struct Case {
-        std::vector<std::string> clicks;
-        int melee[3];   // curFrameIndex, maxFrameCount, frame times of kMelee
-        int ranged[3];  // the same of kRanged
+    const std::string m = kMelee, r = kRanged;
+    struct Step {
+        std::string click;
+        std::string key;  // the character it acted on
+        int cur, max, times;
     };
-    const std::string r = kRanged;
-    const std::vector<Case> cases = {
-        {{">", ">"}, {2, 18, 18}, {0, 18, 18}},
-        {{"<"}, {17, 18, 18}, {0, 18, 18}},
-        {{">", ">", "EditInsertFrame"}, {2, 19, 19}, {0, 18, 18}},
-        {{"EditRemoveFrame", "EditRemoveFrame"}, {0, 16, 16}, {0, 18, 18}},
-        {{r, "<", "EditInsertFrame"}, {0, 18, 18}, {17, 19, 19}},
-        {{"EditInsertFrame", "EditFindDepend"}, {0, 18, 18}, {0, 18, 18}},
+    const std::vector<Step> steps = {
+        {">", m, 1, 18, 18},
+        {">", m, 2, 18, 18},
+        {"EditInsertFrame", m, 2, 19, 19},
+        {"<", m, 1, 19, 19},
+        {"EditRemoveFrame", m, 1, 18, 18},
+        {"EditRemoveFrame", m, 1, 17, 17},
+        {"EditFindDepend", m, 1, 18, 18},  // back to the rig's count
+        {r, r, 0, 18, 18},                 // picks the archer; the swordsman keeps his
+        {"<", r, 17, 18, 18},              // wraps to the last frame
+        {"EditInsertFrame", r, 17, 19, 19},
+        {">", r, 18, 19, 19},
+        {">", r, 0, 19, 19},
     };
-    for (const Case& c : cases) {
-        std::string args = std::string(kMelee) + " " + r + " --headless";
-        int frame = 2;
-        for (const std::string& label : c.clicks) {
-            args += Click(frame, "Edit/" + label);
-            frame += 3;
-        }
-        args += " --frames " + std::to_string(frame + 2);
-        std::string trace;
-        for (const auto& l : c.clicks) trace += l + " ";
-        SCOPED_TRACE(trace);
-        ASSERT_EQ(Run(args), 0);
-        EXPECT_EQ(report_["presses"].size(), c.clicks.size());
-        for (const auto& [key, want] : {std::pair{std::string(kMelee), c.melee}, std::pair{r, c.ranged}}) {
-            const Json& ch = Character(key);
-            EXPECT_EQ(ch["curFrameIndex"], want[0]) << key;
-            EXPECT_EQ(ch["maxFrameCount"], want[1]) << key;
-            EXPECT_EQ(ch["frameTimes"], want[2]) << key;
-        }
+    std::string args = m + " " + r + " --headless";
+    int frame = 2;
+    for (const Step& s : steps) {
+        args += Click(frame, "Edit/" + s.click);
+        frame += 3;
     }
+    ASSERT_EQ(Run(args + " --frames " + std::to_string(frame + 2)), 0);
+    ASSERT_EQ(report_["presses"].size(), steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& s = steps[i];
+        SCOPED_TRACE(std::to_string(i) + ": " + s.click);
+        const Json& after = report_["presses"][i]["after"];
+        EXPECT_EQ(report_["presses"][i]["target"], "Edit/" + s.click);
+        EXPECT_EQ(after["key"], s.key);
+        EXPECT_EQ(after["curFrameIndex"], s.cur);
+        EXPECT_EQ(after["maxFrameCount"], s.max);
+        EXPECT_EQ(after["frameTimes"], s.times);
+    }
+    EXPECT_EQ(Character(m)["maxFrameCount"], 18) << "the swordsman's frames stay as they were left";
+    EXPECT_EQ(Character(m)["curFrameIndex"], 1);
 }
 
 TEST_F(VoxAuthorToolTest, CutScreenWritesTheFramesPictureIntoTheOutputFolder) {
@@ -221,6 +229,29 @@ TEST_F(VoxAuthorToolTest, RunsInAWindowUnderXvfb) {
     auto image = platform::LoadImageFile(shot.string(), "window");
     ASSERT_NE(image, nullptr);
     EXPECT_GT(image->width, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoxAuthorToolTest, OpensTheCubemanDesignSceneWithItsFloorAndArcher) {
+    const bool gl = HaveOffscreenGl();
+    const std::string shot = (dir_ / "cubeman.png").string();
+    ASSERT_EQ(Run("--scene cubeman --headless --frames 20" + (gl ? " --screenshot \"" + shot + "\"" : "")), 0);
+    ASSERT_TRUE(report_.is_object());
+    const Json& c = report_["cubeman"];
+    ASSERT_TRUE(c.is_object());
+    EXPECT_EQ(c["found"], true);
+    EXPECT_EQ(c["job"], "archer");
+    EXPECT_EQ(c["weapon2"], "bow_1001");
+    EXPECT_EQ(c["tiles"], 49);
+    EXPECT_TRUE(report_["characters"].empty());
+    if (gl) {
+        EXPECT_TRUE(fs::is_regular_file(shot));
+    }
+    // An unknown scene is refused on the command line.
+    EXPECT_NE(Run("--scene nowhere --headless"), 0);
 }
 
 }  // namespace
