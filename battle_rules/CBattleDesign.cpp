@@ -1,34 +1,20 @@
 #include "battle_rules/CBattleDesign.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/CDebug.h"
 #include "design_data/CDataTableHelper.h"
 
-namespace {
-
-using SkillRow = CBattleDesign::SkillRow;
-using SkillRecord = CBattleDesign::SkillRecord;
-
-// The level a skill group's key names after its last "_", when the level's text is the one
-// std::to_string gives (the only form a look-up by level asks for).
-std::optional<int> LevelOfKey(std::string_view levelText) {
-    int level = 0;
-    const auto [end, ec] =
-        std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
-    if (ec != std::errc() || end != levelText.data() + levelText.size()) return std::nullopt;
-    if (std::to_string(level) != levelText) return std::nullopt;
-    return level;
-}
-
 // The levels of one skill name: the first row of each level and, for each level, the one
 // the look-up "at or below" answers.
-struct SkillLevels {
+struct CBattleDesign::SkillLevels {
     static constexpr int kMostDirectLevels = 256;  // higher levels are kept in `sparse`
     std::vector<const SkillRecord*> first;         // index: level 0 .. kMostDirectLevels-1
     std::vector<const SkillRecord*> atOrBelow;     // the same index; null for level 0
@@ -53,6 +39,24 @@ struct SkillLevels {
         return atOrBelow.empty() ? nullptr : atOrBelow.back();
     }
 };
+
+namespace {
+
+using SkillRow = CBattleDesign::SkillRow;
+using SkillRecord = CBattleDesign::SkillRecord;
+
+// The level a skill group's key names after its last "_", when the level's text is the one
+// std::to_string gives (the only form a look-up by level asks for).
+std::optional<int> LevelOfKey(std::string_view levelText) {
+    int level = 0;
+    const auto [end, ec] =
+        std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
+    if (ec != std::errc() || end != levelText.data() + levelText.size()) return std::nullopt;
+    if (std::to_string(level) != levelText) return std::nullopt;
+    return level;
+}
+
+using SkillLevels = CBattleDesign::SkillLevels;
 
 // The skill names of a catalogue in an open-addressed table of a power-of-two size, at most
 // half full. A name hashes by its length and its first and last bytes; a slot keeps its
@@ -212,6 +216,42 @@ const Catalogue& Current() {
     return *current;
 }
 
+// The skills every card row lists for each card level, resolved against one catalogue and
+// one version of the card sheet.
+struct CardSkills {
+    const Catalogue* catalogue = nullptr;
+    uint64_t skillVersion = 0;
+    uint64_t cardVersion = 0;
+    using Lists = std::array<std::vector<const SkillLevels*>, 3>;  // SkillConf1 to SkillConf3
+    std::unordered_map<const CCardDesignDataDetail*, Lists> byRow;
+};
+CardSkills cardSkills;
+
+const CardSkills& CurrentCardSkills() {
+    const Catalogue& catalogue = Current();
+    const uint64_t cardVersion = CCardDesignData::Version();
+    if (cardSkills.catalogue != &catalogue || cardSkills.skillVersion != catalogue.version ||
+        cardSkills.cardVersion != cardVersion) [[unlikely]] {
+        cardSkills.byRow.clear();
+        for (const auto& entry : CCardDesignData::arrayDesignData) {
+            const auto& row = entry.second;
+            if (!row) continue;
+            CardSkills::Lists& lists = cardSkills.byRow[row.get()];
+            const std::vector<std::string>* confs[] = {&row->SkillConf1, &row->SkillConf2,
+                                                       &row->SkillConf3};
+            for (std::size_t level = 0; level < lists.size(); ++level) {
+                for (const std::string& name : *confs[level]) {
+                    lists[level].push_back(catalogue.LevelsOf(name));
+                }
+            }
+        }
+        cardSkills.catalogue = &catalogue;
+        cardSkills.skillVersion = catalogue.version;
+        cardSkills.cardVersion = cardVersion;
+    }
+    return cardSkills;
+}
+
 }  // namespace
 
 CBattleDesign::SkillRecord::SkillRecord(std::shared_ptr<const SkillRow> row_) : SkillRecord(*row_) {
@@ -265,6 +305,30 @@ const CBattleDesign::SkillRecord* CBattleDesign::GetSkillRecordAtOrBelow(
     const std::string& skillName, int skillLevel) {
     const SkillLevels* levels = Current().LevelsOf(skillName);
     return levels ? levels->AtOrBelow(skillLevel) : nullptr;
+}
+
+const CBattleDesign::SkillRecord* CBattleDesign::GetSkillRecordAtOrBelow(const SkillLevels* skill,
+                                                                         int skillLevel) {
+    return skill ? skill->AtOrBelow(skillLevel) : nullptr;
+}
+
+const std::vector<const CBattleDesign::SkillLevels*>* CBattleDesign::GetCardSkills(
+    const CCardDesignDataDetail& card, int cardLevel) {
+    static const std::vector<const SkillLevels*> none;
+    const CardSkills& table = CurrentCardSkills();
+    const auto found = table.byRow.find(&card);
+    if (found == table.byRow.end()) return nullptr;
+    if (cardLevel < 1 || cardLevel > 3) return &none;
+    return &found->second[static_cast<std::size_t>(cardLevel - 1)];
+}
+
+void CBattleDesign::CardSkillRefs::Find(const CCardDesignDataDetail* card, int cardLevel,
+                                        bool hasSkills) {
+    skills = card && hasSkills ? GetCardSkills(*card, cardLevel) : nullptr;
+    row = card;
+    level = cardLevel;
+    skillVersion = CatalogueVersion();
+    cardVersion = CCardDesignData::Version();
 }
 
 const CBattleDesign::CardPairs& CBattleDesign::GetCardPairs() {

@@ -5,6 +5,7 @@
 // and its range, skill type, damage type and buff type as enums, and the card pairs the
 // computer player places together. An entry stays valid until the skill sheet changes.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -127,6 +128,42 @@ public:
     }
     // The same row with its numbers, or null.
     static const SkillRecord* GetSkillRecordAtOrBelow(const std::string& skillName, int skillLevel);
+    // A skill name's levels in the catalogue, valid while CatalogueVersion stays the same.
+    struct SkillLevels;
+    // GetSkillRecordAtOrBelow on a skill already found; null for none.
+    static const SkillRecord* GetSkillRecordAtOrBelow(const SkillLevels* skill, int skillLevel);
+    // The skills a card row lists for a card level (SkillConf1 to SkillConf3; none for
+    // another level) in the row's order, each found once (null for a name no skill has);
+    // valid as SkillLevels are. Null for a row the card sheet does not hold now.
+    static const std::vector<const SkillLevels*>* GetCardSkills(const CCardDesignDataDetail& card,
+                                                                int cardLevel);
+    // A card's or a hero's skills (its row's list for its level) as the catalogue found
+    // them, kept with the row, the level and the sheet versions they were found at, and
+    // found again when any of them moves.
+    class CardSkillRefs {
+    public:
+        // Whether the skills were found for this row and level and the sheets as they are.
+        bool Fresh(const CCardDesignDataDetail* card, int cardLevel) const {
+            return row == card && level == cardLevel && skillVersion == CatalogueVersion() &&
+                   cardVersion == CCardDesignData::Version();
+        }
+        // Finds the skills card lists for cardLevel; hasSkills false when its list is empty.
+        void Find(const CCardDesignDataDetail* card, int cardLevel, bool hasSkills);
+        // Whether the list's skill at index was found (as a name with or without a skill).
+        bool Holds(std::size_t index) const { return skills && index < skills->size(); }
+        // The record of the found skill at index at the highest level from skillLevel down
+        // to 1; null for a name no skill has. Holds(index) must be true.
+        const SkillRecord* At(std::size_t index, int skillLevel) const {
+            return GetSkillRecordAtOrBelow((*skills)[index], skillLevel);
+        }
+
+    private:
+        const std::vector<const SkillLevels*>* skills = nullptr;
+        const CCardDesignDataDetail* row = nullptr;
+        int level = 0;
+        uint64_t skillVersion = 0;
+        uint64_t cardVersion = 0;
+    };
     static const CardPairs& GetCardPairs();
     // The version of the catalogue an entry belongs to: an entry found while it stays the
     // same is still the catalogue's. Never 0.

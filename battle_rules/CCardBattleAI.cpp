@@ -84,10 +84,9 @@ bool IsBackCell(int posId) {
 }
 
 // The hero on the side's cell 1 when it may step back to a free cell 2, else null.
-CCardBattleHeroData* CanStepBack(CCardBattleField& field, CCardBattleMaster& side) {
-    CCardBattleHeroData* hero = field.FindHero(side.side, 1);
-    const bool can =
-        hero && hero->IsBackHero() && hero->IsAllowMove() && !field.FindHero(side.side, 2);
+CCardBattleHeroData* CanStepBack(const CCardBattleMaster& side) {
+    CCardBattleHeroData* hero = side.FindFieldHero(1);
+    const bool can = hero && hero->IsBackHero() && hero->IsAllowMove() && !side.FindFieldHero(2);
     return can ? hero : nullptr;
 }
 
@@ -275,7 +274,7 @@ void CCardBattleAI::DoTurnFinishAction(CCardBattleMaster* side) {
 
 bool CCardBattleAI::DoSpecailPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    return PlacePairedCard(side, cardBattleField->GetCanPlaceGridBits(side->side));
+    return PlacePairedCard(side, cardBattleField->GetFreeCellBits(*side));
 }
 
 bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits) {
@@ -315,7 +314,7 @@ bool CCardBattleAI::PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeB
 
 bool CCardBattleAI::DoPlaceCardAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    return PlaceStrongestCard(side, cardBattleField->GetCanPlaceGridBits(side->side));
+    return PlaceStrongestCard(side, cardBattleField->GetFreeCellBits(*side));
 }
 
 bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits) {
@@ -335,18 +334,16 @@ bool CCardBattleAI::PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t fr
         // many times as it always did.
         return PlaceBySortedHand(side, field.GetCanPlaceGridsBySide(side->side, false));
     }
-    const PosPtr front = frontId ? field.GetCanPlaceGrid(side->side, frontId) : nullptr;
-    const PosPtr back = backId ? field.GetCanPlaceGrid(side->side, backId) : nullptr;
     const auto [frontCard, backCard] = FirstToPlace(hand);
     // A refused placement falls through to the next try, as the front-then-back helpers do.
-    const auto place = [&field](const PosPtr& cell, const CardPtr& card) {
-        if (!cell || !card) return false;
+    const auto place = [&field, side](int posId, const CardPtr& card) {
+        if (posId == 0 || !card) return false;
         return field.DoAction(
-            CCardBattleAction::CreatePlaceCardOper(cell->side, card->cardId, cell->index));
+            CCardBattleAction::CreatePlaceCardOper(side->side, card->cardId, posId));
     };
-    return place(front, frontCard) || place(back, backCard) ||
-           place(front, frontCard ? frontCard : backCard) ||
-           place(back, backCard ? backCard : frontCard);
+    return place(frontId, frontCard) || place(backId, backCard) ||
+           place(frontId, frontCard ? frontCard : backCard) ||
+           place(backId, backCard ? backCard : frontCard);
 }
 
 bool CCardBattleAI::PlaceBySortedHand(CCardBattleMaster* side, PosList freeCells) {
@@ -421,13 +418,13 @@ CCardBattleAI::CardPtr CCardBattleAI::GetHandCard(CCardBattleMaster* side,
 
 bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
+    CCardBattleHeroData* hero = CanStepBack(*side);
     return hero && StrikesBeforeSteppingBack(*hero) && DoHeroAttackAction(side);
 }
 
 bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
     if (!side || !cardBattleField) return false;
-    CCardBattleHeroData* hero = CanStepBack(*cardBattleField, *side);
+    CCardBattleHeroData* hero = CanStepBack(*side);
     return hero && StepBack(*cardBattleField, *side, *hero);
 }
 
@@ -439,10 +436,7 @@ bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {
 
 CCardBattleAI::MagicCardSkill CCardBattleAI::MagicCardSkillOf(CCardHeroData& card) {
     MagicCardSkill skill;
-    const auto& names = card.GetSkillNameList();
-    if (names.empty()) return skill;
-    const CBattleDesign::SkillRecord* record =
-        CBattleDesign::GetSkillRecordAtOrBelow(names.front(), card.level);
+    const CBattleDesign::SkillRecord* record = card.SkillRecordAt(0, card.level);
     if (!record) return skill;
     skill.row = &record->row;
     skill.rangeCard =
@@ -665,7 +659,7 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
         const std::string& name = names[i];
         // A skill the engine would refuse (spent, silenced, barred, short of energy)
         // would waste the whole try, so only usable skills are weighed.
-        const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(name, hero->level);
+        const auto* record = hero->SkillRecordAt(i, hero->level);
         const auto* row = record ? &record->row : nullptr;
         if (field.IsHeroCanUseSkill(side->side, attacker, record, 0) != 0) continue;
         if (!field.CollectHeroCanAttackGrids(attacker, record, name, "", reach, grids)) continue;

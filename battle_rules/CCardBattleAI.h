@@ -95,7 +95,7 @@ public:
     void DoTurnFinishAction(CCardBattleMaster* side);
 
     void MakePairCardList();
-    // The two placement tries on the side's free-cell bits (GetCanPlaceGridBits).
+    // The two placement tries on the side's free-cell bits (GetFreeCellBits).
     bool PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits);
     bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits);
     // The first skill of a hand card of type "3".

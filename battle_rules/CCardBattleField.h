@@ -165,10 +165,9 @@ public:
                                                    const std::string& cardId);
     CCardBattlePosDefine::PosList GetCanPlaceGridsBySide(const std::string& side,
                                                          bool isMasterCard);
-    // The cells 0 to 31 GetCanPlaceGridsBySide(side, false) lists, as bits, and the record it
-    // lists for one of them: the computer player looks for a few cells on every action.
-    std::uint32_t GetCanPlaceGridBits(const std::string& side);
-    CCardBattlePosDefine::PosPtr GetCanPlaceGrid(const std::string& side, int posId);
+    // The cells GetCanPlaceGridsBySide lists for a hero card of the master's side, as bits
+    // (every grid's cell numbers are below 32); that list is read from them.
+    std::uint32_t GetFreeCellBits(const CCardBattleMaster& master) const;
     bool IsEnoughEnergyPlaceCard(CCardBattleMaster* cardBattleMaster);
     bool IsCardCanPlace(const std::string& side, const std::string& cardId);
     bool IsAnyCardCanPlace(const std::string& side);

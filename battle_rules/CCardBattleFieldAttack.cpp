@@ -12,6 +12,7 @@
 #include "battle_rules/CCardBattleBuff.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleFieldRules.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardErrorCode.h"
@@ -572,7 +573,13 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     // Both names live through the attack: the design row's list and the held request.
     const std::string& skillName = oper->skillName.empty() ? skillNames.front() : oper->skillName;
     const int skillLevel = attacker->level;
-    const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    // A skill of the hero's own list is read from the hero's skills, any other by its name.
+    const auto own = std::find(skillNames.begin(), skillNames.end(), skillName);
+    const auto* record =
+        own != skillNames.end()
+            ? attacker->SkillRecordAt(static_cast<std::size_t>(own - skillNames.begin()),
+                                      skillLevel)
+            : CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
     if (!record) {
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
@@ -583,8 +590,9 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
         return refuseAim();
     }
     const SkillRow* row = &record->row;
-    if (!IsHeroCanAttackGrid(attacker->side, attacker->posId, defender->side, defender->posId,
-                             skillName, skillLevel)) {
+    // The attacker is the living hero on its cell, so the reach is asked of it directly.
+    if (!CardBattleFieldRules::HeroReachesCell(*this, *attacker, *record, defender->side,
+                                               defender->posId)) {
         AddErrorTipsOper(oper->side, CCardErrorCode::CANT_ATTACK_TARGET);
         CDebug::LogErrorFormat(
             "无法攻击该格目标,skillRange:{0}, [{1}方, heroId:{2}, posId:{3}]->[{4}方, "
@@ -628,7 +636,8 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {
         attacker->SetStatus(CCardBattleDefine::Finish);
     }
-    CheckAfterHeroDoAttack(master, attacker, skillName, skillLevel, oldLevel, totalDamage, false);
+    CardBattleFieldRules::AfterHeroDoAttack(*this, master, attacker, record, skillName, skillLevel,
+                                            oldLevel, totalDamage, false);
     HeroDoBackAttack(defender, attacker);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleFieldRules.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardHeroData.h"
@@ -42,16 +43,26 @@ void CCardBattleField::CheckAfterHeroDoAttack(CCardBattleMaster* attackCardBattl
                                               int oldHeroLevel, int totalDamage,
                                               bool isFromBackDamage) {
     if (!attackBattleHeroData) return;
-    const CCardHeroSkillDesignDataDetail* row =
-        CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    CardBattleFieldRules::AfterHeroDoAttack(
+        *this, attackCardBattleMaster, attackBattleHeroData,
+        CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel), skillName, skillLevel,
+        oldHeroLevel, totalDamage, isFromBackDamage);
+}
+
+void CardBattleFieldRules::AfterHeroDoAttack(
+    CCardBattleField& field, CCardBattleMaster* attackCardBattleMaster,
+    const std::shared_ptr<CCardBattleHeroData>& attackBattleHeroData,
+    const CBattleDesign::SkillRecord* record, const std::string& skillName, int skillLevel,
+    int oldHeroLevel, int totalDamage, bool isFromBackDamage) {
+    if (!attackBattleHeroData) return;
     CCardBattleHeroData& hero = *attackBattleHeroData;
     if (!isFromBackDamage) {
         hero.CheckBuffAfterUseSkill();
-        // One row answers both tests; without one they run as they are, for their logs.
-        if (row) {
-            if (std::string_view(row->SkillType) == "normal") {
+        // One record answers both tests; without one they run as they are, for their logs.
+        if (record) {
+            if (record->IsNormalType()) {
                 hero.CheckBuffAfterAttack(totalDamage);
-            } else if (CCardBattleSkillDefine::GetDamageType(*row) == DamageType::heal) {
+            } else if (record->Damage() == DamageType::heal) {
                 hero.CheckBuffAfterHeal();
             }
         } else {
@@ -60,34 +71,34 @@ void CCardBattleField::CheckAfterHeroDoAttack(CCardBattleMaster* attackCardBattl
         }
     }
     if (hero.IsDead()) return;
-    if (hero.upGradeFlag) HeroDoUpgrade(attackCardBattleMaster, attackBattleHeroData);
+    if (hero.upGradeFlag) field.HeroDoUpgrade(attackCardBattleMaster, attackBattleHeroData);
     if (attackCardBattleMaster && attackCardBattleMaster->isAutoAction && hero.summonFlag) {
         const std::string heroId = hero.cardId;
         std::string supperCardId;
-        if (HeroDoSummon(attackCardBattleMaster, attackBattleHeroData, supperCardId)) {
+        if (field.HeroDoSummon(attackCardBattleMaster, attackBattleHeroData, supperCardId)) {
             // Reported as an accepted summon, so the presentation replaces the hero too.
             auto payload = std::make_shared<FakeHeroSummonOper>();
             payload->side = attackCardBattleMaster->side;
             payload->heroId = heroId;
             payload->supperCardId = supperCardId;
             payload->isConfirm = false;
-            GetCardBattleAction()->AddHeroSummonOper(payload);
+            field.GetCardBattleAction()->AddHeroSummonOper(payload);
         }
     }
-    CheckBattleFinish();
-    if (isFinish || hero.IsDead()) return;
+    field.CheckBattleFinish();
+    if (field.isFinish || hero.IsDead()) return;
     if (!attackCardBattleMaster) return;
     if (hero.upGradeFlag || hero.level > oldHeroLevel) {
-        GetCardBattleAction()->AddHeroUpgradeOper(attackCardBattleMaster->side, hero.cardId);
+        field.GetCardBattleAction()->AddHeroUpgradeOper(attackCardBattleMaster->side, hero.cardId);
     } else if (hero.summonFlag) {
-        if (CardPtr card =
+        if (CCardBattleField::CardPtr card =
                 attackCardBattleMaster->GetCardFromHandCardListByDId(hero.supperCard())) {
             auto payload = std::make_shared<FakeHeroSummonOper>();
             payload->side = attackCardBattleMaster->side;
             payload->heroId = hero.cardId;
             payload->supperCardId = card->cardId;
             payload->isConfirm = true;
-            GetCardBattleAction()->AddHeroSummonOper(payload);
+            field.GetCardBattleAction()->AddHeroSummonOper(payload);
         }
     }
 }

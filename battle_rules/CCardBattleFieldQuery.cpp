@@ -3,6 +3,7 @@
 // raises a tip; a refusal is an empty list, false, null or a reason code.
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 
 #include "battle_rules/CBattleDesign.h"
@@ -10,6 +11,7 @@
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleFieldRules.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardErrorCode.h"
@@ -64,10 +66,6 @@ bool IsSupportType(const DamageType& type) {
     return type == CCardBattleSkillDefine::CardBattleDamageType::support;
 }
 
-bool IsRowAttackSkill(const CCardHeroSkillDesignDataDetail& row) {
-    return IsAttackType(CCardBattleSkillDefine::GetDamageType(row));
-}
-
 bool IsPlaceableType(const std::string& type) {
     return type == "1" || type == "2" || type == "4" || type == "5";
 }
@@ -95,26 +93,6 @@ PosPtr CellRecord(int battleType, const std::string& side, int posId) {
     }
     return std::make_shared<const FakeGridPosition>(side, posId);
 }
-
-// Whether a grid cell on the side a master names is free; the held cells are read once
-// rather than per cell.
-class FreeCells {
-public:
-    FreeCells(CCardBattleField& field, const CCardBattleMaster& master)
-        : field(field), side(master.side) {
-        const CCardBattleMaster* owner = field.GetMasterBySide(side);
-        taken = owner ? owner->GetFieldCardPosBits() : 0;
-    }
-    bool operator()(int posId) const {
-        return posId >= 0 && posId < 32 ? (taken >> posId & 1u) == 0
-                                        : field.FindHero(side, posId) == nullptr;
-    }
-
-private:
-    CCardBattleField& field;
-    const std::string& side;
-    std::uint32_t taken = 0;
-};
 
 // The cells 0 to 31 a grid lists, as bits; the two grids are fixed, so theirs are read once.
 std::uint32_t ListedCellBits(int battleType) {
@@ -268,32 +246,22 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCanPlaceGridsBySide(const std
             side, CCardBattlePosDefine::ProBattleMasterPosId)};
     }
     CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master || master->masterEnergy < 0) return {};
-    const std::vector<int>& ids = CCardBattlePosDefine::GetBattlePosIdListConfig(battleType);
-    const FreeCells isFree(*this, *master);
+    if (!master) return {};
+    const std::uint32_t free = GetFreeCellBits(*master);
     // Mostly every cell is held: the list is allocated only when one is free.
-    const auto count = std::count_if(ids.begin(), ids.end(), isFree);
     CellList list;
-    if (count == 0) return list;
-    list.reserve(count);
-    for (int posId : ids) {
-        if (isFree(posId)) list.push_back(CellRecord(battleType, master->side, posId));
+    if (free == 0) return list;
+    list.reserve(static_cast<std::size_t>(std::popcount(free)));
+    for (int posId : CCardBattlePosDefine::GetBattlePosIdListConfig(battleType)) {
+        if (posId >= 0 && posId < 32 && (free >> posId & 1u))
+            list.push_back(CellRecord(battleType, master->side, posId));
     }
     return list;
 }
 
-std::uint32_t CCardBattleField::GetCanPlaceGridBits(const std::string& side) {
-    CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master || master->masterEnergy < 0) return 0;
-    const std::uint32_t listed = ListedCellBits(battleType);
-    // As in FreeCells: the cells held on the side master->side names.
-    const CCardBattleMaster* owner = GetMasterBySide(master->side);
-    return owner ? listed & ~owner->GetFieldCardPosBits() : listed;
-}
-
-CCardBattlePosDefine::PosPtr CCardBattleField::GetCanPlaceGrid(const std::string& side, int posId) {
-    CCardBattleMaster* master = GetMasterBySide(side);
-    return master ? CellRecord(battleType, master->side, posId) : nullptr;
+std::uint32_t CCardBattleField::GetFreeCellBits(const CCardBattleMaster& master) const {
+    if (master.masterEnergy < 0) return 0;
+    return ListedCellBits(battleType) & ~master.GetFieldCardPosBits();
 }
 
 bool CCardBattleField::IsEnoughEnergyPlaceCard(CCardBattleMaster* cardBattleMaster) {
@@ -462,24 +430,26 @@ bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
     return !kept.empty();
 }
 
-namespace {
-
-// Whether the hero standing on its cell reaches the cell with the row's skill; occupied()
-// gives the taken cells, asked only by the ranges that read them.
-template <class Occupied>
-bool ReachesCell(int battleType, const CCardBattleHeroData& attacker,
-                 const CCardHeroSkillDesignDataDetail& row, const std::string& defendSide,
-                 int defendPos, Occupied occupied) {
-    if (IsRowAttackSkill(row) && CCardBattleDefine::SameSide(defendSide, attacker.side))
+bool CardBattleFieldRules::HeroReachesCell(CCardBattleField& field,
+                                           const CCardBattleHeroData& attacker,
+                                           const CBattleDesign::SkillRecord& record,
+                                           const std::string& defendSide, int defendPos) {
+    if (record.IsAttackDamage() && CCardBattleDefine::SameSide(defendSide, attacker.side))
         return false;
-    const auto parsed = CCardBattlePosDefine::RangeFromName(attacker.SkillRangeOf(row.SkillRange));
+    // A hero's changed range is read from its text; the skill's own was read with the row.
+    const bool ownRange =
+        attacker.skillRangeModify.empty() && attacker.passiveSkillRangeModify.empty();
+    const auto parsed = ownRange ? record.Range()
+                                 : CCardBattlePosDefine::RangeFromName(
+                                       attacker.SkillRangeOf(record.row.SkillRange));
     if (!parsed) return false;
+    const int battleType = field.battleType;
     const PosPtr* from =
         CCardBattlePosDefine::FindPosParam(battleType, attacker.side, attacker.posId);
     if (!from) return false;
     CellList taken;
     if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
-        taken = occupied();
+        taken = field.GetCardOccupyPosList();
     }
     CellRefs reach;
     if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &taken,
@@ -495,20 +465,18 @@ bool ReachesCell(int battleType, const CCardBattleHeroData& attacker,
     return false;
 }
 
-}  // namespace
-
 bool CCardBattleField::IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
                                            const std::string& defendSide, int defendPos,
                                            const std::string& skillName, int skillLevel) {
     CCardBattleHeroData* attacker = FindHero(attackSide, attackPos);
     if (!attacker) return false;
-    const auto* row = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
-    if (!row) {
+    const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
+    if (!record) {
         CDebug::LogErrorFormat("技能数据不存在, skillName:{0}", skillName);
         return false;
     }
-    return ReachesCell(battleType, *attacker, *row, defendSide, defendPos,
-                       [this] { return GetCardOccupyPosList(); });
+    return CardBattleFieldRules::HeroReachesCell(*this, *attacker, *record, defendSide,
+                                                 defendPos);
 }
 
 int CCardBattleField::IsHeroCanAttack(const std::string& side, const std::string& heroId,

@@ -112,9 +112,25 @@ int CCardBattleHeroData::BaseSkillAtk(const CBattleDesign::SkillRecord& skill, i
     return GetConfigAtkByLevel(skillLevel) + skill.AddAtk();
 }
 
+const CBattleDesign::SkillRecord* CCardBattleHeroData::SkillRecordAt(std::size_t index, int skillLevel) {
+    if (skillRefs.Fresh(config, level) && skillRefs.Holds(index)) {
+        return skillRefs.At(index, skillLevel);
+    }
+    // Asked once, as a look-up by name asks: it finds the row (and logs its lack) when unread.
+    const std::vector<std::string>& names = GetSkillNameList();
+    if (!skillRefs.Fresh(config, level)) skillRefs.Find(config, level, !names.empty());
+    if (skillRefs.Holds(index)) return skillRefs.At(index, skillLevel);
+    if (index >= names.size()) return nullptr;
+    return CBattleDesign::GetSkillRecordAtOrBelow(names[index], skillLevel);
+}
+
 const CBattleDesign::SkillRecord* CCardBattleHeroData::OwnSkillRecord(
     const std::string& skillName) {
-    if (GetSkillNameList().empty()) return nullptr;
+    const std::vector<std::string>& names = GetSkillNameList();
+    if (names.empty()) return nullptr;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == skillName) return SkillRecordAt(i, level);
+    }
     return CBattleDesign::GetSkillRecordAtOrBelow(skillName, level);
 }
 

@@ -5,6 +5,7 @@
 // give it, its per-round counters, status and flags, and its buffs. Buffs change it
 // only through the Modify family; rolls draw from the process-wide generator.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +108,10 @@ public:
     int GetConfigAtkByLevel(int level);
     const std::vector<std::string>& GetSkillNameList();
     const CCardHeroSkillDesignDataDetail* GetSkillConfig(const std::string& skillName);
+    // The record of the skill GetSkillNameList lists at index, at the highest level from
+    // skillLevel down to 1; null past the list's end or for a skill without a row. The
+    // hero's skills are found in the catalogue once, not by name on every ask.
+    const CBattleDesign::SkillRecord* SkillRecordAt(std::size_t index, int skillLevel);
     const std::vector<std::string>* skillWeightRatio();
     const std::vector<std::string>* skillRandomRatio();
     std::string skillWeightDValue();
@@ -256,6 +261,7 @@ public:
 
 private:
     const CCardDesignDataDetail* config = nullptr;
+    CBattleDesign::CardSkillRefs skillRefs;  // GetSkillNameList's skills
 
     // GetConfig's first look-up; logs a card the sheet does not know.
     const CCardDesignDataDetail* LoadConfig();

@@ -175,10 +175,20 @@ int CCardHeroData::GetSkillAtk2(const std::string& skillName, int skillLevel) {
     return SkillAtkFromBase(*skill, base);
 }
 
+const CBattleDesign::SkillRecord* CCardHeroData::SkillRecordAt(std::size_t index, int skillLevel) {
+    if (skillRefs.Fresh(config, level) && skillRefs.Holds(index)) {
+        return skillRefs.At(index, skillLevel);
+    }
+    // Asked once, as a look-up by name asks: it finds the row (and logs its lack) when unread.
+    const std::vector<std::string>& names = GetSkillNameList();
+    if (!skillRefs.Fresh(config, level)) skillRefs.Find(config, level, !names.empty());
+    if (skillRefs.Holds(index)) return skillRefs.At(index, skillLevel);
+    if (index >= names.size()) return nullptr;
+    return CBattleDesign::GetSkillRecordAtOrBelow(names[index], skillLevel);
+}
+
 int CCardHeroData::GetSkillCost() {
-    const auto* names = &GetSkillNameList();
-    if (names->empty()) return 0;
-    const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(names->front(), level);
+    const auto* skill = SkillRecordAt(0, level);
     if (!skill || !skill->HasCost()) return 0;
     return skill->Cost();
 }

@@ -2,6 +2,7 @@
 // CCardHeroData: one card instance: a card in a side's deck or hand during a battle, and
 // the card shown by the collection, shop and upgrade screens.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     const std::vector<std::string>& GetSkillNameList();
     // The row of the first skill at the given level; null without a skill.
     const CCardHeroSkillDesignDataDetail* GetFirstSkillConfig(int skillLevel);
+    // The record of the skill GetSkillNameList lists at index, at the highest level from
+    // skillLevel down to 1; null past the list's end or for a skill without a row. The
+    // card's skills are found in the catalogue once, not by name on every ask.
+    const CBattleDesign::SkillRecord* SkillRecordAt(std::size_t index, int skillLevel);
     int GetConfigHPByLevel(int level);
     int GetConfigAtkByLevel(int level);
     int GetAtkByLevel(int skillLevel);
@@ -97,6 +102,7 @@ public:
     static int SkillAtkFromBase(const CBattleDesign::SkillRecord& skill, int base);
 
 private:
+    CBattleDesign::CardSkillRefs skillRefs;  // GetSkillNameList's skills
     // The row looked up again, with the error log when the sheet has none.
     const CCardDesignDataDetail* LoadConfig();
     static const std::string& NoType();

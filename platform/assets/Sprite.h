@@ -21,8 +21,8 @@ struct Sprite {
     // Normalised texture coordinates of the rectangle's corners (v from the top).
     glm::vec4 uv() const {
         if (!texture || texture->width == 0 || texture->height == 0) return {0, 0, 1, 1};
-        return {rect.x / texture->width, rect.y / texture->height,
-                (rect.x + rect.z) / texture->width, (rect.y + rect.w) / texture->height};
+        return {rect.x / static_cast<float>(texture->width), rect.y / static_cast<float>(texture->height),
+                (rect.x + rect.z) / static_cast<float>(texture->width), (rect.y + rect.w) / static_cast<float>(texture->height)};
     }
 };
 

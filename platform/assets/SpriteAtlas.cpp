@@ -47,8 +47,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name, std::shared_pt
         sprite->pixelsPerUnit = ppu;
         float rect[4];
         if (!entry.contains("rect") || !ReadFloats(entry["rect"], rect, 4) || rect[0] < 0 ||
-            rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 || rect[0] + rect[2] > pageW ||
-            rect[1] + rect[3] > pageH) {
+            rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 || rect[0] + rect[2] > static_cast<float>(pageW) ||
+            rect[1] + rect[3] > static_cast<float>(pageH)) {
             LogWarning("sprite atlas '{}': sprite '{}' has no rectangle on the page", atlas->name_,
                        spriteName);
             continue;

@@ -40,7 +40,7 @@ std::optional<Bytes> Run(bool encrypt, std::span<const std::uint8_t> key,
     }
     int tail = 0;
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) return std::nullopt;
-    out.resize(static_cast<std::size_t>(written + tail));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
     return out;
 }
 

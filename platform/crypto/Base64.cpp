@@ -31,7 +31,7 @@ bool IsSpace(char c) {
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return {};
     // EVP_EncodeBlock takes an int length; encode in chunks of whole 3-byte groups.
-    constexpr std::size_t kChunk = 3 * (1 << 20);
+    constexpr std::size_t kChunk = std::size_t{3} << 20;
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t pos = 0; pos < bytes.size(); pos += kChunk) {
@@ -62,7 +62,7 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
     // Decoded straight into the result, in chunks that fit EVP_DecodeBlock's int length.
     std::vector<std::uint8_t> out(text.size() / 4 * 3);
     std::size_t written = 0;
-    constexpr std::size_t kChunk = 4 * (1 << 20);
+    constexpr std::size_t kChunk = std::size_t{4} << 20;
     for (std::size_t pos = 0; pos < text.size(); pos += kChunk) {
         std::size_t n = std::min(kChunk, text.size() - pos);
         int len = EVP_DecodeBlock(out.data() + written,

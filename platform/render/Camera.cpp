@@ -73,13 +73,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const float distance = -eye.z;
     if (clip.w == 0.0f) return {0.0f, 0.0f, distance};
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {(ndc.x * 0.5f + 0.5f) * Screen::width(), (ndc.y * 0.5f + 0.5f) * Screen::height(),
+    return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(Screen::width()), (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::height()),
             distance};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
-    const float ndcX = screen.x / Screen::width() * 2.0f - 1.0f;
-    const float ndcY = screen.y / Screen::height() * 2.0f - 1.0f;
+    const float ndcX = screen.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f;
+    const float ndcY = screen.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f;
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     const glm::vec3 local{ndcX * tanHalf * aspect() * screen.z, ndcY * tanHalf * screen.z,
                           screen.z};

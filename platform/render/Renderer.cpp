@@ -13,6 +13,11 @@
 namespace platform {
 namespace {
 
+// A buffer offset as OpenGL takes it, in a pointer argument.
+const void* GlOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // UI vertices are copied per command with the texture unit and material mode
 // of their command, so commands of up to Renderer::kUIUnits textures and any
 // materials share one draw call; only a change of clip rect or one more
@@ -135,16 +140,16 @@ bool Renderer::Init() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Renderer::GpuUIVertex),
-                          reinterpret_cast<void*>(offsetof(Renderer::GpuUIVertex, position)));
+                          GlOffset(offsetof(Renderer::GpuUIVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Renderer::GpuUIVertex),
-                          reinterpret_cast<void*>(offsetof(Renderer::GpuUIVertex, uv)));
+                          GlOffset(offsetof(Renderer::GpuUIVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Renderer::GpuUIVertex),
-                          reinterpret_cast<void*>(offsetof(Renderer::GpuUIVertex, color)));
+                          GlOffset(offsetof(Renderer::GpuUIVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribIPointer(3, 2, GL_UNSIGNED_BYTE, sizeof(Renderer::GpuUIVertex),
-                           reinterpret_cast<void*>(offsetof(Renderer::GpuUIVertex, unit)));
+                           GlOffset(offsetof(Renderer::GpuUIVertex, unit)));
     glBindVertexArray(0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -427,7 +432,7 @@ void Renderer::DrawUI(const UIDrawList& list) {
             scissorNow = b.scissor;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(b.first * sizeof(uint32_t)));
+                       GlOffset(b.first * sizeof(uint32_t)));
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(b.count / 3);
     }
@@ -493,10 +498,10 @@ void Renderer::PresentToWindow(int windowWidth, int windowHeight) const {
     glViewport(0, 0, windowWidth, windowHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    const float scale = std::min(static_cast<float>(windowWidth) / width_,
-                                 static_cast<float>(windowHeight) / height_);
-    const int w = static_cast<int>(std::lround(width_ * scale));
-    const int h = static_cast<int>(std::lround(height_ * scale));
+    const float scale = std::min(static_cast<float>(windowWidth) / static_cast<float>(width_),
+                                 static_cast<float>(windowHeight) / static_cast<float>(height_));
+    const int w = static_cast<int>(std::lround(static_cast<float>(width_) * scale));
+    const int h = static_cast<int>(std::lround(static_cast<float>(height_) * scale));
     const int x = (windowWidth - w) / 2;
     const int y = (windowHeight - h) / 2;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

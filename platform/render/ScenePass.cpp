@@ -27,6 +27,11 @@ Renderer::GpuMesh::~GpuMesh() {
 
 namespace {
 
+// A buffer offset as OpenGL takes it, in a pointer argument.
+const void* GlOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 struct SceneVertex {
     glm::vec3 position;
     glm::vec3 normal;
@@ -114,16 +119,16 @@ GLenum BlendFactor(int code) {
 void SetupSceneAttributes() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SceneVertex),
-                          reinterpret_cast<void*>(offsetof(SceneVertex, position)));
+                          GlOffset(offsetof(SceneVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(SceneVertex),
-                          reinterpret_cast<void*>(offsetof(SceneVertex, normal)));
+                          GlOffset(offsetof(SceneVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(SceneVertex),
-                          reinterpret_cast<void*>(offsetof(SceneVertex, uv)));
+                          GlOffset(offsetof(SceneVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(SceneVertex),
-                          reinterpret_cast<void*>(offsetof(SceneVertex, color)));
+                          GlOffset(offsetof(SceneVertex, color)));
 }
 
 // Unknown shader names are reported once each, not every frame.
@@ -165,9 +170,11 @@ Renderer::GpuMesh* Renderer::MeshBuffers(const Mesh& mesh) {
                    hasColors ? mesh.colors()[i] : glm::vec4(1.0f)};
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(SceneVertex), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(SceneVertex)),
+                 data.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.triangles().size() * sizeof(int),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(int)),
                  mesh.triangles().data(), GL_STATIC_DRAW);
     g.serial = mesh.serial();
     g.version = mesh.version();

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform {
 
@@ -106,7 +107,7 @@ void UIAtlas::Upload(const Texture& texture, const Entry& e) {
         uint8_t* out = &staging_[static_cast<std::size_t>(y + 1) * pw * 4];
         std::copy_n(row, 4, out);
         std::copy_n(row, static_cast<std::size_t>(w) * 4, out + 4);
-        std::copy_n(row + static_cast<std::size_t>(w - 1) * 4, 4, out + (w + 1) * 4);
+        std::copy_n(row + static_cast<std::size_t>(w - 1) * 4, 4, out + static_cast<std::ptrdiff_t>(w + 1) * 4);
     }
     glBindTexture(GL_TEXTURE_2D, pages_[static_cast<std::size_t>(e.page)].id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -99,6 +99,7 @@ struct MessageTableRegistrar {
         return &StaticMessages();                               \
     }                                                           \
     static const ::platform::MessageTable& StaticMessages();    \
+    /* NOLINTNEXTLINE(bugprone-macro-parentheses): Class names a type */ \
     static std::vector<::platform::MessageBinding<Class>> MessageBindings()
 
 #define PLATFORM_MESSAGE_TABLE(Class, base)                                           \
@@ -109,4 +110,5 @@ struct MessageTableRegistrar {
     }                                                                                 \
     static const ::platform::detail::MessageTableRegistrar Class##_message_registrar{ \
         &Class::StaticMessages};                                                      \
+    /* NOLINTNEXTLINE(bugprone-macro-parentheses): Class names a type */              \
     std::vector<::platform::MessageBinding<Class>> Class::MessageBindings()

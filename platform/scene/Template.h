@@ -25,6 +25,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -205,7 +206,8 @@ private:
 template <typename T>
 class ComponentType {
 public:
-    explicit ComponentType(std::string name) : info_(&ComponentRegistry::Instance().Add(name)) {
+    explicit ComponentType(std::string name)
+        : info_(&ComponentRegistry::Instance().Add(std::move(name))) {
         static_assert(std::is_base_of_v<Component, T>);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info_->create = [] { return std::unique_ptr<Component>(new T()); };

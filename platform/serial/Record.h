@@ -233,14 +233,13 @@ void DecodeNumber(const Tree& tree, T& out) {
 // One value of any supported field type, as a tree.
 template <typename T>
 Tree Encode(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> ||
+                  std::is_same_v<T, std::string>) {
         return Tree(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Tree(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         return Tree(static_cast<double>(value));
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return Tree(value);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {
         Tree v = Tree::object();
         v["x"] = value.x;

@@ -89,7 +89,7 @@ private:
             return &top.back();
         }
         auto [it, added] =
-            top.get_ref<Tree::object_t&>().emplace(std::move(key_), std::move(value));
+            top.get_ref<Tree::object_t&>().emplace(key_, std::move(value));
         return &it->second;
     }
     bool Add(Tree&& value) { return Place(std::move(value)) != nullptr; }

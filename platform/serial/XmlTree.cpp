@@ -129,7 +129,7 @@ public:
                 std::string key = name.value();
                 if (!IsValidUtf8(key)) return Fail("a name is not UTF-8");
                 if (out.contains(key)) return Fail(fmt::format("duplicate member \"{}\"", key));
-                out.get_ref<Tree::object_t&>().emplace(std::move(key), std::move(item));
+                out.get_ref<Tree::object_t&>().emplace(key, std::move(item));
             }
         } else {
             return Fail(fmt::format("unknown element <{}>", kind));

@@ -88,7 +88,7 @@ void RemoveQuietly(const fs::path& file) {
 
 // Flushes each file to disk, renames those that reached it over their targets, then flushes
 // each folder once; a file that fails is logged and dropped, its old file kept.
-void CommitBatch(std::vector<PendingFile> files) {
+void CommitBatch(const std::vector<PendingFile>& files) {
     std::vector<const PendingFile*> flushed;
     for (const PendingFile& file : files) {
         const char* failed = ::fsync(file.fd) != 0 ? "flush" : nullptr;
@@ -206,7 +206,7 @@ AtomicWriteBatch::~AtomicWriteBatch() {
     if (--batch.depth > 0) return;
     std::vector<PendingFile> files = std::move(batch.files);
     batch.files.clear();
-    CommitBatch(std::move(files));
+    CommitBatch(files);
 }
 
 int AtomicWriteFolderSyncCount() {

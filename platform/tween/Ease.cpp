@@ -46,7 +46,7 @@ float FlashWave(float t) {
     const float x = t * kFlashSteps;
     int step = static_cast<int>(std::floor(x));
     if (step >= kFlashSteps) step = kFlashSteps - 1;
-    const float f = x - step;
+    const float f = x - static_cast<float>(step);
     return (step % 2 == 0) ? f : 1.0f - f;
 }
 

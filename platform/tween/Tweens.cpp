@@ -34,8 +34,9 @@ TweenPtr Vec3(Transform& t, std::function<glm::vec3()> get,
     return To<glm::vec3>(TargetOf(t), std::move(get), std::move(set), end, duration);
 }
 
-TweenPtr Axis(Transform& t, std::function<glm::vec3()> get,
-              std::function<void(const glm::vec3&)> set, int axis, float end, float duration) {
+TweenPtr Axis(Transform& t, const std::function<glm::vec3()>& get,
+              const std::function<void(const glm::vec3&)>& set, int axis, float end,
+              float duration) {
     // Only the one axis moves; the others keep whatever they are at each step.
     auto getAxis = [get, axis] { return get()[axis]; };
     auto setAxis = [get, set, axis](const float& v) {
@@ -165,7 +166,7 @@ protected:
         glm::vec3 a = start_;
         if (loopType() == LoopType::Incremental) a += (end_ - start_) * float(loopIndex);
         glm::vec3 p = a + (end_ - start_) * k;
-        const float x = std::clamp(k, 0.0f, 1.0f) * jumps_;
+        const float x = std::clamp(k, 0.0f, 1.0f) * static_cast<float>(jumps_);
         const float f = x - std::floor(x);
         p.y += power_ * 4.0f * f * (1.0f - f);
         t_->SetPosition(p);
@@ -197,7 +198,7 @@ protected:
         // Shakes have their own generator, so they never shift the game's draws.
         static std::minstd_rand rng(20240611u);
         std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-        const int moves = std::max(2, static_cast<int>(vibrato_ * Duration()));
+        const int moves = std::max(2, static_cast<int>(static_cast<float>(vibrato_) * Duration()));
         glm::vec3 dir = glm::normalize(glm::vec3(unit(rng), unit(rng), unit(rng)) + 1e-4f);
         points_.assign(1, glm::vec3(0.0f));
         for (int i = 0; i < moves - 1; ++i) {
@@ -206,7 +207,8 @@ protected:
             glm::vec3 axis = glm::cross(dir, glm::vec3(unit(rng), unit(rng), unit(rng)));
             if (glm::length(axis) < 1e-4f) axis = glm::vec3(0, 0, 1);
             dir = glm::angleAxis(turn, glm::normalize(axis)) * -dir;
-            const float fade = fadeOut_ ? 1.0f - static_cast<float>(i) / (moves - 1) : 1.0f;
+            const float fade =
+                fadeOut_ ? 1.0f - static_cast<float>(i) / static_cast<float>(moves - 1) : 1.0f;
             points_.push_back(dir * strength_ * fade);
         }
         points_.push_back(glm::vec3(0.0f));

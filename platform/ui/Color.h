@@ -22,7 +22,8 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // From 8-bit channels 0..255.
     static constexpr Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
     // "#RRGGBB" or "#RRGGBBAA" (the '#' may be left out; case does not matter).
     static std::optional<Color> FromHex(std::string_view text);

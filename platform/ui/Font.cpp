@@ -120,7 +120,7 @@ Font::Metrics Font::GetMetrics(int px) {
     if (it != metrics_.end()) return it->second;
     FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(px));
     const FT_Size_Metrics& m = face_->face->size->metrics;
-    Metrics out{m.ascender / 64.0f, -m.descender / 64.0f, m.height / 64.0f};
+    Metrics out{static_cast<float>(m.ascender) / 64.0f, static_cast<float>(-m.descender) / 64.0f, static_cast<float>(m.height) / 64.0f};
     metrics_[px] = out;
     return out;
 }
@@ -163,7 +163,7 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int px, bool bold, bool italic) {
             g.size = {static_cast<float>(bm.width), static_cast<float>(bm.rows)};
             g.bearing = {static_cast<float>(face->glyph->bitmap_left),
                          static_cast<float>(face->glyph->bitmap_top)};
-            g.advance = face->glyph->advance.x / 64.0f;
+            g.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
             glm::ivec2 at;
             if (bm.width > 0 && bm.rows > 0 &&
                 Place(static_cast<int>(bm.width), static_cast<int>(bm.rows), at)) {
@@ -193,8 +193,8 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int px, bool bold, bool italic) {
 
 glm::vec4 Font::GlyphUV(const Glyph& g) const {
     const float w = static_cast<float>(atlas_->width), h = static_cast<float>(atlas_->height);
-    return {g.atlasPos.x / w, g.atlasPos.y / h, (g.atlasPos.x + g.size.x) / w,
-            (g.atlasPos.y + g.size.y) / h};
+    return {static_cast<float>(g.atlasPos.x) / w, static_cast<float>(g.atlasPos.y) / h, (static_cast<float>(g.atlasPos.x) + g.size.x) / w,
+            (static_cast<float>(g.atlasPos.y) + g.size.y) / h};
 }
 
 }  // namespace platform

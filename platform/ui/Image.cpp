@@ -139,7 +139,7 @@ void Image::Filled(UIMesh& mesh, const Rect& r, glm::vec4 uv) {
                                    std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
     for (int turn = -2; turn <= 2; ++turn) {
         for (float ca : cornerAngles) {
-            const float a = ca + turn * 2 * kPi;
+            const float a = ca + static_cast<float>(turn * 2) * kPi;
             const float t = (a - start) / sweep;
             if (t > 0 && t < 1) angles.push_back(a);
         }

@@ -35,7 +35,8 @@ std::string CutToCodePoints(const std::string& s, std::size_t limit) {
 
 void Fire(const std::vector<std::function<void(const std::string&)>>& list, const Object& o,
           const std::string& value) {
-    const auto copy = list;
+    // A listener may change the list while it is walked.
+    const auto copy = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& f : copy)
         if (f) Guarded("input field listener", &o, [&] { f(value); });
 }

@@ -12,7 +12,8 @@ void RawImage::PopulateMesh(UIMesh& mesh) {
 
 void RawImage::SetNativeSize() {
     if (!texture) return;
-    rectTransform().SetSize({texture->width * uvRect.z, texture->height * uvRect.w});
+    rectTransform().SetSize({static_cast<float>(texture->width) * uvRect.z,
+                             static_cast<float>(texture->height) * uvRect.w});
 }
 
 }  // namespace platform

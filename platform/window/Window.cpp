@@ -35,13 +35,13 @@ glm::ivec4 Letterbox(int drawableWidth, int drawableHeight) {
 }
 
 glm::vec2 WindowToScreen(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
-    const float sx = windowSize.x > 0 ? static_cast<float>(drawableSize.x) / windowSize.x : 1.0f;
-    const float sy = windowSize.y > 0 ? static_cast<float>(drawableSize.y) / windowSize.y : 1.0f;
+    const float sx = windowSize.x > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(windowSize.x) : 1.0f;
+    const float sy = windowSize.y > 0 ? static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y) : 1.0f;
     const glm::ivec4 box = Letterbox(drawableSize.x, drawableSize.y);
     // Drawable pixels from the top, then the letterbox's pixels from its bottom.
     const float px = p.x * sx, pyTop = p.y * sy;
     const float boxTop = static_cast<float>(drawableSize.y - (box.y + box.w));
-    return {px - box.x, box.w - (pyTop - boxTop)};
+    return {px - static_cast<float>(box.x), static_cast<float>(box.w) - (pyTop - boxTop)};
 }
 
 glm::ivec2 FitPortraitWindow(glm::ivec2 usable) {
@@ -219,7 +219,7 @@ void Window::HandleEvent(const void* raw) {
             }
             // Finger positions are fractions of the window.
             const glm::ivec2 size = windowSize();
-            const glm::vec2 p{ev.tfinger.x * size.x, ev.tfinger.y * size.y};
+            const glm::vec2 p{ev.tfinger.x * static_cast<float>(size.x), ev.tfinger.y * static_cast<float>(size.y)};
             const PointerEvent::Kind kind = ev.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                                             : ev.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                                       : PointerEvent::Kind::Move;

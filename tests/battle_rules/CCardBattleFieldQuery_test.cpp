@@ -269,6 +269,13 @@ TEST_F(QueryTest, PlacementCellsFollowTheGridsIdOrder) {
     EXPECT_EQ(PosText(field.GetCanPlaceGridsBySide("BLUE", false)), "b1 b5 b3 b2");
 }
 
+// The cell numbers of a cell list as bits.
+std::uint32_t BitsOf(const CCardBattlePosDefine::PosList& cells) {
+    std::uint32_t bits = 0;
+    for (const auto& cell : cells) bits |= 1u << cell->index;
+    return bits;
+}
+
 TEST_F(QueryTest, PlaceGridBitsAndRecordsAgreeWithTheFreeCellList) {
     struct Case {
         const char* what;
@@ -289,10 +296,14 @@ TEST_F(QueryTest, PlaceGridBitsAndRecordsAgreeWithTheFreeCellList) {
         Start(c.type);
         for (const char* cell : c.occupied) Place(cell, "1003");
         Master("blue").masterEnergy = c.energy;
-        EXPECT_EQ(field.GetCanPlaceGridBits("blue"), c.wantBits);
-        EXPECT_EQ(field.GetCanPlaceGridBits("BLUE"), c.wantBits);
+        EXPECT_EQ(field.GetFreeCellBits(Master("blue")), c.wantBits);
+        EXPECT_EQ(BitsOf(field.GetCanPlaceGridsBySide("blue", false)), c.wantBits);
+        EXPECT_EQ(BitsOf(field.GetCanPlaceGridsBySide("BLUE", false)), c.wantBits);
         for (const auto& cell : field.GetCanPlaceGridsBySide("blue", false)) {
-            EXPECT_EQ(field.GetCanPlaceGrid("blue", cell->index), cell);
+            // The grid's own record of the cell.
+            const auto* own = CCardBattlePosDefine::FindPosParam(c.type, "blue", cell->index);
+            ASSERT_NE(own, nullptr);
+            EXPECT_EQ(*own, cell);
         }
     }
     // A dead hero's cell is free again; the other side's heroes hold none of ours.
@@ -301,9 +312,10 @@ TEST_F(QueryTest, PlaceGridBitsAndRecordsAgreeWithTheFreeCellList) {
     Place("b4", "1003");
     Place("r1", "1003");
     Master("blue").masterEnergy = 3;
-    EXPECT_EQ(field.GetCanPlaceGridBits("blue"), 1u << 1 | 1u << 2 | 1u << 3 | 1u << 5);
-    EXPECT_EQ(field.GetCanPlaceGridBits("green"), 0u);
-    EXPECT_EQ(field.GetCanPlaceGrid("green", 1), nullptr);
+    EXPECT_EQ(field.GetFreeCellBits(Master("blue")), 1u << 1 | 1u << 2 | 1u << 3 | 1u << 5);
+    EXPECT_EQ(BitsOf(field.GetCanPlaceGridsBySide("blue", false)),
+              1u << 1 | 1u << 2 | 1u << 3 | 1u << 5);
+    EXPECT_TRUE(field.GetCanPlaceGridsBySide("green", false).empty());
 
     // The computer player takes no free bit for no free cell: every grid's cell numbers fit.
     for (int type : {1, 2}) {
