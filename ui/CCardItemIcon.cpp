@@ -216,21 +216,8 @@ void CCardItemIcon::SetCardStarQualityMark(const std::string& quality) {
     if (CQualityMark* q = Badge()) q->SetXMangQuality(quality);
 }
 
-#define CARDGAME_CARD_LAYERS(T)                                    \
-    t.Field("layerBg", &T::layerBg);                               \
-    t.Field("layerContent", &T::layerContent);                     \
-    t.Field("layerFg", &T::layerFg);                               \
-    t.Field("layerCombineBar", &T::layerCombineBar);               \
-    t.Field("layerTopTextBg", &T::layerTopTextBg);                 \
-    t.Field("layerBottomTextBg", &T::layerBottomTextBg);           \
-    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg); \
-    t.Field("layerTopText", &T::layerTopText);                     \
-    t.Field("layerBottomText", &T::layerBottomText);               \
-    t.Field("layerBottomRightText", &T::layerBottomRightText);     \
-    t.Field("layerSelectable", &T::layerSelectable);               \
-    t.Field("layerSelected", &T::layerSelected);                   \
-    t.Field("layerNewPoint", &T::layerNewPoint);                   \
-    t.Field("layerRedPoint", &T::layerRedPoint);                   \
+#define CARDGAME_CARD_LAYERS(T)      \
+    CARDGAME_LAYERED_ICON_FIELDS(T); \
     t.Field("layerStar", &T::layerStar)
 
 PLATFORM_COMPONENT(CQualityMark, "CQualityMark", t.Field("qualityImg", &CQualityMark::qualityImg));

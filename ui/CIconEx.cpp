@@ -285,25 +285,9 @@ void CIconEx::SetPuzzleCount(int cnt) {
     SetCombineBar(static_cast<float>(cnt) / 100.0f);
 }
 
-#define CARDGAME_SHARED_LAYERS(T)                                  \
-    t.Field("layerBg", &T::layerBg);                               \
-    t.Field("layerContent", &T::layerContent);                     \
-    t.Field("layerFg", &T::layerFg);                               \
-    t.Field("layerCombineBar", &T::layerCombineBar);               \
-    t.Field("layerTopTextBg", &T::layerTopTextBg);                 \
-    t.Field("layerBottomTextBg", &T::layerBottomTextBg);           \
-    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg); \
-    t.Field("layerTopText", &T::layerTopText);                     \
-    t.Field("layerBottomText", &T::layerBottomText);               \
-    t.Field("layerBottomRightText", &T::layerBottomRightText);     \
-    t.Field("layerSelectable", &T::layerSelectable);               \
-    t.Field("layerSelected", &T::layerSelected);                   \
-    t.Field("layerNewPoint", &T::layerNewPoint);                   \
-    t.Field("layerRedPoint", &T::layerRedPoint)
-
 PLATFORM_COMPONENT(CCombineBar, "CCombineBar", t.Field("progressBg", &CCombineBar::progressBg);
                    t.Field("progressFg", &CCombineBar::progressFg);
                    t.Field("progressMask", &CCombineBar::progressMask));
-PLATFORM_COMPONENT(CIconEx, "CIconEx", CARDGAME_SHARED_LAYERS(CIconEx);
+PLATFORM_COMPONENT(CIconEx, "CIconEx", CARDGAME_LAYERED_ICON_FIELDS(CIconEx);
                    t.Field("layerPuzzleCover", &CIconEx::layerPuzzleCover);
                    t.Field("layerFormationCover", &CIconEx::layerFormationCover));

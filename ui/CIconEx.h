@@ -130,3 +130,20 @@ public:
     void SetPuzzleCount(int cnt);
     void SetEquipingCover(const std::string&, bool) {}
 };
+
+// The template fields of the layers every layered icon has, for its registration.
+#define CARDGAME_LAYERED_ICON_FIELDS(T)                            \
+    t.Field("layerBg", &T::layerBg);                               \
+    t.Field("layerContent", &T::layerContent);                     \
+    t.Field("layerFg", &T::layerFg);                               \
+    t.Field("layerCombineBar", &T::layerCombineBar);               \
+    t.Field("layerTopTextBg", &T::layerTopTextBg);                 \
+    t.Field("layerBottomTextBg", &T::layerBottomTextBg);           \
+    t.Field("layerBottomRightTextBg", &T::layerBottomRightTextBg); \
+    t.Field("layerTopText", &T::layerTopText);                     \
+    t.Field("layerBottomText", &T::layerBottomText);               \
+    t.Field("layerBottomRightText", &T::layerBottomRightText);     \
+    t.Field("layerSelectable", &T::layerSelectable);               \
+    t.Field("layerSelected", &T::layerSelected);                   \
+    t.Field("layerNewPoint", &T::layerNewPoint);                   \
+    t.Field("layerRedPoint", &T::layerRedPoint)
