@@ -428,6 +428,26 @@ TEST_F(GuideTest, FullAndZeroMasksAndCleaningTheCanvasFreesTheSlot) {
     EXPECT_EQ(Overlay(), nullptr);
 }
 
+TEST_F(GuideTest, AMissingTemplateIsLoggedAndTheHubStillWorks) {
+    Skip();
+    CMain::resources->cachePrefabs.erase("CNewCommerGuide");
+    CMain::resources->cachePrefabs.erase("guide_tips");
+    PutGuideRow({"无模板"});
+    int clicks = 0;
+    CImageClicker* target = MakeTarget({360, 400}, {120, 80}, &clicks);
+    EXPECT_EQ(CNewCommerGuide::Guide("无模板", target), nullptr);
+    EXPECT_FALSE(target->guideSupport);
+    EXPECT_EQ(LayerChildren(CUI::LAYER_GUIDE), 0u);
+    EXPECT_EQ(Occurrences(driver.Log(), "CNewCommerGuide can not be created"), 1u);
+    Object* thing = platform::Scene::Current().CreateObject("Thing");
+    EXPECT_EQ(CGuideTips::PopupGuideTips(&thing->transform()), nullptr);
+    EXPECT_EQ(Occurrences(driver.Log(), "guide_tips can not be created"), 1u);
+    ScreenDriver::Tap(target->object());
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/Bag"));
+    EXPECT_EQ(Occurrences(driver.Log(), "CCardBagUI can not be created"), 1u);
+}
+
 TEST_F(GuideTest, TheMarkerBouncesOverA3DObjectWithItsRippleAndIsCleared) {
     Object* thing = platform::Scene::Current().CreateObject("Thing");
     thing->transform().SetPosition({0, 0, 0});
