@@ -1,6 +1,7 @@
 #include "ui/CNewCommerGuide.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "core/CClickerSound.h"
@@ -282,10 +283,12 @@ void CNewCommerGuide::UpdateFakeMask() {
     const float w = static_cast<float>(platform::Screen::width());
     const float hs = static_cast<float>(platform::Screen::height());
 
-    const float left = p.x + r.xMin() * sx;
-    const float right = p.x + r.xMax() * sx;
-    const float bottom = p.y + r.yMin() * sy;
-    const float top = p.y + r.yMax() * sy;
+    // Edges on whole pixels, so the translucent bands meet without a lighter seam when the
+    // canvas is scaled.
+    const float left = std::round(p.x + r.xMin() * sx);
+    const float right = std::round(p.x + r.xMax() * sx);
+    const float bottom = std::round(p.y + r.yMin() * sy);
+    const float top = std::round(p.y + r.yMax() * sy);
     const float middle = (bottom + top) / 2.0f;
     const float h = (top - bottom) / sy;
 

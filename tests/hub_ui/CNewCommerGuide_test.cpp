@@ -214,7 +214,11 @@ TEST_F(GuideTest, TheMaskHolesTheTargetAndTheHandAndTextGoToTheRoomierSide) {
     struct Case {
         glm::vec2 centre;  // canvas point from the bottom left
         bool handAbove;
-    } cases[] = {{{200, 300}, true}, {{500, 1000}, false}, {{360, 639}, true}, {{360, 700}, false}};
+    } cases[] = {{{200, 300}, true},
+                 {{500, 1000}, false},
+                 {{360, 639}, true},
+                 {{360, 700}, false},
+                 {{250.3f, 420.6f}, true}};
     int n = 0;
     for (const Case& c : cases) {
         const std::string keyword = "测试指引" + std::to_string(n++);
@@ -240,6 +244,12 @@ TEST_F(GuideTest, TheMaskHolesTheTargetAndTheHandAndTextGoToTheRoomierSide) {
         EXPECT_NEAR(left.xMax(), hole.xMin(), 0.5f);
         EXPECT_NEAR(right.xMin(), hole.xMax(), 0.5f);
         EXPECT_NEAR(right.xMax(), 720, 0.5f);
+        // The bands meet on whole pixels, even around a target between pixels.
+        for (float edge : {top.yMin(), bottom.yMax(), left.xMax(), right.xMin(), left.yMin(),
+                           left.yMax()})
+            EXPECT_FLOAT_EQ(edge, std::round(edge)) << keyword;
+        EXPECT_FLOAT_EQ(top.yMin(), left.yMax()) << keyword;
+        EXPECT_FLOAT_EQ(bottom.yMax(), left.yMin()) << keyword;
         for (const platform::Rect* side : {&left, &right}) {
             EXPECT_NEAR(side->yMin(), hole.yMin(), 0.5f);
             EXPECT_NEAR(side->yMax(), hole.yMax(), 0.5f);
