@@ -128,7 +128,7 @@ TEST_F(DetailPopupsTest, ACardOpensThePopUpOfItsKindAndTheBackgroundClosesIt) {
             EXPECT_EQ(magics[0]->pCardData->cardDId, c.did);
         }
         // A tap inside the box keeps it; the background closes it.
-        ScreenDriver::TapAt({360, 640});
+        ScreenDriver::TapAt({100, 608});
         EXPECT_EQ(On<CCardCollect_CardDetailBase>(CUI::LAYER_UI_LAYER2).size(),
                   std::string(c.kind).empty() ? 0u : 1u);
         ScreenDriver::TapAt(kBackground);
