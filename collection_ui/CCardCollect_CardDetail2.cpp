@@ -70,7 +70,7 @@ struct CCardCollect_CardDetailItem2::Block {
     platform::RectTransform* energy;
     DefaultShadowText* energyText;
     platform::Label* range;
-    platform::Object* detail;
+    platform::Object* goDetail;
     platform::Object* rangeTips;
 };
 
@@ -160,12 +160,12 @@ void CCardCollect_CardDetailItem2::FillBlock(const Block& b, const std::string& 
     const bool plainMelee = row->SkillType == "normal" && row->SkillRange == "melee";
     SetActive(b.rangeTips, !plainMelee);
     if (plainMelee) {
-        RemoveTap(b.detail);
-    } else if (b.detail) {
+        RemoveTap(b.goDetail);
+    } else if (b.goDetail) {
         platform::Handle<CCardCollect_CardDetailItem2> self(this);
-        platform::Handle<platform::Object> detail(b.detail);
+        platform::Handle<platform::Object> detail(b.goDetail);
         const int lv = level;
-        AddTap(b.detail, [self, detail, skillName, lv] {
+        AddTap(b.goDetail, [self, detail, skillName, lv] {
             CCardCollect_CardDetailItem2* item = self.Get();
             platform::Object* d = detail.Get();
             if (item && d && item->cbRange) item->cbRange(skillName, lv, &d->transform());

@@ -215,6 +215,10 @@ TEST_F(DetailPopupsTest, ATappedSkillOpensTheSkillPopUpOverTheHeroPopUp) {
     const auto* srow = CCardBattleSkillDefine::GetCardSkillConfig(name, 2);
     ASSERT_NE(srow, nullptr);
     EXPECT_EQ(TextOf(skill->textSkillInfo.Get()), CCardCollect_SkillDetail::InfoText(*srow));
+    // Its energy cost, in the shadow text.
+    ASSERT_GT(std::stoi(srow->SkillCost), 0);
+    EXPECT_TRUE(Active(&skill->tranEnergyPanel->object()));
+    EXPECT_EQ(skill->textEnergy->text(), srow->SkillCost);
     CCardBattle_HeroRangeTips* tips = skill->heroRangeTips.Get();
     ASSERT_NE(tips, nullptr);
     EXPECT_TRUE(Active(&tips->object()));
