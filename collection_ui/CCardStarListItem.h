@@ -19,7 +19,7 @@ class CQualityMark;
 class CSequenceMgrEx;
 namespace platform {
 class Image;
-class Sprite;
+struct Sprite;
 class RichText;
 }  // namespace platform
 

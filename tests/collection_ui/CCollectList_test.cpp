@@ -14,8 +14,11 @@
 #include "collection_ui/CSomeObjectPoolHelper.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/collection_ui/CollectTestScene.h"
+#include "ui/CPanel.h"
 #include "ui/CScrollViewContainer.h"
+#include "ui/CUI.h"
 
 namespace {
 
@@ -121,6 +124,50 @@ TEST_F(ClosingLoopTest, UnregisteredKeyAndPooledItemsAreNotCountedTwice) {
               0);
     Frames(1);
     EXPECT_EQ(content->childCount(), 0u);
+}
+
+// A closed full-screen list panel: hidden, it hands back its list's items through the
+// loop and destroys itself in the first frame that returned none.
+class ClosingListPanel : public CPanel {
+public:
+    bool startRecycle = false;
+    collect_list::ClosingLoop loop;
+
+protected:
+    void OnUpdate() override {
+        if (startRecycle && loop.Step()) DestroySelf();
+    }
+};
+
+TEST_F(ClosingLoopTest, APanelOfTwoHundredItemsClosesWithOrWithoutAPoolCanvas) {
+    for (bool pool : {true, false}) {
+        SCOPED_TRACE(pool ? "pool canvas" : "no pool canvas");
+        CSomeObjectPool::pool = {};
+        CSomeObjectPool::objectPoolCanvas.Reset();
+        if (pool) MakePool();
+        Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
+        auto& root = platform::RectTransform::Create("ClosingListPanel", layer);
+        auto* panel = root.object().AddComponent<ClosingListPanel>();
+        auto* view = MakeWith<CScrollView>("CScrollView", &root.object());
+        ASSERT_NE(view, nullptr);
+        Object* content = &view->tranScrollContent->object();
+        Fill(content, 200, ListItem);
+        Frames(2);
+        panel->loop.Add<CCardCollect_CardListItem>(content, CCardCollect_CardListItem::kPoolKey);
+        view->SetUpdateView(false);
+        CUI::FakeHideTransformDoAlpha(&root.object());
+        panel->startRecycle = true;
+        const platform::Handle<Object> alive(&root.object());
+        int frames = 0;
+        while (alive && frames < 20) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(frames, 5);  // four frames of 50, then one that returns none
+        EXPECT_EQ(CSomeObjectPool::pool[CCardCollect_CardListItem::kPoolKey].size(),
+                  pool ? 200u : 0u);
+    }
 }
 
 // ---- reconciler ----
