@@ -185,6 +185,82 @@ TEST_F(BoardAnimationTest, AttacksEndTheirLockAtTheFinishAndUnknownKindsByTheTim
     }
 }
 
+TEST_F(BoardAnimationTest, EachSkillKindPlaysItsOwnFormAndPopsItsName) {
+    auto* b1 = Place("b1", "2001");
+    auto* b2 = Place("b2", "1001");
+    auto* r1 = Place("r1", "1002");
+    r1->hp = b2->hp = 50;
+    Spawn();
+    struct Case {
+        std::string skill;
+        bool ownSide;         // the target is the attacker's neighbour, else the enemy
+        bool withTarget;
+        const char* logged;   // the form's log line, null for none
+        bool timesOut;        // only the 5 s lock ends it
+        bool cardEffect;      // played like a magic card (slot 55)
+    };
+    const std::vector<Case> cases{
+        {"破甲斩", false, true, "DoMeleeAttack by skill", false, false},
+        {"枯萎之触", false, true, "DoRangeAttack by skill", false, false},
+        {"守护召唤师", true, true, nullptr, false, false},
+        {"战意", true, true, nullptr, false, false},
+        {"战意", true, false, nullptr, true, false},
+        {"火球", false, true, nullptr, false, true},
+        {"治愈", true, true, nullptr, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill + (c.withTarget ? "" : " without target"));
+        h.log.clear();
+        h.errors.clear();
+        texts.clear();
+        auto op = Attack(b1, c.skill, {});
+        if (c.withTarget) op->dmgs.push_back(Damage(c.ownSide ? b2 : r1, c.ownSide ? -1 : 1));
+        bool cardSlotSeen = false;
+        Play("HeroDoAttack", op, [&] { board->DoAniHeroAttack(); });
+        const double t = RunUntil(
+            [&] {
+                auto* s55 = root->mainSeqMgr->sm->dictSeq.get(
+                    CCardBattle_SequenceMgr::kSeqIndexCardAttack);
+                cardSlotSeen = cardSlotSeen || (s55 && *s55 && (*s55)->IsPlaying());
+                return MainIdle();
+            },
+            8);
+        ASSERT_GT(t, 0);
+        EXPECT_EQ(h.ErrorLogged("Timeout unlock seqLock"), c.timesOut);
+        if (c.timesOut) {
+            EXPECT_GE(t, 5.0 - 2 * kDt);
+        } else {
+            EXPECT_LT(t, 4.0);
+        }
+        if (c.logged) {
+            EXPECT_TRUE(h.Logged(c.logged));
+        }
+        EXPECT_EQ(cardSlotSeen, c.cardEffect);
+        // The name pops unless nothing is played.
+        EXPECT_EQ(CountTexts("技能", c.skill), c.timesOut ? 0 : 1);
+        Run(0.5);
+    }
+}
+
+TEST_F(BoardAnimationTest, ANormalAttackPopsANameOnlyWhenTheRecordGivesOne) {
+    auto* b1 = Place("b1", "1001");
+    auto* r1 = Place("r1", "1002");
+    r1->hp = 50;
+    Spawn();
+    const std::string normal = "劈砍";
+    for (const std::string pop : {"", "反击"}) {
+        SCOPED_TRACE(pop);
+        texts.clear();
+        auto op = Attack(b1, normal, {Damage(r1, 1)});
+        op->popSkillName = pop;
+        Play("HeroDoAttack", op, [&] { board->DoAniHeroAttack(); });
+        ASSERT_GT(UntilIdle(), 0);
+        EXPECT_EQ(CountTexts("技能"), pop.empty() ? 0 : 1);
+        EXPECT_EQ(CountTexts("技能", normal), 0);
+        Run(0.5);
+    }
+}
+
 TEST_F(BoardAnimationTest, TheAttackLockUsesPlainSecondsAtEverySpeed) {
     auto* b1 = Place("b1", "1001");
     auto* r1 = Place("r1", "1002");

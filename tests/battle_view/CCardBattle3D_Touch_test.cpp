@@ -547,3 +547,109 @@ TEST_F(BoardTouchTest, ASkillWithACostBlinksTheEnergyTail) {
 
 }  // namespace
 }  // namespace battle_view_test
+
+namespace battle_view_test {
+namespace {
+
+// ---- the root's action hints over the board ----
+
+class ActionHintTest : public BoardTouchTest {
+protected:
+    // Starts from a blinking board so a case that stops the blink shows.
+    void BlinkFirst() {
+        board->StopGridBlink("blue");
+        board->StartGridBlink("blue");
+        ASSERT_TRUE(board->bIsGridBlinking);
+    }
+};
+
+TEST_F(ActionHintTest, TheCellsOfHeroesAbleToActBlinkOnlyWhenNothingElseIsToDo) {
+    auto* b1 = Place("b1", "1001");
+    Spawn();
+    ASSERT_TRUE(root->IsAnyHeroCanAction("blue"));
+    platform::Object* dialog = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> make, undo;
+        bool blinking;
+    };
+    const std::vector<Case> cases{
+        {"a hero can act, none selected", [] {}, [] {}, true},
+        {"a card can be placed", [&] { HandCard("1001"); },
+         [&] { field->blueBattleMaster->handCardList.clear(); }, false},
+        {"a hero is selected", [&] { board->SetSelectHeroId(b1->cardId); },
+         [&] { board->SetSelectHeroId({}); }, false},
+        {"the opponent's turn", [&] { field->blueBattleMaster->StopAction(); },
+         [&] { field->blueBattleMaster->StartAction(); }, false},
+        {"a dialog is open",
+         [&] {
+             dialog = &platform::RectTransform::Create(
+                           "dialog", CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER2))
+                           .object();
+         },
+         [&] { platform::DestroyImmediate(dialog); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->blueBattleMaster->handCardList.clear();
+        c.make();
+        board->StopGridBlink("blue");
+        root->BlinkBlink();
+        EXPECT_EQ(board->bIsGridBlinking, c.blinking);
+        EXPECT_EQ(HighlightedCells(), c.blinking ? V{"blue1"} : V{});
+        // A blink already on is stopped, or kept, the same way.
+        BlinkFirst();
+        root->BlinkBlink();
+        EXPECT_EQ(board->bIsGridBlinking, c.blinking);
+        c.undo();
+    }
+}
+
+TEST_F(ActionHintTest, AutoPlayAndAFinishedBattleLeaveTheBlinksAlone) {
+    Place("b1", "1001");
+    HandCard("1001");  // would stop the blink
+    Spawn();
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 0) root->SetAutoAction("blue", true);
+        if (step == 1) {
+            root->SetAutoAction("blue", false);
+            field->isFinish = true;
+        }
+        BlinkFirst();
+        root->BlinkBlink();
+        EXPECT_TRUE(board->bIsGridBlinking);
+    }
+}
+
+TEST_F(ActionHintTest, ABackRowHeroInFrontOfAnEmptyCellGetsTheBackwardArrow) {
+    struct Case {
+        const char* front;  // design id on the first own cell, "" for none
+        const char* back;   // design id on the second, "" for none
+        bool arrow;
+    };
+    for (const Case& c : {Case{"2001", "", true}, Case{"1001", "", false},
+                          Case{"2001", "1001", false}, Case{"", "2001", false}}) {
+        SCOPED_TRACE(std::string(c.front) + "/" + c.back);
+        for (auto* b : {"b1", "b2"})
+            if (CCardBattle_Hero* hero = board->GetGrid("blue", b[1] - '0')->pHero.Get())
+                board->RemoveHero(hero);
+        field->blueBattleMaster->fieldCardList.clear();
+        board->CleanAllHighline();
+        h.Frame();
+        if (*c.front) Place("b1", c.front);
+        if (*c.back) Place("b2", c.back);
+        Spawn();
+        root->BlinkForwardBackward();
+        EXPECT_EQ(Highlighted("blue", 1), c.arrow);
+        EXPECT_FALSE(Highlighted("blue", 2));
+    }
+    // Outside the player's turn the cells' blink stops instead.
+    board->StartGridBlink("blue");
+    field->blueBattleMaster->StopAction();
+    root->BlinkForwardBackward();
+    EXPECT_FALSE(board->bIsGridBlinking);
+}
+
+}  // namespace
+}  // namespace battle_view_test
