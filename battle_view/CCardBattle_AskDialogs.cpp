@@ -42,25 +42,6 @@ void CCardBattle_AskDialog::SetNoCallback(CCallbacker::CallbackFunc func) {
     if (CImageClicker* c = ClickerOf(noButton.Get())) c->SetCallback(std::move(func), nullptr);
 }
 
-void CCardBattle_LoseSuggestNode::SetText(const std::string& text) {
-    if (platform::RichText* t = suggestText.Get()) t->SetText(text);
-}
-
-void CCardBattle_LoseSuggestNode::SetCallback(CUtil::NormalCallbackFunc func) {
-    platform::Image* image = button.Get();
-    if (!image) {
-        CDebug::LogError("CCardBattle_LoseSuggestNode: no button");
-        return;
-    }
-    CImageClicker* c = ClickerOf(&image->object());
-    c->SetScale(0.9f);
-    c->SetCallback(
-        [func](std::any, std::vector<std::any>&) {
-            if (func) func();
-        },
-        nullptr);
-}
-
 PLATFORM_COMPONENT(CCardBattle_AskSummonDialog, "CCardBattle_AskSummonDialog",
                    t.Field("yesButton", &CCardBattle_AskSummonDialog::yesButton);
                    t.Field("noButton", &CCardBattle_AskSummonDialog::noButton);
@@ -71,6 +52,3 @@ PLATFORM_COMPONENT(CCardBattle_AskUpgradeDialog, "CCardBattle_AskUpgradeDialog",
                    t.Field("noButton", &CCardBattle_AskUpgradeDialog::noButton);
                    t.Field("textMsg", &CCardBattle_AskUpgradeDialog::textMsg);
                    t.Field("energy", &CCardBattle_AskUpgradeDialog::energy));
-PLATFORM_COMPONENT(CCardBattle_LoseSuggestNode, "CCardBattle_LoseSuggestNode",
-                   t.Field("suggestText", &CCardBattle_LoseSuggestNode::suggestText);
-                   t.Field("button", &CCardBattle_LoseSuggestNode::button));

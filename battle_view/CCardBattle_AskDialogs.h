@@ -1,18 +1,15 @@
 #pragma once
 // The two template-based yes/no questions of a battle, whether to use the super card and
-// whether to pay for a hero's level-up, each with its energy cost; and
-// CCardBattle_LoseSuggestNode, one suggestion line (text and button) of the defeat pop-up.
+// whether to pay for a hero's level-up, each with its energy cost.
 
 #include <string>
 
 #include "core/CCallbacker.h"
-#include "core/CUtil.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
-class Image;
 class RichText;
 }  // namespace platform
 class CCardBattleA;
@@ -51,14 +48,4 @@ public:
 
 protected:
     const char* Question() const override { return "等级提升吗?"; }
-};
-
-class CCardBattle_LoseSuggestNode : public platform::Component {
-public:
-    platform::Handle<platform::RichText> suggestText;
-    platform::Handle<platform::Image> button;
-
-    void SetText(const std::string& text);
-    // A clicker on the button (press scale 0.9) whose tap calls func when one was given.
-    void SetCallback(CUtil::NormalCallbackFunc func);
 };

@@ -261,6 +261,29 @@ TEST_F(BoardAnimationTest, ANormalAttackPopsANameOnlyWhenTheRecordGivesOne) {
     }
 }
 
+TEST_F(BoardAnimationTest, RecordsNamingHeroesOffTheBoardHoldNothing) {
+    auto* b1 = Place("b1", "1001");
+    auto* r1 = Place("r1", "1002");
+    r1->hp = 10;
+    Spawn();
+    // An attacker that is not on the board: logged, the director goes on at once.
+    auto ghost = Attack(b1, "劈砍", {Damage(r1, 1)});
+    ghost->heroId = "no such hero";
+    Play("HeroDoAttack", ghost, [&] { board->DoAniHeroAttack(); });
+    EXPECT_TRUE(MainIdle());
+    EXPECT_TRUE(h.ErrorLogged("攻击者不在场上"));
+    // A magic effect on a missing hero skips it and still ends after its pause.
+    auto missing = MakeFake<FakeDamageData>();
+    missing->side = "red";
+    missing->heroId = "no such hero";
+    missing->dmg = 3;
+    int finished = 0;
+    board->DoAniCardAttack(FakeDamageList{missing, Damage(r1, 2)}, "", [&] { ++finished; });
+    EXPECT_EQ(CountTexts("普通", "-3"), 0);
+    EXPECT_EQ(CountTexts("普通", "-2"), 1);
+    EXPECT_GT(RunUntil([&] { return finished > 0; }, 2), 0);
+}
+
 TEST_F(BoardAnimationTest, TheAttackLockUsesPlainSecondsAtEverySpeed) {
     auto* b1 = Place("b1", "1001");
     auto* r1 = Place("r1", "1002");

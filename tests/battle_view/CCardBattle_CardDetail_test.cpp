@@ -8,6 +8,7 @@
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardHeroData.h"
 #include "battle_view/CCardBattle_AskDialogs.h"
+#include "battle_view/CCardBattle_LoseSuggestNode.h"
 #include "battle_view/CCardBattle_TipsString.h"
 #include "collection_ui/CCardCollect_CardDetail2.h"
 #include "collection_ui/CCardCollect_SkillCardDetail.h"
