@@ -154,8 +154,8 @@ void CCardSettingsUI::OnClickButton(int index) {
             // 2. Only a change of state acts.
             const bool isMusic = index <= 2;
             const bool turnOn = index == 1 || index == 3;
-            const bool isOn = platform::Preferences::GetInt(isMusic ? "music" : "sound") == 1;
-            acted = isOn != turnOn;
+            const int stored = platform::Preferences::GetInt(isMusic ? "music" : "sound");
+            acted = stored == (turnOn ? 0 : 1);
             if (!acted) break;
             if (isMusic)
                 OpenMusic(turnOn);

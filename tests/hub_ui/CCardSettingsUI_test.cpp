@@ -184,6 +184,19 @@ TEST_F(SettingsTest, TogglesActOnlyOnAChangeAndAreStoredHeardAndShown) {
     EXPECT_EQ(AlphaOf(*ui, 4), 1.0f);
 }
 
+TEST_F(SettingsTest, AStoredValueOtherThanZeroOrOneIsLeftByBothButtons) {
+    Preferences::SetInt("music", 2);
+    CCardSettingsUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    using Op = platform::AudioRequest::Op;
+    const int pauses = Count(Op::Pause), plays = Count(Op::Play);
+    TapButton(*ui, 1);
+    TapButton(*ui, 2);
+    EXPECT_EQ(Preferences::GetInt("music"), 2);
+    EXPECT_EQ(Count(Op::Pause), pauses);
+    EXPECT_EQ(Count(Op::Play), plays);
+}
+
 TEST_F(SettingsTest, FrameChoicesAreStoredCheckedAndSetTheFrameRate) {
     CCardSettingsUI* ui = Open();
     ASSERT_NE(ui, nullptr);
