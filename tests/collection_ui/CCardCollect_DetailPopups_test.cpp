@@ -16,6 +16,8 @@
 #include "collection_ui/CCardCollect_SkillCardDetail.h"
 #include "collection_ui/CCardCollect_SkillCardDetailItem.h"
 #include "collection_ui/CCardCollect_SkillDetail.h"
+#include "core/CMain.h"
+#include "core/CResources.h"
 #include "design_data/CDesignTables.h"
 #include "design_data/CUtilVocabulary.h"
 #include "platform/ui/Image.h"
@@ -402,6 +404,39 @@ TEST_F(DetailPopupsTest, AMissingSkillRowLeavesItsBlocksHidden) {
     ASSERT_EQ(skills.size(), 1u);
     EXPECT_EQ(TextOf(skills[0]->textSkillInfo.Get()), "");
     EXPECT_FALSE(Active(&skills[0]->tranEnergyPanel->object()));
+}
+
+TEST_F(DetailPopupsTest, MissingTemplatesAreLoggedAndThePopUpsGoOnWithout) {
+    auto& cache = CMain::resources->cachePrefabs;
+    cache.erase("CCardBattle_Card");
+    cache.erase("CCardBattle_HeroRangeTips");
+    auto* ui = Open<CCardCollect_CardDetail2>(Card("2011"));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(driver.Log().find("CCardBattle_Card can not be created"), std::string::npos);
+    EXPECT_EQ(ui->cardBattle_Card.Get(), nullptr);
+    EXPECT_EQ(TextOf(Row(ui, 0)->textLevel.Get()), "1");
+
+    // The skill pop-up without its diagram still shows its texts.
+    const std::string name = Card("2011")->GetSkillNameList(2)[1];
+    ui->ShowRangeTips(name, 2, nullptr);
+    ScreenDriver::Frames(3);
+    auto* skill = CUI::GetUI<CCardCollect_SkillDetail>(CUI::LAYER_UI_COVER);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_NE(driver.Log().find("CCardBattle_HeroRangeTips can not be created"), std::string::npos);
+    EXPECT_FALSE(TextOf(skill->textSkillInfo.Get()).empty());
+    skill->DestroySelf();
+    ScreenDriver::Frames(1);
+
+    cache.erase(CCardCollect_SkillDetail::kTemplate);
+    ui->ShowRangeTips(name, 2, nullptr);
+    ScreenDriver::Frames(2);
+    EXPECT_NE(driver.Log().find("CCardCollect_SkillDetail can not be created"), std::string::npos);
+    EXPECT_TRUE(On<CCardCollect_SkillDetail>(CUI::LAYER_UI_COVER).empty());
+
+    cache.erase(CCardCollect_SkillCardDetail::kTemplate);
+    EXPECT_EQ(CCardCollect::ShowCardDetail(Card("3001"), CUI::LAYER_UI_LAYER2, false), nullptr);
+    EXPECT_NE(driver.Log().find("the detail pop-up of card 3001 can not be created"),
+              std::string::npos);
 }
 
 TEST_F(DetailPopupsTest, TheDetailItemBuildsAMagicCardsTexts) {
