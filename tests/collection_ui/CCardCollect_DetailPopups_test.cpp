@@ -12,10 +12,12 @@
 #include "battle_view/CCardBattle_Card.h"
 #include "battle_view/CCardBattle_HeroRangeTips.h"
 #include "collection_ui/CCardCollect_CardDetail2.h"
+#include "collection_ui/CCardCollect_CardListItem.h"
 #include "collection_ui/CCardCollect_CardDetailByKind.h"
 #include "collection_ui/CCardCollect_SkillCardDetail.h"
 #include "collection_ui/CCardCollect_SkillCardDetailItem.h"
 #include "collection_ui/CCardCollect_SkillDetail.h"
+#include "collection_ui/CSomeObjectPoolHelper.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "design_data/CDesignTables.h"
@@ -61,21 +63,24 @@ protected:
         if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
     }
 
-    // A list entry on layer 8 that opens the card's pop-up on layer 9 when tapped.
+    // A card list item on layer 8 that opens the card's pop-up on layer 9 when tapped,
+    // as every card list does.
     Object* Entry(const std::shared_ptr<CCardData>& card, glm::vec2 at) {
         Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
-        platform::Image* img = CUtil::NewImage("entry_" + card->cardDId, layer);
-        auto& rt = platform::RectTransform::Of(img->object());
-        rt.SetSizeDelta({100, 100});
+        CCardCollect_CardListItem* item =
+            CSomeObjectPoolHelper::CreateCardListItem(card, &layer->transform());
+        EXPECT_NE(item, nullptr);
+        if (!item) return nullptr;
+        auto& rt = platform::RectTransform::Of(item->object());
         rt.SetAnchoredPosition(at);
-        img->raycastTarget = true;
-        auto* clicker = img->object().AddComponent<CImageClicker>();
+        rt.object().transform().SetLocalScale(glm::vec3(0.6f));
+        auto* clicker = item->object().AddComponent<CImageClicker>();
         clicker->SetCallback(
             [card](std::any, std::vector<std::any>&) {
                 CCardCollect::ShowCardDetail(card, CUI::LAYER_UI_LAYER2, false);
             },
             nullptr);
-        return &img->object();
+        return &item->object();
     }
     // The pop-up opened without the list, on layer 9, started.
     template <typename T>
@@ -112,6 +117,7 @@ TEST_F(DetailPopupsTest, ACardOpensThePopUpOfItsKindAndTheBackgroundClosesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.did);
         Object* entry = Entry(Card(c.did), {x, -500});
+        ASSERT_NE(entry, nullptr);
         x += 120;
         ScreenDriver::Frames(2);
         ScreenDriver::Tap(*entry);
