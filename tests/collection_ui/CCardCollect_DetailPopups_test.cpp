@@ -241,6 +241,10 @@ TEST_F(DetailPopupsTest, ATappedSkillOpensTheSkillPopUpOverTheHeroPopUp) {
     EXPECT_TRUE(On<CCardCollect_SkillDetail>(CUI::LAYER_UI_COVER).empty());
     EXPECT_EQ(On<CCardCollect_CardDetail2>(CUI::LAYER_UI_LAYER2).size(), 1u);
 
+    // A range panel the pop-up holds is closed before a skill pop-up opens.
+    Object* range = CUtil::NewSceneObject("range", CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER2));
+    ui->cardDetailRange = range;
+    platform::Handle<Object> rangeHandle(range);
     // The passive that casts a skill opens that skill at its level.
     ScreenDriver::Tap(ui->transPassivePanel->object());
     ScreenDriver::Frames(3);
@@ -248,6 +252,7 @@ TEST_F(DetailPopupsTest, ATappedSkillOpensTheSkillPopUpOverTheHeroPopUp) {
     ASSERT_EQ(skills.size(), 1u);
     EXPECT_EQ(skills[0]->skillName, "雷霆一击");
     EXPECT_EQ(skills[0]->skillLevel, 1);
+    EXPECT_EQ(rangeHandle.Get(), nullptr);
 }
 
 TEST_F(DetailPopupsTest, ThePopUpFillsOnlyTheLevelsTheCardHas) {
