@@ -54,7 +54,10 @@ std::vector<T*> On(int layer) {
 
 class DetailPopupsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(driver.Boot()) << driver.Log(); }
+    void SetUp() override {
+        ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
+    }
     void TearDown() override {
         if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
     }
