@@ -410,6 +410,27 @@ TEST_F(BigBattleScreenTest, CardDataAndFacesAreFoundByRunId) {
     b->Exit();
 }
 
+TEST_F(BigBattleScreenTest, TheBattleClearsBehindItsViewInItsColourAndTheHubLooksTheSameAfter) {
+    const glm::vec2 kMiddle{360.0f, 640.0f}, kLow{360.0f, 1000.0f};
+    std::string error;
+    auto hub = ScreenDriver::Screenshot("", &error);
+    if (!hub) GTEST_SKIP() << error;
+    CCardBigBattle* b = StartAsTheStageListDoes(1, 1);
+    ASSERT_NE(b, nullptr);
+    ScreenDriver::Frames(2);
+    // Written to the working folder to be looked at.
+    auto battle = ScreenDriver::Screenshot("bigbattle_playing.png");
+    ASSERT_NE(battle, nullptr);
+    for (glm::vec2 p : {kMiddle, kLow})
+        EXPECT_EQ(ScreenDriver::PixelAt(*battle, p), glm::ivec4(21, 39, 57, 255)) << p.y;
+    b->Exit();
+    ScreenDriver::Frames(2);
+    auto after = ScreenDriver::Screenshot();
+    ASSERT_NE(after, nullptr);
+    for (glm::vec2 p : {kMiddle, kLow})
+        EXPECT_EQ(ScreenDriver::PixelAt(*after, p), ScreenDriver::PixelAt(*hub, p)) << p.y;
+}
+
 // ---- pure parts ----
 
 TEST(BigBattleRewardTest, RewardLinesScaleEachCurrencyInSinglePrecisionAndRoundUp) {
