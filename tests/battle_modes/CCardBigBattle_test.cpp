@@ -96,10 +96,10 @@ protected:
         platform::Object* o = platform::Scene::Current().Find("CCardBigBattle");
         return o && !o->IsDestroyPending() ? o->GetComponent<CCardBigBattle>() : nullptr;
     }
-    static void Equip(int gem) {
+    static void Equip(int gem, int slot = 1) {
         CPlayerData* p = CPlayerData::GetInstance();
         ASSERT_TRUE(p->AddCardStar(std::to_string(gem)));
-        ASSERT_TRUE(p->GetCardStarMgr().EquipCardStar(std::to_string(gem), 1));
+        ASSERT_TRUE(p->GetCardStarMgr().EquipCardStar(std::to_string(gem), slot));
     }
     static std::vector<std::string> Clips() {
         std::vector<std::string> out;
@@ -198,9 +198,11 @@ void ExpectPlaybackPace(CCardBigBattle* b, float speedRate) {
         ScreenDriver::Frames(1);
         ++frame;
         if (b->roundIndex == lastRound && b->subRoundIndex == lastStep) continue;
-        // Record every step played in this frame.
+        // Record every step played in this frame; a change of round plays none.
         if (b->roundIndex == lastRound)
             for (int s = lastStep; s < b->subRoundIndex; ++s) starts.push_back({frame, lastRound, s});
+        else
+            EXPECT_EQ(b->subRoundIndex, 0) << "round " << b->roundIndex;
         lastRound = b->roundIndex;
         lastStep = b->subRoundIndex;
     }
@@ -254,6 +256,8 @@ TEST_F(BigBattleScreenTest, AWinPaysTheStageRecordsTheFirstClearAndShowsItsLines
     const uint64_t seed = SeedWhereWins(1, 0);
     ASSERT_NE(seed, 0u) << "no seed in 1..200 gives blue stage 1";
     Equip(kRewardGem);
+    // A faster clock leaves the result's delay as it is.
+    Equip(kSpeedGem, 2);
     CPlayerData* p = CPlayerData::GetInstance();
     const CSheep bundle = CMain::rewardMgr->GetRewardSheep(4, 1);
     ASSERT_GT(bundle.gold, 0);
@@ -298,6 +302,24 @@ TEST_F(BigBattleScreenTest, AWinPaysTheStageRecordsTheFirstClearAndShowsItsLines
     ASSERT_TRUE(driver.Boot()) << driver.Log();
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 1);
     EXPECT_EQ(CPlayerData::GetInstance()->GetGold(), gold + expected[0].count);
+}
+
+TEST_F(BigBattleScreenTest, AWinOfAClearedStagePaysItsCurrenciesWithoutDiamonds) {
+    const uint64_t seed = SeedWhereWins(1, 0);
+    ASSERT_NE(seed, 0u) << "no seed in 1..200 gives blue stage 1";
+    CMain::rewardMgr->SetLastGkaIndex(4, 1);
+    const int diamond = CPlayerData::GetInstance()->GetDiamond();
+    CCardBigBattle* b = StartAsTheStageListDoes(1, seed);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(RunUntilGone());
+    CCardRewardUI* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->winLoseValue, 1);
+    ASSERT_FALSE(popup->listRewad.empty());
+    EXPECT_EQ(popup->listRewad[0]->type, T::Gold);
+    for (const auto& line : popup->listRewad) EXPECT_NE(line->type, T::Diamond);
+    EXPECT_EQ(CPlayerData::GetInstance()->GetDiamond(), diamond);
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 1);
 }
 
 TEST_F(BigBattleScreenTest, ALossPaysNothingAndShowsTheLossState) {
