@@ -185,10 +185,17 @@ TEST_F(CardgameRun, FirstRunProblemsEndWithOneShortMessage) {
 // The frame-rate overlay is drawn only in development runs.
 TEST_F(CardgameRun, FrameRateOverlayOnlyWithTheDevelopmentOption) {
     const fs::path plain = dir / "plain.png", dev = dir / "dev.png";
+    // A new game's first guide pulses in real time; both runs start from a folder where
+    // it was seen already, so only the option differs.
+    ASSERT_EQ(Run(kMainScreenFrames), 0);
+    const fs::path seen = dir.parent_path() / (dir.filename().string() + "_seen");
+    fs::remove_all(seen);
+    fs::copy(dir, seen, fs::copy_options::recursive);
     ASSERT_EQ(Run(kMainScreenFrames, "--screenshot \"" + plain.string() + "\""), 0);
-    // The second run starts afresh too, so only the option differs.
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path() != plain) fs::remove_all(e.path());
+    fs::copy(seen, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(seen);
     ASSERT_EQ(Run(kMainScreenFrames, "--dev --screenshot \"" + dev.string() + "\""), 0);
     auto a = platform::LoadImageFile(plain.string(), "plain");
     auto b = platform::LoadImageFile(dev.string(), "dev");
