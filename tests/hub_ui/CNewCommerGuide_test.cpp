@@ -12,8 +12,8 @@
 
 #include "core/CSequenceMgrEx.h"
 #include "design_data/CDesignTables.h"
+#include "hub_ui/CGkaChooseUI.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "player/CPlayerData.h"
@@ -55,13 +55,6 @@ platform::Rect WorldRectOf(const Object& o) {
 template <typename T>
 platform::Rect WorldRectOf(const platform::Handle<T>& h) {
     return WorldRectOf(h->object());
-}
-
-void StandInScreen(const std::string& name) {
-    auto t = platform::Template::Parse(
-        R"({"name":")" + name + R"(","components":[{"type":"RectTransform","fields":{}}]})", name);
-    ASSERT_NE(t, nullptr);
-    CMain::resources->cachePrefabs[name] = t;
 }
 
 // A guide row of the table; empty cells are unfilled.
@@ -145,7 +138,6 @@ TEST_F(GuideTest, ANewGameShowsTheFirstGuideOnTheMainLineButtonAndCountsIt) {
 }
 
 TEST_F(GuideTest, TapsOutsideTheTargetAreSwallowedAndTheTargetsTapDoesItsWork) {
-    StandInScreen("CGkaChooseUI");
     const std::size_t bagMisses = Occurrences(driver.Log(), "CCardBagUI can not be created");
     for (const char* elsewhere : {"CCardBottomBarUI/Bag", "CCardMainUI/Help1", "CCardTopBarUI/Menu"})
         ASSERT_TRUE(ScreenDriver::Tap(elsewhere)) << elsewhere;
@@ -157,7 +149,11 @@ TEST_F(GuideTest, TapsOutsideTheTargetAreSwallowedAndTheTargetsTapDoesItsWork) {
     ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(LayerChildren(CUI::LAYER_GUIDE), 0u);
-    EXPECT_NE(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CGkaChooseUI"), nullptr);
+    // The main line's stage list.
+    auto* list = CUI::GetUI<CGkaChooseUI>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->systemIndex, 1);
+    EXPECT_EQ(list->battleName, "CCardBattleA");
     EXPECT_EQ(CMain::rewardMgr->GetGuided(kFirstGuide), 1);
 }
 
