@@ -971,12 +971,13 @@ void CCardBattle2D::DoShowSkillTips() {
     CCardBattleA* root = pCardBattle.Get();
     if (!root) return;
     auto data = root->CurrentPayload<FakeSkillTipsData>("DoShowSkillTips");
-    if (data) ShowSkillTips(*data);
+    ShowSkillTips(data);
 }
 
-void CCardBattle2D::ShowSkillTips(const FakeSkillTipsData& data) {
+void CCardBattle2D::ShowSkillTips(const std::shared_ptr<FakeSkillTipsData>& tips) {
     CCardBattle3D* board = pCardBattle3D.Get();
-    if (!board) return;
+    if (!board || !tips) return;
+    const FakeSkillTipsData& data = *tips;
     const glm::vec3 forward = data.side == "blue" ? glm::vec3(1, 0, 0) : glm::vec3(-1, 0, 0);
     if (CCardBattle_Hero* hero = board->GetHero(data.side, data.heroId)) {
         CCardBattle_HeroRoot2D* overlay = hero->root2D.Get();

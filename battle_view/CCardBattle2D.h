@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "battle_view/CCardBattle_TipsString.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
@@ -33,7 +34,6 @@ class CCardBattle_LittleFuncButtonPanel;
 class CCardBattle_MasterPanel;
 class CCardBattle_OrderPanel;
 class CCardBattle_RoundTurnLine;
-class CCardBattle_TipsString;
 class CSequenceMgrEx;
 struct FakeCardData;
 struct FakeHeroData;
@@ -48,7 +48,7 @@ public:
     platform::Handle<CCardBattleA> pCardBattle;
     platform::Handle<CCardBattle3D> pCardBattle3D;
     platform::Handle<CCardBattle2D> pCardBattle2D;
-    platform::Handle<CCardBattle_TipsString> tipsStrings;
+    CCardBattle_TipsString tipsStrings;
     platform::Handle<CCardBattle_OrderPanel> orderPanel;
     glm::vec3 orderPanelOrigPos{0.0f};
     platform::Handle<CCardBattle_OrderPanel> cardOrderPanel;
@@ -154,7 +154,7 @@ public:
     void DoAniShowRoundStep();
     void DoShowErrorTips();
     void DoShowSkillTips();
-    void ShowSkillTips(const FakeSkillTipsData& data);
+    void ShowSkillTips(const std::shared_ptr<FakeSkillTipsData>& data);
     // Holds main slot 54 raw 1 s, then leaves the battle and opens the reward pop-up.
     void DoAniBattleResult();
     void DoRandomSideOnce(const std::string& side);
