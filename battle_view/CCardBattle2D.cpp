@@ -14,6 +14,7 @@
 #include "battle_view/CCardBattle3D.h"
 #include "battle_view/CCardBattleA.h"
 #include "battle_view/CCardBattle_Card.h"
+#include "battle_view/CCardBattle_CardDetail.h"
 #include "battle_view/CCardBattle_Commander.h"
 #include "battle_view/CCardBattle_FortuneCoin3D.h"
 #include "battle_view/CCardBattle_Hero.h"
@@ -590,17 +591,77 @@ void CCardBattle2D::SetStepText(const std::string& text) {
 
 // ---- detail dialog ----
 
+CCardBattle_CardDetail* CCardBattle2D::NewDetailPanel() {
+    platform::Transform* under =
+        object().childCount() > 0 ? &object().child(0)->transform() : &transform();
+    auto* panel = CUI::Create<CCardBattle_CardDetail>(CCardBattle_CardDetail::kTemplate, under);
+    if (!panel) return nullptr;
+    detailPanel = panel;
+    // Shown, never in the way: below the HUD's buttons, letting taps through to the board.
+    panel->object().SetAsFirstSibling();
+    auto* group = panel->object().GetComponent<platform::CanvasGroup>();
+    if (!group) group = panel->object().AddComponent<platform::CanvasGroup>();
+    group->blocksRaycasts = false;
+    panel->transform().SetLocalScale(glm::vec3(kDetailScaleSpeed));
+    return panel;
+}
+
+void CCardBattle2D::FitDetailPanel(CCardBattle_CardDetail* panel) const {
+    if (!panel) return;
+    // The four-against-four boards show the big range diagram.
+    CCardBattleA* root = pCardBattle.Get();
+    float scale = kDetailScaleSpeed;
+    if (root && (root->systemIndex == 6 || root->systemIndex == 7)) {
+        panel->SetBattleType(2);
+        scale = kDetailScale4v4;
+    }
+    // Over the upper part of the screen, clear of the cells.
+    panel->transform().SetLocalScale(glm::vec3(scale));
+    glm::vec3 at = panel->transform().localPosition();
+    at.y = kDetailRaise;
+    panel->transform().SetLocalPosition(at);
+}
+
+void CCardBattle2D::CloseDetailPanel() {
+    if (CCardBattle_CardDetail* panel = detailPanel.Get()) {
+        panel->ClearData();
+        platform::Destroy(&panel->object());
+    }
+    detailPanel.Reset();
+}
+
 void CCardBattle2D::ShowCardDetailDialog(const std::shared_ptr<FakeCardData>& cardData) {
-    if (cardData) CDebug::LogFormat("ShowCardDetailDialog {0}", cardData->cardId);
+    if (!cardData) return;
+    if (CCardBattle_CardDetail* open = detailPanel.Get())
+        if (open->IsHeroDetail() || open->pCardData->cardId != cardData->cardId) CloseDetailPanel();
+    if (detailPanel) return;
+    if (CCardBattle_CardDetail* panel = NewDetailPanel()) {
+        panel->SetData(cardData);
+        FitDetailPanel(panel);
+    }
 }
 
 void CCardBattle2D::ShowHeroDetailDialog(const std::shared_ptr<FakeHeroData>& heroData) {
-    if (heroData) CDebug::LogFormat("ShowHeroDetailDialog {0}", heroData->heroId);
+    if (!heroData) return;
+    if (CCardBattle_CardDetail* open = detailPanel.Get())
+        if (open->IsCardDetail() || open->pHeroData->heroId != heroData->heroId) CloseDetailPanel();
+    if (detailPanel) return;
+    CCardBattle_CardDetail* panel = NewDetailPanel();
+    if (!panel) return;
+    panel->SetData(heroData);
+    if (heroData->pLogicHeroData) panel->SetPosId(heroData->pLogicHeroData->posId);
+    FitDetailPanel(panel);
 }
 
-void CCardBattle2D::HideCardDetailDialog() {}
+void CCardBattle2D::HideCardDetailDialog() {
+    if (CCardBattle_CardDetail* open = detailPanel.Get(); open && open->IsCardDetail())
+        CloseDetailPanel();
+}
 
-void CCardBattle2D::HideHeroDetailDialog() {}
+void CCardBattle2D::HideHeroDetailDialog() {
+    if (CCardBattle_CardDetail* open = detailPanel.Get(); open && open->IsHeroDetail())
+        CloseDetailPanel();
+}
 
 // ---- positions ----
 
@@ -1104,12 +1165,22 @@ bool CCardBattle2D::UseMasterSkillCard() {
 
 // The board's magic-card effect for a kind ("heal", "support" or none).
 void CCardBattle2D::BoardCardEffect(CCardBattle3D* board, const std::string& kind) {
-    if (board) CDebug::LogFormat("DoAniCardAttack {0}", kind);
+    if (board) board->DoAniCardAttack(kind);
 }
 
-void CCardBattle2D::RefreshBoardHints() const {}
+void CCardBattle2D::RefreshBoardHints() const {
+    if (CCardBattle3D* board = pCardBattle3D.Get()) {
+        board->RefreshHighline();
+        board->RefreshTipFlags();
+    }
+}
 
-void CCardBattle2D::CleanBoardHints() const {}
+void CCardBattle2D::CleanBoardHints() const {
+    if (CCardBattle3D* board = pCardBattle3D.Get()) {
+        board->CleanAllHighline();
+        board->CleanAllFlags();
+    }
+}
 
 PLATFORM_COMPONENT(CCardBattle2D, "CCardBattle2D",
                    t.Field("orderPanel", &CCardBattle2D::orderPanel);

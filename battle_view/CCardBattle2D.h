@@ -44,6 +44,11 @@ public:
     static const char* const defaultSkillName[2];
     // Offsets of the player's five hand slots, in tenths of the hand's width.
     static constexpr float kHandSlotOffsets[5] = {-4, -2, 0, 2, 4};
+    // The detail pop-up's scale on the speed and the four-against-four boards, and how far
+    // it is raised above the screen's centre.
+    static constexpr float kDetailScaleSpeed = 0.5f;
+    static constexpr float kDetailScale4v4 = 0.6f;
+    static constexpr float kDetailRaise = 300.0f;
 
     platform::Handle<CCardBattleA> pCardBattle;
     platform::Handle<CCardBattle3D> pCardBattle3D;
@@ -173,6 +178,10 @@ private:
     // Board highlights and tip flags refreshed, or cleared.
     void RefreshBoardHints() const;
     void CleanBoardHints() const;
+    // A new detail pop-up under the HUD's first child.
+    CCardBattle_CardDetail* NewDetailPanel();
+    void FitDetailPanel(CCardBattle_CardDetail* panel) const;
+    void CloseDetailPanel();
     static void BoardCardEffect(CCardBattle3D* board, const std::string& kind);
     // Sends the selected summoner's magic card; false when the selection is not one.
     bool UseMasterSkillCard();

@@ -476,8 +476,8 @@ TEST_F(HudBoard, NoSelectedOrNoIdleHeroHidesTheHeroPanel) {
     battle_test::StartBlueAction(*field);
     CCardBattleHeroData* hero = Place("b1", "2901", CCardBattleDefine::Finish);
     Spawn();
-    Hud()->SetTips("x");
     board->SetSelectHeroId(hero->cardId);
+    Hud()->SetTips("x");
     Hud()->RefreshHeroOrderButtons();
     EXPECT_FALSE(Hud()->orderPanel->IsShow());
     EXPECT_EQ(Hud()->tipsText->text, "x");  // a busy hero keeps the tip line
@@ -522,9 +522,11 @@ TEST_P(CardOrder, TheUseButtonFollowsTheSelectedCard) {
     Spawn();
     CCardBattle_Card* w = HandWidget(c.did);
     ASSERT_NE(w, nullptr);
-    Hud()->SetTips("x");
     Hud()->SetSelectCardId(w->pCardData->cardId);
     EXPECT_TRUE(w->IsPickUp());
+    // The refresh again over a tip line the board wrote.
+    Hud()->SetTips("x");
+    Hud()->RefreshCardOrderButtons();
     EXPECT_EQ(Hud()->cardOrderPanel->IsShow(), c.shown);
     if (!c.shown) {
         EXPECT_EQ(Hud()->tipsText->text, "");
