@@ -71,7 +71,7 @@ protected:
     static platform::Transform* HandOf(Hud* hud) {
         if constexpr (requires { hud->handCardPanel; }) {
             if (!hud->handCardPanel.empty())
-                if (auto* t = hud->handCardPanel[0].Get()) return t;
+                if (auto* o = hud->handCardPanel[0].Get()) return &o->transform();
         }
         return &hud->transform();
     }
@@ -396,7 +396,8 @@ TEST_F(BoardTouchTest, TouchesOutsideThePlayersFreeTurnAreIgnored) {
         c.undo();
         h.Frame();
     }
-    // Back in the free turn the same tap selects.
+    // Back in the free turn, once the HUD's card animations are over, the same tap selects.
+    ASSERT_TRUE(h.RunUntil([&] { return root->mainSeqMgr->IsIdle(); }, 600));
     Tap("blue", 1);
     EXPECT_EQ(board->GetSelectHeroId(), b1->cardId);
 }
