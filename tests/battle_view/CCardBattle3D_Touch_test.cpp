@@ -654,3 +654,60 @@ TEST_F(ActionHintTest, ABackRowHeroInFrontOfAnEmptyCellGetsTheBackwardArrow) {
 
 }  // namespace
 }  // namespace battle_view_test
+
+namespace battle_view_test {
+namespace {
+
+// ---- magic cards in the highlights ----
+
+// The first sample magic card whose first skill aims at a summoner, and one that aims at
+// heroes.
+std::string SampleMagicCard(bool masterTarget) {
+    for (int id = 3001; id <= 3106; ++id) {
+        CCardHeroData card("", std::to_string(id));
+        if (card.IsSkillCard() && card.IsMasterSkillCard() == masterTarget)
+            return std::to_string(id);
+    }
+    return {};
+}
+
+TEST_F(BoardTouchTest, ASummonersMagicCardIsNeverSentByTheHighlights) {
+    const std::string did = SampleMagicCard(true);
+    ASSERT_FALSE(did.empty());
+    SelectCard(HandCard(did.c_str()));
+    for (int focus : {-1, 0}) {
+        SCOPED_TRACE(focus);
+        FocusCard(focus);
+        board->RefreshHighline();
+        board->RefreshHighline();
+        EXPECT_EQ(Sends(), V{});
+        EXPECT_EQ(HighlightedCells(), V{});
+        EXPECT_EQ(Tip(), "");
+    }
+}
+
+TEST_F(BoardTouchTest, AHeroMagicCardLightsItsTargetsOnceUseIsChosen) {
+    auto* r1 = Place("r1", "1002");
+    Spawn();
+    const std::string did = SampleMagicCard(false);
+    ASSERT_FALSE(did.empty());
+    const std::string card = HandCard(did.c_str());
+    SelectCard(card);
+    board->RefreshHighline();
+    EXPECT_EQ(HighlightedCells(), V{});
+    FocusCard(0);
+    board->RefreshHighline();
+    std::vector<std::string> want;
+    for (const auto& p : root->GetCanAttackGrids(card))
+        want.push_back(p->side + std::to_string(p->index));
+    ASSERT_FALSE(want.empty()) << "the card reaches the hero on the board";
+    std::sort(want.begin(), want.end());
+    auto got = HighlightedCells();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(Tip(), "请选择目标");
+    (void)r1;
+}
+
+}  // namespace
+}  // namespace battle_view_test
