@@ -264,6 +264,20 @@ TEST_F(StageListTest, BothCloseButtonsRemoveTheList) {
     }
 }
 
+TEST_F(StageListTest, WithoutTheRowTemplateTheListIsLoggedEmptyAndStillCloses) {
+    ASSERT_TRUE(driver.Boot()) << driver.Log();
+    CMain::resources->cachePrefabs.erase("CGkaChooseUI_ScrollItem");
+    ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
+    ScreenDriver::Frames(6);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(BuiltRows(List()).empty());
+    EXPECT_NE(driver.Log().find("CGkaChooseUI_ScrollItem can not be created"), std::string::npos);
+    ScreenDriver::Tap(*List()->object().Find("Box/Back"));
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_TRUE(HeadlessBoot::OnMainScreen());
+}
+
 // A tap on the row of stage g through the list view's clicker.
 bool TapRow(int g) {
     auto rows = BuiltRows(List());
