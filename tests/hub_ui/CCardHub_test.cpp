@@ -85,7 +85,11 @@ void StandInScreen(const std::string& name) {
 
 class HubTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(driver.Boot()) << driver.Log(); }
+    void SetUp() override {
+        ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
+        ScreenDriver::SkipGuide();
+    }
     void TearDown() override {
         if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
     }
@@ -198,10 +202,12 @@ TEST_F(HubTest, HelpOpensWithItsTextAndClosesByBackgroundOrButtonButNotUnderAGui
 TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoot) {
     ScreenDriver driver("hub_progress");
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     // The main line passes every unlock stage.
     CMain::rewardMgr->SetLastGkaIndex(1, 12);
     CMain::rewardMgr->Save();
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     // The load opened system 2: its button unlocked, the right bar celebrates it.
     auto* right = CUI::GetUI<CCardRightBarUI>(CUI::LAYER_ENTRY_LAYER);
     ASSERT_NE(right, nullptr);
@@ -276,6 +282,7 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
 
     // The next run keeps every system open, unannounced.
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     for (int i = 1; i < 5; ++i) EXPECT_EQ(TipOf(i), kYieldTips[i]) << i;
     for (const char* b : {"CCardRightBarUI/Upgrade", "CCardRightBarUI/Evo", "CCardRightBarUI/Star",
                           "CCardRightBarUI/StarExchange", "CCardLeftBarUI/Trial"})
@@ -442,6 +449,7 @@ TEST(HubBadInputTest, AMissingGuideRowIsLoggedAndTheHubStillWorks) {
         text.replace(at, row.size(), ">首次强化开启（旧）<");
     });
     ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
+    ScreenDriver::SkipGuide();
     EXPECT_NE(driver.Log().find("new_commer_guide:首次强化开启 config not exist"),
               std::string::npos);
     EXPECT_TRUE(MainItem(1)->goLockPanel->activeSelf());
