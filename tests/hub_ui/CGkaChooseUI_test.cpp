@@ -126,6 +126,12 @@ std::vector<std::string> ExpectedIds(const CSheep& s, bool showDiamond) {
     return ids;
 }
 
+// Removes every new-player guide overlay in the way of the screens under test.
+void SkipGuides() {
+    for (int i = 0; i < 20 && ScreenDriver::SkipGuide(); ++i) {
+    }
+}
+
 std::string Text(const platform::Handle<platform::RichText>& t) {
     return t ? t->text : "<none>";
 }
@@ -146,8 +152,10 @@ protected:
         ASSERT_TRUE(driver.Boot()) << driver.Log();
         for (int i = 0; i < 5; ++i) CUtil::CheckSystemOpen();
         ScreenDriver::Run(12.0);
+        SkipGuides();
     }
     bool Open(int system) {
+        SkipGuides();
         if (!ScreenDriver::Tap(std::string("CCardMainUI/") + kButtonOf.at(system))) return false;
         return RunUntilRowsBuilt();
     }
@@ -267,6 +275,7 @@ TEST_F(StageListTest, BothCloseButtonsRemoveTheList) {
 TEST_F(StageListTest, WithoutTheRowTemplateTheListIsLoggedEmptyAndStillCloses) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
     CMain::resources->cachePrefabs.erase("CGkaChooseUI_ScrollItem");
+    SkipGuides();
     ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
     ScreenDriver::Frames(6);
     ASSERT_NE(List(), nullptr);
