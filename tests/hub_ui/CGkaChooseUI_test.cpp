@@ -11,6 +11,7 @@
 
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_modes/CCardBigBattle.h"
 #include "battle_view/CCardBattleA.h"
 #include "design_data/CCardElement.h"
 #include "design_data/CColorConf.h"
@@ -145,11 +146,13 @@ protected:
     // every system that progress reaches opened.
     void BootWithProgress(int mainLast, int system, int last) {
         ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
         if (mainLast == 0 && last == 0) return;
         CMain::rewardMgr->SetLastGkaIndex(1, mainLast);
         if (system != 1) CMain::rewardMgr->SetLastGkaIndex(system, last);
         CMain::rewardMgr->Save();
         ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
         for (int i = 0; i < 5; ++i) CUtil::CheckSystemOpen();
         ScreenDriver::Run(12.0);
         SkipGuides();
@@ -257,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(SystemsAndProgress, StageListStates,
 
 TEST_F(StageListTest, BothCloseButtonsRemoveTheList) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     for (const char* close : {"Box/Back", "Black"}) {
         ASSERT_TRUE(Open(1));
         Object* button = List()->object().Find(close);
@@ -358,18 +362,17 @@ INSTANTIATE_TEST_SUITE_P(Systems, StageTaps,
 
 TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     BootWithProgress(12, 4, 1);
+    auto& prefabs = CMain::resources->cachePrefabs;
+    ASSERT_TRUE(prefabs.contains("CCardBigBattle"));
+    // Without the big-battle template the tap is logged and the list is gone.
+    const auto bigBattle = prefabs.at("CCardBigBattle");
+    prefabs.erase("CCardBigBattle");
     ASSERT_TRUE(Open(4));
-    // Without a big-battle template the tap is logged and the list is gone.
     ASSERT_TRUE(TapRow(2));
     EXPECT_NE(driver.Log().find("CCardBigBattle can not be created"), std::string::npos);
     EXPECT_EQ(List(), nullptr);
-    // With one, the root is made at the scene root under its name.
-    auto t = platform::Template::Parse(
-        R"({"name":"CCardBigBattle","components":[{"type":"RectTransform","fields":{}}]})",
-        "CCardBigBattle");
-    ASSERT_NE(t, nullptr);
-    if (!CMain::resources->cachePrefabs.contains("CCardBigBattle"))
-        CMain::resources->cachePrefabs["CCardBigBattle"] = t;
+    prefabs["CCardBigBattle"] = bigBattle;
+    // With it, the root is made at the scene root under its name and takes the stage.
     ScreenDriver::Frames(2);
     ASSERT_TRUE(Open(4));
     ASSERT_TRUE(TapRow(2));
@@ -377,8 +380,10 @@ TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_EQ(List(), nullptr);
-    // The stand-in has no big-battle component to take the stage.
-    EXPECT_NE(driver.Log().find("CCardBigBattle has no gkaIndex to set to 2"), std::string::npos);
+    auto* battle = root->GetComponent<CCardBigBattle>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->gkaIndex, 2);
+    EXPECT_EQ(driver.Log().find("CCardBigBattle has no gkaIndex"), std::string::npos);
 }
 
 // Plays the tapped battle automatically to its reward pop-up; true when it was won.
@@ -400,6 +405,7 @@ bool PlayAutomatically() {
 
 TEST_F(StageListTest, TheNextMainLineStageIsWonThroughTheBattleViewAndTheFollowingOneOpens) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     bool won = false;
     // A computer-played battle can lose; the stage stays open for another try.
     for (uint64_t seed = 1; seed <= 6 && !won; ++seed) {
@@ -435,6 +441,7 @@ class StageRowTest : public StageListTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
         row = CUI::Create<CGkaChooseUI_ScrollItem>("CGkaChooseUI_ScrollItem",
                                                    CUI::LAYER_UI_LAYER1);
         ASSERT_NE(row, nullptr);
