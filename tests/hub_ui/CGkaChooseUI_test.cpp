@@ -127,6 +127,12 @@ std::vector<std::string> ExpectedIds(const CSheep& s, bool showDiamond) {
     return ids;
 }
 
+// Removes every new-player guide overlay in the way of the screens under test.
+void SkipGuides() {
+    for (int i = 0; i < 20 && ScreenDriver::SkipGuide(); ++i) {
+    }
+}
+
 std::string Text(const platform::Handle<platform::RichText>& t) {
     return t ? t->text : "<none>";
 }
@@ -149,8 +155,10 @@ protected:
         ScreenDriver::SkipGuide();
         for (int i = 0; i < 5; ++i) CUtil::CheckSystemOpen();
         ScreenDriver::Run(12.0);
+        SkipGuides();
     }
     bool Open(int system) {
+        SkipGuides();
         if (!ScreenDriver::Tap(std::string("CCardMainUI/") + kButtonOf.at(system))) return false;
         return RunUntilRowsBuilt();
     }
@@ -266,6 +274,21 @@ TEST_F(StageListTest, BothCloseButtonsRemoveTheList) {
         EXPECT_EQ(List(), nullptr) << close;
         EXPECT_EQ(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->childCount(), 0u) << close;
     }
+}
+
+TEST_F(StageListTest, WithoutTheRowTemplateTheListIsLoggedEmptyAndStillCloses) {
+    ASSERT_TRUE(driver.Boot()) << driver.Log();
+    CMain::resources->cachePrefabs.erase("CGkaChooseUI_ScrollItem");
+    SkipGuides();
+    ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
+    ScreenDriver::Frames(6);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(BuiltRows(List()).empty());
+    EXPECT_NE(driver.Log().find("CGkaChooseUI_ScrollItem can not be created"), std::string::npos);
+    ScreenDriver::Tap(*List()->object().Find("Box/Back"));
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_TRUE(HeadlessBoot::OnMainScreen());
 }
 
 // A tap on the row of stage g through the list view's clicker.
