@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle_modes/CCardBigBattle.h"
+#include "battle_modes/CCardBigBattle_Logic.h"
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleField.h"
 #include "battle_view/CCardBattleA.h"
@@ -339,26 +341,26 @@ INSTANTIATE_TEST_SUITE_P(Systems, StageTaps,
 TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     BootWithProgress(12, 4, 1);
     ASSERT_TRUE(Open(4));
-    // Without a big-battle template the tap is logged and the list is gone.
     ASSERT_TRUE(TapRow(2));
-    EXPECT_NE(driver.Log().find("CCardBigBattle can not be created"), std::string::npos);
-    EXPECT_EQ(List(), nullptr);
-    // With one, the root is made at the scene root under its name.
-    auto t = platform::Template::Parse(
-        R"({"name":"CCardBigBattle","components":[{"type":"RectTransform","fields":{}}]})",
-        "CCardBigBattle");
-    ASSERT_NE(t, nullptr);
-    if (!CMain::resources->cachePrefabs.contains("CCardBigBattle"))
-        CMain::resources->cachePrefabs["CCardBigBattle"] = t;
-    ScreenDriver::Frames(2);
-    ASSERT_TRUE(Open(4));
-    ASSERT_TRUE(TapRow(2));
+    // The root at the scene root under its name, the stage set before its first frame.
     Object* root = platform::Scene::Current().Find("CCardBigBattle");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_EQ(List(), nullptr);
-    // The stand-in has no big-battle component to take the stage.
-    EXPECT_NE(driver.Log().find("CCardBigBattle has no gkaIndex to set to 2"), std::string::npos);
+    auto* battle = root->GetComponent<CCardBigBattle>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->gkaIndex, 2);
+    // Its first frame computes stage 2 and covers the hub; the return button leaves.
+    ScreenDriver::Frames(1);
+    ASSERT_NE(battle->pLogic, nullptr);
+    EXPECT_EQ(battle->pLogic->gkaIndex, 2);
+    EXPECT_TRUE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    Object* back = ScreenDriver::InLayer(CUI::LAYER_SCENE_UI, "CCardBigBattle2D/Return");
+    ASSERT_NE(back, nullptr);
+    ScreenDriver::Tap(*back);
+    EXPECT_EQ(platform::Scene::Current().Find("CCardBigBattle"), nullptr);
+    EXPECT_FALSE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 1);
 }
 
 // Plays the tapped battle automatically to its reward pop-up; true when it was won.
