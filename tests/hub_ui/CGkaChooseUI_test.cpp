@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "battle_modes/CCardBigBattle.h"
+#include "battle_modes/CCardBigBattle_Logic.h"
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleField.h"
-#include "battle_modes/CCardBigBattle.h"
 #include "battle_view/CCardBattleA.h"
 #include "design_data/CCardElement.h"
 #include "design_data/CColorConf.h"
@@ -376,6 +377,7 @@ TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     ScreenDriver::Frames(2);
     ASSERT_TRUE(Open(4));
     ASSERT_TRUE(TapRow(2));
+    // The root at the scene root under its name, the stage set before its first frame.
     Object* root = platform::Scene::Current().Find("CCardBigBattle");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), nullptr);
@@ -384,6 +386,17 @@ TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->gkaIndex, 2);
     EXPECT_EQ(driver.Log().find("CCardBigBattle has no gkaIndex"), std::string::npos);
+    // Its first frame computes stage 2 and covers the hub; the return button leaves.
+    ScreenDriver::Frames(1);
+    ASSERT_NE(battle->pLogic, nullptr);
+    EXPECT_EQ(battle->pLogic->gkaIndex, 2);
+    EXPECT_TRUE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    Object* back = ScreenDriver::InLayer(CUI::LAYER_SCENE_UI, "CCardBigBattle2D/Return");
+    ASSERT_NE(back, nullptr);
+    ScreenDriver::Tap(*back);
+    EXPECT_EQ(platform::Scene::Current().Find("CCardBigBattle"), nullptr);
+    EXPECT_FALSE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 1);
 }
 
 // Plays the tapped battle automatically to its reward pop-up; true when it was won.
