@@ -6,6 +6,8 @@
 
 #include "battle_view/CCardBattle3D.h"
 #include "battle_view/CCardBattleA.h"
+#include "battle_view/CCardBattle_Card.h"
+#include "battle_view/CCardBattle_OrderPanel.h"
 #include "battle_view/CCardBattle_SequenceMgr.h"
 #include "core/CAudioHelper.h"
 #include "core/CDebug.h"
@@ -135,6 +137,28 @@ void CCardBattle2D::DoAniBattleResult() {
             CUtil::ShowBattleRewardUI(nullptr, CCardBattle_BattleResult::kBattleLose);
         }
     });
+}
+
+CCardBattle_Card* CCardBattle2D::GetSelectCard() const {
+    if (selectCardId.empty()) return nullptr;
+    for (CCardBattle_Card* card : object().GetComponentsInChildren<CCardBattle_Card>())
+        if (card->pCardData && card->pCardData->cardId == selectCardId) return card;
+    return nullptr;
+}
+
+int CCardBattle2D::GetOrderIndex() const {
+    const CCardBattle_OrderPanel* panel = orderPanel.Get();
+    return panel ? panel->GetFocusingIndex() : -1;
+}
+
+int CCardBattle2D::GetOrderSkillIndex() const {
+    const int i = GetOrderIndex();
+    return i == 1 || i == 2 ? i - 1 : -1;
+}
+
+int CCardBattle2D::GetCardOrderIndex() const {
+    const CCardBattle_OrderPanel* panel = cardOrderPanel.Get();
+    return panel ? panel->GetFocusingIndex() : -1;
 }
 
 PLATFORM_COMPONENT(CCardBattle2D, "CCardBattle2D", t.Field("tipsPanel", &CCardBattle2D::tipsPanel);

@@ -4,8 +4,11 @@
 // animations with their replies to the engine, and the operations the render commands
 // call; the hands, panels and their animations fill the remaining operations.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "battle_view/CCardBattle_TipsString.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
@@ -16,6 +19,12 @@ class Label;
 class CCardBattleA;
 class CCardBattle3D;
 class CSequenceMgrEx;
+class CCardBattle_Card;
+class CCardBattle_LinkLine;
+class CCardBattle_MasterPanel;
+class CCardBattle_OrderPanel;
+struct FakeHeroData;
+struct FakeSkillTipsData;
 
 class CCardBattle2D : public platform::Component {
 public:
@@ -62,6 +71,25 @@ public:
     void StopCardBlink() {}
     void StartNextButtonBlink() {}
     void StopNextButtonBlink() {}
+
+    // ---- selection, order panels and hints the board reads and drives ----
+    CCardBattle_TipsString tipsStrings;
+    platform::Handle<CCardBattle_OrderPanel> orderPanel;      // 0 move, 1 and 2 the skills
+    platform::Handle<CCardBattle_OrderPanel> cardOrderPanel;  // 0 use
+    std::vector<platform::Handle<CCardBattle_MasterPanel>> masterPanel;  // by side index
+    platform::Handle<CCardBattle_LinkLine> linkingLine;  // the drag line, or none
+    std::string selectCardId;
+    // The hand-card widget of selectCardId, or null.
+    CCardBattle_Card* GetSelectCard() const;
+    void SetSelectCardId(const std::string& cardId) { selectCardId = cardId; }
+    int GetOrderIndex() const;
+    // 0 or 1 for the focused skill button, else -1.
+    int GetOrderSkillIndex() const;
+    int GetCardOrderIndex() const;
+    void RefreshHeroOrderButtons() {}
+    void ShowHeroDetailDialog(const std::shared_ptr<FakeHeroData>&) {}
+    void HideHeroDetailDialog() {}
+    void ShowSkillTips(const std::shared_ptr<FakeSkillTipsData>&) {}
 
 protected:
     void OnAwake() override;

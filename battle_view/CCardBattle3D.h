@@ -16,12 +16,16 @@
 #include "platform/serial/OrderedMap.h"
 #include <glm/glm.hpp>
 
+#include "battle_rules/FakeActionData.h"
+#include "core/CUtil.h"
+
 class CCardBattleA;
 class CCardBattle2D;
 class CCardBattle_Grid;
 class CCardBattle_Hero;
 class CSequenceMgrEx;
 struct FakeHeroData;
+class CCardHeroData;
 
 class CCardBattle3D : public platform::Component {
 public:
@@ -70,7 +74,8 @@ public:
     CCardBattle_Hero* GetSelectHero() const;
     const std::string& GetSelectHeroId() const { return selectHeroId; }
     bool IsSelectHero() const { return !selectHeroId.empty(); }
-    void SetSelectHeroId(const std::string& heroId) { selectHeroId = heroId; }
+    // Selects a hero of either side (empty clears): glow, detail dialog, order buttons.
+    void SetSelectHeroId(const std::string& heroId);
     void RemoveHero(const std::string& side, const std::string& heroId);
     void RemoveHero(CCardBattle_Hero* hero);
     void FlyHero(CCardBattle_Hero* hero);
@@ -89,19 +94,44 @@ public:
     void DoAniSummonSpawnHero();
     void DoAniCardSpawnHero();
 
-    // Holds main slot 1 for 1 s of animation time.
+    // ---- render-command animations ----
+    // Holds main slot 1 for 1 s of animation time and plays the board's prepared slots.
     void DoAniPiz();
-    void DoAniSwitchHero() {}
-    void DoAniHeroAttack() {}
-    void DoAniHeroUpgrade() {}
-    // Replies the revive to the engine first.
+    // A move or a swap, in main slot 53.
+    void DoAniSwitchHero();
+    // A hero's attack or skill, holding main slot 52 until its finish (5 s at most).
+    void DoAniHeroAttack();
+    // A magic card's effect: attackType "heal", "support" or empty (damage).
+    void DoAniCardAttack(const std::string& attackType);
+    // The effect itself in main slot 55; outsideFinishCb runs after its refreshes.
+    void DoAniCardAttack(const FakeDamageList& dmgs, const std::string& attackType,
+                         CUtil::NormalCallbackFunc outsideFinishCb);
+    // The level-up effect, or the question whether to pay for it.
+    void DoAniHeroUpgrade();
+    // Replies the revive to the engine first, then shows the hero again.
     void DoAniHeroRevive();
     // Hands the counter-attack record back to the engine, then plays the attack.
     void DoAniHeroBackDamage();
+    // The extra round-damage hit of "hero_boom" skills.
+    void DoSkillHitAni(CCardBattle_Hero* heroAtk, CCardBattle_Hero* targetHero,
+                       const FakeDamageDataPtr& fakeDamageData, const std::string& skillName,
+                       int skillLevel);
 
-    // Blinks the action hints use.
-    void StartGridBlink(const char*) {}
-    void StopGridBlink() {}
+    // ---- touches, highlights and marks ----
+    // The frame's pointer press and release, cast onto the cells.
+    void ListenClick();
+    void OnTouchDownOnGrid(CCardBattle_Grid* grid);
+    void OnTouchUpOnGrid(CCardBattle_Grid* grid);
+    void OnTouchUpOnNothing();
+    // Cell highlights and the tip text of the current selection.
+    void RefreshHighline();
+    // The predicted-damage marks over the selected skill's targets.
+    void RefreshTipFlags();
+    void CleanAllHighline();
+    void CleanAllFlags();
+    // The blink over the cells of the side's heroes able to act.
+    void StartGridBlink(const std::string& side);
+    void StopGridBlink(const std::string& side = {});
 
 protected:
     void OnAwake() override;
@@ -113,4 +143,13 @@ private:
     const HeroDict* Dict(const std::string& side) const;
     // Clears the selection when it names that hero.
     void Deselect(const std::string& heroId);
+    // The cell under the pointer, or null.
+    CCardBattle_Grid* GridUnderPointer() const;
+    // Every cell, blue ones first.
+    std::vector<CCardBattle_Grid*> AllGrids() const;
+    // The logic card of the HUD's selected hand card, or null.
+    std::shared_ptr<CCardHeroData> SelectedLogicCard() const;
+    void ClearBothSelections();
+    // The turning side's energy bar blinks its last cost points.
+    void BlinkEnergyTail(int cost);
 };

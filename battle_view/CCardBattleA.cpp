@@ -5,12 +5,15 @@
 #include "battle_view/CCardBattle2D.h"
 #include "battle_view/CCardBattle3D.h"
 #include "battle_view/CCardBattle_Commander.h"
+#include "battle_view/CCardBattle_Grid.h"
+#include "battle_view/CCardBattle_Hero.h"
 #include "battle_view/CCardBattle_SequenceMgr.h"
 #include "core/CAudioHelper.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "core/CSequenceMgrEx.h"
 #include "core/CUtilCamera.h"
+#include "design_data/CDesignTables.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -441,9 +444,74 @@ void CCardBattleA::OnBlinkForwardBackward() {
     BlinkForwardBackward();
 }
 
-void CCardBattleA::BlinkBlink() {}
+void CCardBattleA::BlinkBlink() {
+    const std::string side = GetMySide();
+    CCardBattle2D* hud = pCardBattle2D.Get();
+    CCardBattle3D* board = pCardBattle3D.Get();
+    // 1.
+    if (IsBattleFinish() || IsAutoAction(side)) return;
+    // 2.
+    if (!IsTurn(side) || !CUI::IsNoUI()) {
+        if (hud) {
+            hud->StopNextButtonBlink();
+            hud->StopCardBlink();
+        }
+        if (board) board->StopGridBlink(side);
+        return;
+    }
+    // 3.
+    const bool canPlace = IsPlacable(side);
+    const bool canUse = IsAnyCardProposeUse(side);
+    const bool canAct = IsAnyHeroCanAction(side);
+    const bool cardSelected = hud && hud->IsSelectCard();
+    const bool heroSelected = board && board->IsSelectHero();
+    // 4.
+    if (hud) {
+        if ((canPlace || canUse) && !cardSelected) {
+            hud->StartCardBlink();
+        } else {
+            hud->StopCardBlink();
+        }
+        hud->StopNextButtonBlink();
+    }
+    // 5.
+    if (canPlace) {
+        if (board) board->StopGridBlink(side);
+        return;
+    }
+    // 6.
+    if (canAct && !heroSelected) {
+        if (board) board->StartGridBlink(side);
+        return;
+    }
+    // 7.
+    if (board) board->StopGridBlink(side);
+    if (!canUse && !canAct) {
+        if (hud) {
+            hud->StartNextButtonBlink();
+            hud->StopCardBlink();
+        }
+        if (board) board->StopGridBlink(side);
+    }
+}
 
-void CCardBattleA::BlinkForwardBackward() {}
+void CCardBattleA::BlinkForwardBackward() {
+    const std::string side = GetMySide();
+    CCardBattle3D* board = pCardBattle3D.Get();
+    if (!board) return;
+    // 1.
+    if (!IsTurn(side) || !CUI::IsNoUI()) {
+        board->StopGridBlink(side);
+        return;
+    }
+    // 2. A back-row hero in front with an empty cell behind it.
+    CCardBattle_Grid* front = board->GetGrid(side, 1);
+    CCardBattle_Grid* back = board->GetGrid(side, 2);
+    CCardBattle_Hero* hero = front ? front->pHero.Get() : nullptr;
+    if (!hero || !back || back->pHero.Get()) return;
+    const CCardDesignDataDetail* row = hero->GetCardConfig();
+    if (row && row->Type == "2") front->HighlineAsBackward();
+}
 
 PLATFORM_MESSAGE_TABLE(CCardBattleA, nullptr) {
     return {{"OnStartCardBattle", &CCardBattleA::OnStartCardBattle},

@@ -25,6 +25,7 @@ struct State {
     float threshold = 10.0f;
     bool pressed = false;
     int downFrame = -1;  // the frame whose input routed the last press
+    int upFrame = -1;    // the frame whose input routed the last release
     PointerEventData data;
     ObjectHandle clickTarget;
     std::vector<ObjectHandle> hovered;
@@ -196,6 +197,7 @@ void Up(glm::vec2 pos) {
             EventSystem::Execute(d, PointerEventKind::EndDrag, s.data);
     }
     s.pressed = false;
+    s.upFrame = Time::FrameCount();
     s.data.dragging = false;
     s.hovered.clear();
     s.clickTarget.Reset();
@@ -253,6 +255,9 @@ bool EventSystem::pointerPressed() {
 }
 bool EventSystem::pointerWentDownThisFrame() {
     return S().downFrame >= 0 && S().downFrame == Time::FrameCount();
+}
+bool EventSystem::pointerWentUpThisFrame() {
+    return S().upFrame >= 0 && S().upFrame == Time::FrameCount();
 }
 float EventSystem::dragThreshold() {
     return S().threshold;

@@ -42,6 +42,8 @@ public:
     static bool pointerPressed();
     // True in a frame in which the pointer went down (routed in this frame's input).
     static bool pointerWentDownThisFrame();
+    // True in a frame in which a held pointer was released (routed in this frame's input).
+    static bool pointerWentUpThisFrame();
     static float dragThreshold();
     static void SetDragThreshold(float pixels);
 

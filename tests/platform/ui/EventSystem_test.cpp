@@ -281,5 +281,27 @@ TEST_F(EventSystemTest, AButtonWentDownOnlyInThePressFrame) {
     EXPECT_FALSE(frame(&EventSystem::PointerUp, onNothing));
 }
 
+// A release is seen only in the frame whose input routed it; a press and its release
+// queued for one frame are both seen in it.
+TEST_F(EventSystemTest, AButtonWentUpOnlyInTheReleaseFrame) {
+    Box(&canvas->object(), "b", {0, 0}, {100, 100});
+    const auto frame = [&](std::initializer_list<void (*)(glm::vec2)> queue, glm::vec2 at) {
+        for (auto q : queue) q(at);
+        Time::BeginFrame(1.0 / 60);
+        scene.RunFrame();
+        return std::pair{EventSystem::pointerWentDownThisFrame(),
+                         EventSystem::pointerWentUpThisFrame()};
+    };
+    using P = std::pair<bool, bool>;
+    const glm::vec2 onBox{50, 50}, onNothing{300, 300};
+    EXPECT_EQ(frame({}, onBox), P(false, false));
+    EXPECT_EQ(frame({&EventSystem::PointerUp}, onBox), P(false, false));  // nothing held
+    EXPECT_EQ(frame({&EventSystem::PointerDown}, onNothing), P(true, false));
+    EXPECT_EQ(frame({}, onNothing), P(false, false));
+    EXPECT_EQ(frame({&EventSystem::PointerUp}, onNothing), P(false, true));
+    EXPECT_EQ(frame({}, onNothing), P(false, false));
+    EXPECT_EQ(frame({&EventSystem::PointerDown, &EventSystem::PointerUp}, onBox), P(true, true));
+}
+
 }  // namespace
 }  // namespace platform
