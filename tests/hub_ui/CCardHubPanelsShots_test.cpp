@@ -82,6 +82,7 @@ const glm::ivec4 kTick = Rgb(0x30B050);
 
 TEST_F(PanelShotsTest, ANewGamesListShowsTheFirstStageYellowAndTheRestGreyed) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     OpenMainLine();
     auto rows = Rows();
     ASSERT_TRUE(rows.count(1) && rows.count(2) && rows.count(3));
@@ -96,9 +97,11 @@ TEST_F(PanelShotsTest, ANewGamesListShowsTheFirstStageYellowAndTheRestGreyed) {
 
 TEST_F(PanelShotsTest, AProgressedListShowsClearedRowsGreyWithTicksAndTheNextYellow) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     CMain::rewardMgr->SetLastGkaIndex(1, 5);
     CMain::rewardMgr->Save();
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     ScreenDriver::Run(3.0);
     OpenMainLine();
     auto rows = Rows();
@@ -114,6 +117,7 @@ TEST_F(PanelShotsTest, AProgressedListShowsClearedRowsGreyWithTicksAndTheNextYel
 
 TEST_F(PanelShotsTest, TheSettingsPanelShowsTheChosenStatesAndFrameRate) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     ASSERT_TRUE(ScreenDriver::Tap("CCardTopBarUI/Menu"));
     ScreenDriver::Frames(3);
     auto* ui = CUI::GetUI<CCardSettingsUI>(CUI::LAYER_UI_LAYER1);

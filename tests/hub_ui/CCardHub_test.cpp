@@ -15,6 +15,7 @@
 #include "design_data/CUtilVocabulary.h"
 #include "hub_ui/CCardHubBars.h"
 #include "hub_ui/CCardMainUI.h"
+#include "hub_ui/CMatchBattle4v4Entrance.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CGkaChooseUI.h"
 #include "platform/scene/Messages.h"
@@ -274,7 +275,9 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/StarExchange"));
     EXPECT_EQ(Occurrences(driver.Log(), "CCardStarExchange can not be created"), 1u);
     ASSERT_TRUE(ScreenDriver::Tap("CCardLeftBarUI/Trial"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CMatchBattle4v4Entrance can not be created"), 1u);
+    auto* trial = CUI::GetUI<CMatchBattle4v4Entrance>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(trial, nullptr);
+    platform::DestroyImmediate(&trial->object());
     ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/Big"));
     auto* list = CUI::GetUI<CGkaChooseUI>(CUI::LAYER_UI_LAYER1);
     ASSERT_NE(list, nullptr);

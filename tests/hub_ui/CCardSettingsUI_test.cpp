@@ -60,7 +60,11 @@ int Count(platform::AudioRequest::Op op) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(driver.Boot()) << driver.Log(); }
+    void SetUp() override {
+        ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
+        ScreenDriver::SkipGuide();
+    }
     void TearDown() override {
         platform::Device::ResetForTests();
         CMain::backDoorOpen = false;
@@ -298,6 +302,7 @@ TEST_F(SettingsTest, DeletingTheSaveRebuildsANewGameHubAndTheNextBootIsFresh) {
     CPlayerData::GetInstance()->ModifyGold(5000, false);
     CPlayerData::GetInstance()->SaveModuleDataImmediate();
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     ASSERT_EQ(CPlayerData::GetInstance()->GetGold(), freshGold + 5000);
     Preferences::SetInt("music", 0);
     Preferences::SetInt("frame", 1);
@@ -349,12 +354,14 @@ TEST_F(SettingsTest, DeletingTheSaveRebuildsANewGameHubAndTheNextBootIsFresh) {
     EXPECT_EQ(hubGroup->alpha, 1.0f);
     EXPECT_EQ(Preferences::GetInt("music"), 0);
     EXPECT_EQ(Preferences::GetInt("frame"), 1);
-    // The new hub works.
+    // The new hub works, once its new game's first guide is skipped.
     ScreenDriver::Run(1.0);
+    EXPECT_TRUE(ScreenDriver::SkipGuide());
     ASSERT_NE(Open(), nullptr);
 
     // The next run of the game is a fresh game too.
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(1), 0);
     EXPECT_EQ(static_cast<int64_t>(CPlayerData::GetInstance()->GetGold()), freshGold);
     EXPECT_EQ(Preferences::GetInt("music"), 0);

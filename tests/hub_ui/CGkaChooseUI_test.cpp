@@ -139,11 +139,13 @@ protected:
     // every system that progress reaches opened.
     void BootWithProgress(int mainLast, int system, int last) {
         ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
         if (mainLast == 0 && last == 0) return;
         CMain::rewardMgr->SetLastGkaIndex(1, mainLast);
         if (system != 1) CMain::rewardMgr->SetLastGkaIndex(system, last);
         CMain::rewardMgr->Save();
         ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
         for (int i = 0; i < 5; ++i) CUtil::CheckSystemOpen();
         ScreenDriver::Run(12.0);
     }
@@ -249,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(SystemsAndProgress, StageListStates,
 
 TEST_F(StageListTest, BothCloseButtonsRemoveTheList) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     for (const char* close : {"Box/Back", "Black"}) {
         ASSERT_TRUE(Open(1));
         Object* button = List()->object().Find(close);
@@ -377,6 +380,7 @@ bool PlayAutomatically() {
 
 TEST_F(StageListTest, TheNextMainLineStageIsWonThroughTheBattleViewAndTheFollowingOneOpens) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     bool won = false;
     // A computer-played battle can lose; the stage stays open for another try.
     for (uint64_t seed = 1; seed <= 6 && !won; ++seed) {
@@ -412,6 +416,7 @@ class StageRowTest : public StageListTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
         row = CUI::Create<CGkaChooseUI_ScrollItem>("CGkaChooseUI_ScrollItem",
                                                    CUI::LAYER_UI_LAYER1);
         ASSERT_NE(row, nullptr);
