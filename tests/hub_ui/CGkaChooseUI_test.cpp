@@ -11,6 +11,7 @@
 
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_modes/CCardBigBattle.h"
 #include "battle_view/CCardBattleA.h"
 #include "design_data/CCardElement.h"
 #include "design_data/CColorConf.h"
@@ -338,18 +339,17 @@ INSTANTIATE_TEST_SUITE_P(Systems, StageTaps,
 
 TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     BootWithProgress(12, 4, 1);
+    auto& prefabs = CMain::resources->cachePrefabs;
+    ASSERT_TRUE(prefabs.contains("CCardBigBattle"));
+    // Without the big-battle template the tap is logged and the list is gone.
+    const auto bigBattle = prefabs.at("CCardBigBattle");
+    prefabs.erase("CCardBigBattle");
     ASSERT_TRUE(Open(4));
-    // Without a big-battle template the tap is logged and the list is gone.
     ASSERT_TRUE(TapRow(2));
     EXPECT_NE(driver.Log().find("CCardBigBattle can not be created"), std::string::npos);
     EXPECT_EQ(List(), nullptr);
-    // With one, the root is made at the scene root under its name.
-    auto t = platform::Template::Parse(
-        R"({"name":"CCardBigBattle","components":[{"type":"RectTransform","fields":{}}]})",
-        "CCardBigBattle");
-    ASSERT_NE(t, nullptr);
-    if (!CMain::resources->cachePrefabs.contains("CCardBigBattle"))
-        CMain::resources->cachePrefabs["CCardBigBattle"] = t;
+    prefabs["CCardBigBattle"] = bigBattle;
+    // With it, the root is made at the scene root under its name and takes the stage.
     ScreenDriver::Frames(2);
     ASSERT_TRUE(Open(4));
     ASSERT_TRUE(TapRow(2));
@@ -357,8 +357,10 @@ TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_EQ(List(), nullptr);
-    // The stand-in has no big-battle component to take the stage.
-    EXPECT_NE(driver.Log().find("CCardBigBattle has no gkaIndex to set to 2"), std::string::npos);
+    auto* battle = root->GetComponent<CCardBigBattle>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->gkaIndex, 2);
+    EXPECT_EQ(driver.Log().find("CCardBigBattle has no gkaIndex"), std::string::npos);
 }
 
 // Plays the tapped battle automatically to its reward pop-up; true when it was won.
