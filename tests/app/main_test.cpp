@@ -184,21 +184,18 @@ TEST_F(CardgameRun, FirstRunProblemsEndWithOneShortMessage) {
 
 // The frame-rate overlay is drawn only in development runs.
 TEST_F(CardgameRun, FrameRateOverlayOnlyWithTheDevelopmentOption) {
-    // A first run spends the new game's guide, whose animation runs on real time; both
-    // screenshot runs then start from that same folder, so only the option differs.
+    const fs::path plain = dir / "plain.png", dev = dir / "dev.png";
+    // A new game's first guide pulses in real time; both runs start from a folder where
+    // it was seen already, so only the option differs.
     ASSERT_EQ(Run(kMainScreenFrames), 0);
-    const fs::path seed = dir.string() + "_seed";
-    fs::remove_all(seed);
-    fs::copy(dir, seed, fs::copy_options::recursive);
-    const auto restore = [&] {
-        fs::remove_all(dir);
-        fs::copy(seed, dir, fs::copy_options::recursive);
-    };
-    const fs::path shots = dir.string() + "_shots";
-    fs::create_directories(shots);
-    const fs::path plain = shots / "plain.png", dev = shots / "dev.png";
+    const fs::path seen = dir.parent_path() / (dir.filename().string() + "_seen");
+    fs::remove_all(seen);
+    fs::copy(dir, seen, fs::copy_options::recursive);
     ASSERT_EQ(Run(kMainScreenFrames, "--screenshot \"" + plain.string() + "\""), 0);
-    restore();
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path() != plain) fs::remove_all(e.path());
+    fs::copy(seen, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(seen);
     ASSERT_EQ(Run(kMainScreenFrames, "--dev --screenshot \"" + dev.string() + "\""), 0);
     auto a = platform::LoadImageFile(plain.string(), "plain");
     auto b = platform::LoadImageFile(dev.string(), "dev");
@@ -219,8 +216,6 @@ TEST_F(CardgameRun, FrameRateOverlayOnlyWithTheDevelopmentOption) {
     }
     EXPECT_GT(inside, 50);
     EXPECT_EQ(outside, 0);
-    fs::remove_all(seed);
-    fs::remove_all(shots);
 }
 
 // Under a real display the window is titled and sized for it (a 1280 x 1024 screen).

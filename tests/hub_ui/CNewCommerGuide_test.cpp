@@ -185,6 +185,31 @@ TEST_F(GuideTest, TheCountIsInTheProgressFileAndASecondBootShowsNoOverlay) {
     EXPECT_EQ(Overlay()->pClicker->object().name(), "MainStory");
 }
 
+TEST_F(GuideTest, EachUncoveringOfTheHubShowsTheFirstGuideWhoseStageHasCome) {
+    Skip();
+    // The first main-line stage cleared: the main screen asks before the bottom bar.
+    CMain::rewardMgr->SetLastGkaIndex(1, 1);
+    CUtil::ShowMainUI();
+    ScreenDriver::Frames(3);
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(Overlay()->pClicker->object().name(), "MainStory");
+    EXPECT_EQ(Overlay()->beautyText->text, CNewCommerGuideDesignData::GetData("挑战关卡1-2")->tips);
+    EXPECT_EQ(CMain::rewardMgr->GetGuided("挑战关卡1-2"), 1);
+    EXPECT_EQ(CMain::rewardMgr->GetGuided("主线奖励英雄卡1"), 0);
+    Skip();
+    // The next uncovering: the main line's guide is spent, the bottom bar's deck guide shows.
+    CUtil::ShowMainUI();
+    ScreenDriver::Frames(3);
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(Overlay()->pClicker.Get(),
+              ScreenDriver::Find("CCardBottomBarUI/Deck")->GetComponent<CImageClicker>());
+    EXPECT_EQ(CMain::rewardMgr->GetGuided("主线奖励英雄卡1"), 1);
+    Skip();
+    CUtil::ShowMainUI();
+    ScreenDriver::Frames(3);
+    EXPECT_EQ(Overlay(), nullptr);
+}
+
 TEST_F(GuideTest, TheOverlayHidesWhileTheCoverLayerHoldsAPopUpAndComesBack) {
     CNewCommerGuide* guide = Overlay();
     ASSERT_NE(guide, nullptr);
