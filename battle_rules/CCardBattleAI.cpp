@@ -12,6 +12,7 @@
 #include "battle_rules/CBattleText.h"
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleFieldRules.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardBattleSkillDefine.h"
@@ -468,7 +469,8 @@ bool CCardBattleAI::DoCardAttackAction1(CCardBattleMaster* side) {
         // The card's cells are read in place, on the row already found.
         CellRefs reach;
         CellRefs targets;
-        if (!field.CollectCardCanAttackGrids(side->side, skill.targetRow, reach, targets)) {
+        if (!CardBattleFieldRules::CardAttackCells(field, side->side, skill.targetRow, reach,
+                                                   targets)) {
             continue;
         }
 
@@ -528,7 +530,8 @@ bool CCardBattleAI::DoCardAttackAction2(CCardBattleMaster* side) {
         // The card's cells are read in place, on the row already found.
         CellRefs reach;
         CellRefs targets;
-        if (!field.CollectCardCanAttackGrids(side->side, skill.targetRow, reach, targets)) {
+        if (!CardBattleFieldRules::CardAttackCells(field, side->side, skill.targetRow, reach,
+                                                   targets)) {
             continue;
         }
 
@@ -668,7 +671,8 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
         const auto* record = hero->SkillRecordAt(i, hero->level);
         const auto* row = record ? &record->row : nullptr;
         if (field.IsHeroCanUseSkill(side->side, attacker, record, 0) != 0) continue;
-        if (!field.CollectHeroCanAttackGrids(attacker, record, name, "", reach, grids)) continue;
+        if (!CardBattleFieldRules::HeroAttackCells(field, attacker, record, name, "", reach,
+                                                   grids)) continue;
         float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;
         if (weights && i < weights->size()) {
             if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;

@@ -191,15 +191,6 @@ public:
                                                         const std::string& skillName,
                                                         int skillLevel,
                                                         const std::string& assginSkillRange);
-    // The same in place for the hero and the skill's record the caller has already found:
-    // the cells go to kept, which may refer to reach's own record, so both must outlive their
-    // use; false when there are none.
-    bool CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
-                                   const CBattleDesign::SkillRecord* record,
-                                   const std::string& skillName,
-                                   const std::string& assginSkillRange,
-                                   CCardBattlePosDefine::CellRefs& reach,
-                                   CCardBattlePosDefine::CellRefs& kept);
     bool IsHeroCanAttackGrid(const std::string& attackSide, int attackPos,
                              const std::string& defendSide, int defendPos,
                              const std::string& skillName, int skillLevel);
@@ -215,12 +206,6 @@ public:
     CCardBattlePosDefine::PosList GetCardCanAttackGrids(const std::string& side,
                                                         const std::string& skillName,
                                                         int skillLevel);
-    // The same cells, read in place, on the skill's row already found; `kept` may refer to
-    // records `candidates` holds. False when none is kept.
-    bool CollectCardCanAttackGrids(const std::string& side,
-                                   const CCardHeroSkillDesignDataDetail* row,
-                                   CCardBattlePosDefine::CellRefs& candidates,
-                                   CCardBattlePosDefine::CellRefs& kept);
     bool IsAnyCardCanUse(const std::string& side);
     bool IsCardProposeUse(const std::string& side, const std::string& cardId);
     bool IsAnyCardProposeUse(const std::string& side);

@@ -379,18 +379,19 @@ CCardBattlePosDefine::PosList CCardBattleField::GetHeroCanAttackGrids(
     const auto* record = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
     CellRefs reach;
     CellRefs kept;
-    if (!CollectHeroCanAttackGrids(FindHero(side, heroId), record, skillName, assginSkillRange,
-                                   reach, kept)) {
+    if (!CardBattleFieldRules::HeroAttackCells(*this, FindHero(side, heroId), record, skillName,
+                                               assginSkillRange, reach, kept)) {
         return {};
     }
     return kept.ToList();
 }
 
-bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
-                                                 const CBattleDesign::SkillRecord* record,
-                                                 const std::string& skillName,
-                                                 const std::string& assginSkillRange,
-                                                 CellRefs& candidates, CellRefs& kept) {
+bool CardBattleFieldRules::HeroAttackCells(CCardBattleField& field, CCardBattleHeroData* hero,
+                                           const CBattleDesign::SkillRecord* record,
+                                           const std::string& skillName,
+                                           const std::string& assginSkillRange,
+                                           CellRefs& candidates, CellRefs& kept) {
+    const int battleType = field.battleType;
     candidates.Clear();
     kept.Clear();
     if (!record || !hero) return false;
@@ -405,7 +406,7 @@ bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
     if (!from) return false;
     CellList occupied;
     if (CCardBattlePosDefine::IsRangeReadOccupied(battleType, *parsed)) {
-        occupied = GetCardOccupyPosList();
+        occupied = field.GetCardOccupyPosList();
     }
     if (!CCardBattlePosDefine::CollectHeroCanAttackCells(battleType, *from, *parsed, &occupied,
                                                          candidates)) {
@@ -417,7 +418,7 @@ bool CCardBattleField::CollectHeroCanAttackGrids(CCardBattleHeroData* hero,
     const bool reaps = skillName.find("收割") != std::string::npos;
     for (int i = 0; i < candidates.size(); ++i) {
         const PosPtr& cell = candidates[i];
-        CCardBattleHeroData* target = FindHero(cell.get());
+        CCardBattleHeroData* target = field.FindHero(cell.get());
         if (!target) continue;
         if (attack && (!target->IsAllowUnderAttack() ||
                        CCardBattleDefine::SameSide(target->side, hero->side))) {
@@ -572,13 +573,17 @@ CCardBattlePosDefine::PosList CCardBattleField::GetCardCanAttackGrids(const std:
                                                                       int skillLevel) {
     CellRefs candidates;
     CellRefs kept;
-    CollectCardCanAttackGrids(
-        side, CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel), candidates, kept);
+    CardBattleFieldRules::CardAttackCells(*this, side,
+                                          CCardBattleSkillDefine::GetCardSkillConfig(skillName,
+                                                                                     skillLevel),
+                                          candidates, kept);
     return kept.ToList();
 }
 
-bool CCardBattleField::CollectCardCanAttackGrids(const std::string& side, const SkillRow* row,
-                                                 CellRefs& candidates, CellRefs& kept) {
+bool CardBattleFieldRules::CardAttackCells(CCardBattleField& field, const std::string& side,
+                                           const SkillRow* row, CellRefs& candidates,
+                                           CellRefs& kept) {
+    const int battleType = field.battleType;
     candidates.Clear();
     kept.Clear();
     if (!row) return false;
@@ -597,7 +602,7 @@ bool CCardBattleField::CollectCardCanAttackGrids(const std::string& side, const 
     const bool support = IsSupportType(type);
     for (int i = 0; i < candidates.size(); ++i) {
         const PosPtr& cell = candidates[i];
-        CCardBattleHeroData* target = FindHero(cell.get());
+        CCardBattleHeroData* target = field.FindHero(cell.get());
         if (!target) continue;
         if (attack && !target->IsAllowUnderAttack()) continue;
         if (support && !CanBeSupported(*target, row->BehaverType)) continue;

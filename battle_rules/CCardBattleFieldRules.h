@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle_rules/CBattleDesign.h"
+#include "battle_rules/CCardBattlePosDefine.h"
 
 class CCardBattleField;
 class CCardBattleHeroData;
@@ -19,6 +20,22 @@ namespace CardBattleFieldRules {
 bool HeroReachesCell(CCardBattleField& field, const CCardBattleHeroData& attacker,
                      const CBattleDesign::SkillRecord& record, const std::string& defendSide,
                      int defendPos);
+
+// The cells GetHeroCanAttackGrids lists, for the hero and the skill's record already found
+// (either may be null): candidates receives the cells the range reaches and kept those of
+// them the skill may aim at, read in place; false when none is kept.
+bool HeroAttackCells(CCardBattleField& field, CCardBattleHeroData* hero,
+                     const CBattleDesign::SkillRecord* record, const std::string& skillName,
+                     const std::string& assginSkillRange,
+                     CCardBattlePosDefine::CellRefs& candidates,
+                     CCardBattlePosDefine::CellRefs& kept);
+
+// The cells GetCardCanAttackGrids lists, for the magic card skill's row already found (null:
+// none), in the same way.
+bool CardAttackCells(CCardBattleField& field, const std::string& side,
+                     const CCardHeroSkillDesignDataDetail* row,
+                     CCardBattlePosDefine::CellRefs& candidates,
+                     CCardBattlePosDefine::CellRefs& kept);
 
 // The attacker's hooks, its kill reward and the battle's end test after an attack with the
 // skill's record; a null record (a skill without a row) still runs the hooks' lookups, for

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "battle_view/CCardBattle2D.h"
 #include "battle_view/CCardBattleA.h"
+#include "battle_view/CCardBattle_LittleFuncButtonPanel.h"
 #include "battle_view/CCardBattle_BattleResult.h"
 #include "core/CUtil.h"
 #include "platform/log/Log.h"
@@ -78,9 +80,22 @@ void CCardBattleLauncher::OnUpdate() {
     }
     if (CCardBattleA* battle = root.Get(); battle && !battle->HasExited()) {
         // The logic battle exists from the root's start on.
-        if (options.autoPlay && !autoApplied && CCardBattleA::Field()) {
-            battle->SetAutoAction("blue", true);
+        if (!autoApplied && CCardBattleA::Field()) {
             autoApplied = true;
+            // Through the HUD's own buttons, after their start, so they show the run's choice.
+            CCardBattle2D* hud = battle->pCardBattle2D.Get();
+            CCardBattle_LittleFuncButtonPanel* panel = hud ? hud->littleFuncButtonPanel.Get() : nullptr;
+            if (panel) {
+                // Both off first: switching one off resets the clock rate.
+                panel->SetButtonFocus(panel->buttonSpeed2.Get(), false);
+                panel->SetButtonFocus(panel->buttonSpeed3.Get(), false);
+                if (options.speed == 2) panel->SetButtonFocus(panel->buttonSpeed2.Get(), true);
+                if (options.speed == 3) panel->SetButtonFocus(panel->buttonSpeed3.Get(), true);
+                if (options.autoPlay) panel->SetButtonFocus(panel->buttonAuto.Get(), true);
+            } else {
+                CAniTime::SetSpeedRate(static_cast<float>(options.speed));
+                if (options.autoPlay) battle->SetAutoAction("blue", true);
+            }
         }
         return;
     }

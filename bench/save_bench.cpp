@@ -1,4 +1,4 @@
-// Writing and reading one save slot: six slot-like records, the card file holding a large
+// Writing and reading one save slot: the player's six records, the card file holding a large
 // collection (1,000 card stacks). BM_Slot* time whole files (BM_SlotWriteOneFolderSync as
 // the autosave writes a slot: one folder flush for the six files); BM_Stage* split the same six
 // files into the serialiser, the cipher and the file system, so their shares can be read
@@ -13,153 +13,66 @@
 #include <vector>
 
 #include "core/SerializeHelper.h"
+#include "player/CCardData.h"
+#include "player/CCardGroup.h"
+#include "player/CCardMasterMgr.h"
+#include "player/CCardMgr.h"
+#include "player/CCardStarMgr.h"
+#include "player/CCardSystemOpenMgr.h"
+#include "player/CCharData.h"
+#include "player/CHistoryData.h"
 #include "platform/crypto/Aes.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::OrderedMap;
 using Bytes = std::vector<std::uint8_t>;
 
-struct BenchCard {
-    static constexpr const char* kRecordType = "CCardData";
-    std::string cardDId;
-    int quality = 0, count = 0, pId = 0;
-    template <typename V>
-    void Reflect(V& v) {
-        v("cardDId", cardDId);
-        v("quality", quality);
-        v("count", count);
-        v("pId", pId);
-    }
-};
-
-struct BenchGroup {
-    static constexpr const char* kRecordType = "CCardGroup";
-    std::string cardGroupId, cardGroupName;
-    int cardGroupType = 1;
-    std::vector<BenchCard> cardList;
-    template <typename V>
-    void Reflect(V& v) {
-        v("cardGroupId", cardGroupId);
-        v("cardGroupName", cardGroupName);
-        v("cardGroupType", cardGroupType);
-        v("cardList", cardList);
-    }
-};
-
-struct BenchCards {
-    static constexpr const char* kRecordType = "CCardSaveData";
-    OrderedMap<std::string, BenchCard> cards;
-    OrderedMap<std::string, BenchGroup> cardGroups;
-    std::vector<std::string> newCardDIds, historyCardDIds;
-    template <typename V>
-    void Reflect(V& v) {
-        v("cards", cards);
-        v("cardGroups", cardGroups);
-        v("newCardDIds", newCardDIds);
-        v("historyCardDIds", historyCardDIds);
-    }
-};
-
-struct BenchChar {
-    static constexpr const char* kRecordType = "CCharData";
-    int gold = 1000, diamond = 0, vitStone = 0, soulStone = 0, starStone = 0, masterExp = 0,
-        storyIndex = 0, battleSpeedSelectIndex = 0, bigBattleSpeedSelectIndex = 0;
-    bool isAutoBattle = false, isAutoDecomposeCard = false;
-    int revertZGkaFlag = 0, revertQGkaFlag = 0;
-    template <typename V>
-    void Reflect(V& v) {
-        v("gold", gold);
-        v("diamond", diamond);
-        v("vitStone", vitStone);
-        v("soulStone", soulStone);
-        v("starStone", starStone);
-        v("masterExp", masterExp);
-        v("storyIndex", storyIndex);
-        v("battleSpeedSelectIndex", battleSpeedSelectIndex);
-        v("bigBattleSpeedSelectIndex", bigBattleSpeedSelectIndex);
-        v("isAutoBattle", isAutoBattle);
-        v("isAutoDecomposeCard", isAutoDecomposeCard);
-        v("revertZGkaFlag", revertZGkaFlag);
-        v("revertQGkaFlag", revertQGkaFlag);
-    }
-};
-
-struct BenchHistory {
-    static constexpr const char* kRecordType = "CHistoryData";
-    int drawCardTimes = 0, adTimes = 0;
-    template <typename V>
-    void Reflect(V& v) {
-        v("drawCardTimes", drawCardTimes);
-        v("adTimes", adTimes);
-    }
-};
-
-struct BenchStar {
-    static constexpr const char* kRecordType = "CCardStarData";
-    std::string cardStarDId;
-    int count = 0;
-    template <typename V>
-    void Reflect(V& v) {
-        v("cardStarDId", cardStarDId);
-        v("count", count);
-    }
-};
-
-struct BenchStars {
-    static constexpr const char* kRecordType = "CCardStarSaveData";
-    OrderedMap<std::string, BenchStar> cardStars;
-    OrderedMap<int, BenchStar> cardStarSlot;
-    template <typename V>
-    void Reflect(V& v) {
-        v("cardStars", cardStars);
-        v("cardStarSlot", cardStarSlot);
-    }
-};
-
-struct BenchOpen {
-    static constexpr const char* kRecordType = "CCardSystemOpenSaveData";
-    std::vector<int> openSystems;
-    template <typename V>
-    void Reflect(V& v) {
-        v("openSystems", openSystems);
-    }
-};
-
-struct BenchMaster {
-    static constexpr const char* kRecordType = "CCardMasterData";
-    std::string cardMasterDId;
-    int upHPLevel = 1, upAtkLevel = 1, upDefLevel = 1, upEnergyLevel = 1, upEnergyRecoverLevel = 1;
-    template <typename V>
-    void Reflect(V& v) {
-        v("cardMasterDId", cardMasterDId);
-        v("upHPLevel", upHPLevel);
-        v("upAtkLevel", upAtkLevel);
-        v("upDefLevel", upDefLevel);
-        v("upEnergyLevel", upEnergyLevel);
-        v("upEnergyRecoverLevel", upEnergyRecoverLevel);
-    }
-};
-
-struct BenchMasters {
-    static constexpr const char* kRecordType = "CCardMasterSaveData";
-    OrderedMap<std::string, BenchMaster> cardMasters;
-    template <typename V>
-    void Reflect(V& v) {
-        v("cardMasters", cardMasters);
-    }
-};
-
+// The player's own records, as the save writes them.
 struct Slot {
-    BenchChar character;
-    BenchHistory history;
-    BenchCards cards;
-    BenchStars stars;
-    BenchOpen open;
-    BenchMasters masters;
+    CCharData character;
+    CHistoryData history;
+    CCardSaveData cards;
+    CCardStarSaveData stars;
+    CCardSystemOpenSaveData open;
+    CCardMasterSaveData masters;
 };
+
+// Stored fields only: no design row is looked up.
+CCardData Card(std::string cardDId, int quality, int count) {
+    CCardData card;
+    card.cardDId = std::move(cardDId);
+    card.quality = quality;
+    card.count = count;
+    return card;
+}
+
+CCardGroup Deck(std::string id, std::string name, int type) {
+    CCardGroup deck;
+    deck.cardGroupId = std::move(id);
+    deck.cardGroupName = std::move(name);
+    deck.cardGroupType = type;
+    return deck;
+}
+
+CCardStarData Star(std::string id, int count) {
+    CCardStarData star;
+    star.cardStarDId = std::move(id);
+    star.count = count;
+    return star;
+}
+
+CCardMasterData Master(std::string id, int level) {
+    CCardMasterData master;
+    master.cardMasterDId = std::move(id);
+    master.upHPLevel = level;
+    master.upAtkLevel = level + 1;
+    master.upDefLevel = level + 2;
+    master.upEnergyLevel = level + 3;
+    master.upEnergyRecoverLevel = level + 4;
+    return master;
+}
 
 constexpr int kFiles = 6;
 
@@ -168,26 +81,25 @@ Slot MakeSlot() {
     s.character.gold = 987654;
     s.history.drawCardTimes = 321;
     for (int i = 0; i < 1000; ++i) {
-        BenchCard c{std::to_string(1001 + i / 6), i % 6, 1 + i % 3, 0};
+        CCardData c = Card(std::to_string(1001 + i / 6), i % 6, 1 + i % 3);
         std::string key = c.cardDId + "_" + std::to_string(c.quality);
         s.cards.historyCardDIds.push_back(c.cardDId);
         s.cards.cards[key] = std::move(c);
     }
-    BenchGroup speed{"spd_01", "", 1, {}}, pro{"pro_01", "我的卡组", 2, {}};
-    for (int i = 0; i < 10; ++i) speed.cardList.push_back({std::to_string(1001 + i), 0, 1, 0});
-    for (int i = 0; i < 31; ++i) pro.cardList.push_back({std::to_string(1001 + i), 1, 2, 0});
+    CCardGroup speed = Deck("spd_01", "", 1);
+    CCardGroup pro = Deck("pro_01", "我的卡组", 2);
+    for (int i = 0; i < 10; ++i) speed.cardList.push_back(Card(std::to_string(1001 + i), 0, 1));
+    for (int i = 0; i < 31; ++i) pro.cardList.push_back(Card(std::to_string(1001 + i), 1, 2));
     s.cards.cardGroups["spd_01"] = speed;
     s.cards.cardGroups["pro_01"] = pro;
     for (int i = 0; i < 40; ++i) s.cards.newCardDIds.push_back(std::to_string(2001 + i));
     for (int i = 0; i < 200; ++i) {
         std::string id = std::to_string(10001 + i);
-        s.stars.cardStars[id] = {id, 1 + i % 5};
+        s.stars.cardStars[id] = Star(id, 1 + i % 5);
     }
-    for (int i = 0; i < 6; ++i) s.stars.cardStarSlot[i] = {std::to_string(10001 + i), 1};
+    for (int i = 0; i < 6; ++i) s.stars.cardStarSlot[i] = Star(std::to_string(10001 + i), 1);
     s.open.openSystems = {2, 3, 4, 6};
-    for (int i = 1; i <= 10; ++i) {
-        s.masters.cardMasters[std::to_string(i)] = {std::to_string(i), 5, 6, 7, 8, 9};
-    }
+    for (int i = 1; i <= 10; ++i) s.masters.cardMasters[std::to_string(i)] = Master(std::to_string(i), 5);
     return s;
 }
 

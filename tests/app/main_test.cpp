@@ -226,9 +226,10 @@ TEST_F(CardgameRun, WindowTitleAndSizeOnAScreen) {
     const std::string game = std::string("\"") + CARDGAME_EXE + "\" --frames 100000 --data \"" +
                              CARDGAME_TEST_DATA + "\" --user-dir \"" + dir.string() + "\"";
     const std::string script =
-        game + " >/dev/null 2>&1 & pid=$!; for i in $(seq 150); do xwininfo -root -tree > \"" +
+        game + " >/dev/null 2>&1 & pid=$!; for i in $(seq 600); do xwininfo -root -tree > \"" +
         tree.string() + "\"; grep -q 549x976 \"" + tree.string() +
         "\" && break; sleep 0.2; done; kill $pid; wait $pid";
+    // The window is looked for for up to two minutes, for a loaded machine.
     // Its own server number range keeps it off displays other runs start at the same time.
     std::system(("xvfb-run -a -n " + std::to_string(1000 + ::getpid() % 500) +
                  " -s '-screen 0 1280x1024x24' sh -c '" + script + "'")

@@ -4,6 +4,7 @@
 #include "battle_rules/CCardBattleBuff.h"
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_rules/CCardBattleField.h"
+#include "battle_rules/CCardBattleFieldRules.h"
 #include "battle_rules/CCardBattleHeroData.h"
 #include "battle_rules/CCardBattleMaster.h"
 #include "battle_rules/CCardErrorCode.h"
@@ -774,19 +775,19 @@ TEST_F(QueryTest, CardGridsFilterTargetsButNotSides) {
     ASSERT_NE(fireball, nullptr);
     for (const char* side : {"red", "Red"}) {
         SCOPED_TRACE(side);
-        EXPECT_TRUE(field.CollectCardCanAttackGrids(side, fireball, candidates, kept));
+        EXPECT_TRUE(CardBattleFieldRules::CardAttackCells(field, side, fireball, candidates, kept));
         EXPECT_EQ(refsText(kept), "b2 b1");
     }
-    EXPECT_TRUE(field.CollectCardCanAttackGrids(
+    EXPECT_TRUE(CardBattleFieldRules::CardAttackCells(field, 
         "blue", CCardBattleSkillDefine::GetCardSkillConfig("守护", 1), candidates, kept));
     EXPECT_EQ(refsText(kept), "b1");
     field.FindHero("blue", 1)->status = CCardBattleDefine::Dead;
-    EXPECT_FALSE(field.CollectCardCanAttackGrids(
+    EXPECT_FALSE(CardBattleFieldRules::CardAttackCells(field, 
         "blue", CCardBattleSkillDefine::GetCardSkillConfig("守护", 1), candidates, kept));
     EXPECT_TRUE(kept.empty());
-    EXPECT_FALSE(field.CollectCardCanAttackGrids("blue", nullptr, candidates, kept));
+    EXPECT_FALSE(CardBattleFieldRules::CardAttackCells(field, "blue", nullptr, candidates, kept));
     // A side the grid does not know reads as the copying form reads it.
-    const bool found = field.CollectCardCanAttackGrids("Green", fireball, candidates, kept);
+    const bool found = CardBattleFieldRules::CardAttackCells(field, "Green", fireball, candidates, kept);
     EXPECT_EQ(found, !kept.empty());
     EXPECT_EQ(refsText(kept), PosText(field.GetCardCanAttackGrids("Green", "火球", 1)));
 }

@@ -8,6 +8,9 @@
 
 #include "battle_rules/CCardBattleDefine.h"
 #include "battle_view/CCardBattle2D.h"
+#include "battle_view/CCardBattle_MasterPanel.h"
+#include "core/CMain.h"
+#include "core/CResources.h"
 #include "battle_view/CCardBattle_SequenceMgr.h"
 #include "core/CSequenceMgrEx.h"
 #include "tests/battle_view/BoardFixture.h"
@@ -397,6 +400,17 @@ TEST_F(BoardAnimationTest, AHealCardShowsThePositiveAmountHealed) {
 TEST_F(BoardAnimationTest, ALevelUpQuestionSendsOnlyOnYes) {
     auto* b1 = Place("b1", "1001");
     Spawn();
+    // The player's summoner panel, whose energy tail would blink a cost while asking; the
+    // rules charge nothing for a level-up, so nothing blinks and the text says x0.
+    CCardBattle2D* hud = root->pCardBattle2D.Get();
+    auto* panel = CMain::resources->InstantiateResource<CCardBattle_MasterPanel>(
+        "CCardBattle_MasterPanel", &hud->transform());
+    ASSERT_NE(panel, nullptr);
+    panel->side = "blue";
+    hud->masterPanel = {panel, nullptr};
+    h.Frames(2);
+    const int cost = root->GetHeroUpgradeEnergy("blue");
+    ASSERT_EQ(cost, 0);
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         auto op = MakeFake<FakeHeroUpgradeOper>();
@@ -406,15 +420,16 @@ TEST_F(BoardAnimationTest, ALevelUpQuestionSendsOnlyOnYes) {
         const int sent = Sent("HeroUpgrade");
         Play("HeroUpgrade", op, [&] { board->DoAniHeroUpgrade(); });
         EXPECT_TRUE(MainIdle());  // the question does not hold the director
+        EXPECT_EQ(panel->energyBar->tailBlinkCount, 0);
         h.Frame();
         auto boxes = CUI::GetUIs<CCardConfirmDialog>(CUI::LAYER_MSG_BOX);
         ASSERT_EQ(boxes.size(), 1u);
-        const int cost = root->GetHeroUpgradeEnergy("blue");
         EXPECT_EQ(boxes[0]->textMsg->text,
                   "等级提升吗?\n(消耗<sprite=4>x" + std::to_string(cost) + ")");
         boxes[0]->OnClickButton(yes ? CCardConfirmDialog::BTN_OK : CCardConfirmDialog::BTN_CANCEL);
         h.Frames(2);
         EXPECT_EQ(Sent("HeroUpgrade"), sent + (yes ? 1 : 0));
+        EXPECT_EQ(panel->energyBar->tailBlinkCount, 0);
     }
 }
 

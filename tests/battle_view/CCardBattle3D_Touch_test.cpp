@@ -71,7 +71,7 @@ protected:
     static platform::Transform* HandOf(Hud* hud) {
         if constexpr (requires { hud->handCardPanel; }) {
             if (!hud->handCardPanel.empty())
-                if (auto* t = hud->handCardPanel[0].Get()) return t;
+                if (auto* o = hud->handCardPanel[0].Get()) return &o->transform();
         }
         return &hud->transform();
     }
@@ -396,7 +396,8 @@ TEST_F(BoardTouchTest, TouchesOutsideThePlayersFreeTurnAreIgnored) {
         c.undo();
         h.Frame();
     }
-    // Back in the free turn the same tap selects.
+    // Back in the free turn, once the HUD's card animations are over, the same tap selects.
+    ASSERT_TRUE(h.RunUntil([&] { return root->mainSeqMgr->IsIdle(); }, 600));
     Tap("blue", 1);
     EXPECT_EQ(board->GetSelectHeroId(), b1->cardId);
 }
@@ -649,6 +650,63 @@ TEST_F(ActionHintTest, ABackRowHeroInFrontOfAnEmptyCellGetsTheBackwardArrow) {
     field->blueBattleMaster->StopAction();
     root->BlinkForwardBackward();
     EXPECT_FALSE(board->bIsGridBlinking);
+}
+
+}  // namespace
+}  // namespace battle_view_test
+
+namespace battle_view_test {
+namespace {
+
+// ---- magic cards in the highlights ----
+
+// The first sample magic card whose first skill aims at a summoner, and one that aims at
+// heroes.
+std::string SampleMagicCard(bool masterTarget) {
+    for (int id = 3001; id <= 3106; ++id) {
+        CCardHeroData card("", std::to_string(id));
+        if (card.IsSkillCard() && card.IsMasterSkillCard() == masterTarget)
+            return std::to_string(id);
+    }
+    return {};
+}
+
+TEST_F(BoardTouchTest, ASummonersMagicCardIsNeverSentByTheHighlights) {
+    const std::string did = SampleMagicCard(true);
+    ASSERT_FALSE(did.empty());
+    SelectCard(HandCard(did.c_str()));
+    for (int focus : {-1, 0}) {
+        SCOPED_TRACE(focus);
+        FocusCard(focus);
+        board->RefreshHighline();
+        board->RefreshHighline();
+        EXPECT_EQ(Sends(), V{});
+        EXPECT_EQ(HighlightedCells(), V{});
+        EXPECT_EQ(Tip(), "");
+    }
+}
+
+TEST_F(BoardTouchTest, AHeroMagicCardLightsItsTargetsOnceUseIsChosen) {
+    auto* r1 = Place("r1", "1002");
+    Spawn();
+    const std::string did = SampleMagicCard(false);
+    ASSERT_FALSE(did.empty());
+    const std::string card = HandCard(did.c_str());
+    SelectCard(card);
+    board->RefreshHighline();
+    EXPECT_EQ(HighlightedCells(), V{});
+    FocusCard(0);
+    board->RefreshHighline();
+    std::vector<std::string> want;
+    for (const auto& p : root->GetCanAttackGrids(card))
+        want.push_back(p->side + std::to_string(p->index));
+    ASSERT_FALSE(want.empty()) << "the card reaches the hero on the board";
+    std::sort(want.begin(), want.end());
+    auto got = HighlightedCells();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(Tip(), "请选择目标");
+    (void)r1;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_view/CCardBattle_BattleResult.h"
 #include "core/CSequenceMgrEx.h"
+#include "battle_view/CCardBattle_MasterPanel.h"
 #include "tests/battle_view/BattleHarness.h"
 #include "ui/CUtilUI.h"
 
@@ -176,8 +177,12 @@ TEST_F(RootLifecycle, TheRootStartsBeforeItsBoardAndHud) {
     ASSERT_NE(BattleHarness::Field(), nullptr);
     // The HUD's start read the new battle's decks, before the first cards were dealt: the
     // player's four-card speed deck whole.
-    EXPECT_EQ(h.Hud()->cardGroupCount[0], 4);
-    EXPECT_GT(h.Hud()->cardGroupCount[1], 0);
+    ASSERT_NE(h.Hud()->playerCardPile.Get(), nullptr);
+    EXPECT_EQ(h.Hud()->playerCardPile->GetCount(), 4);
+    ASSERT_EQ(h.Hud()->masterPanel.size(), 2u);
+    ASSERT_NE(h.Hud()->masterPanel[1].Get(), nullptr);
+    ASSERT_NE(h.Hud()->masterPanel[1]->infoStatBar.Get(), nullptr);
+    EXPECT_GT(h.Hud()->masterPanel[1]->infoStatBar->pPile->GetCount(), 0);
     EXPECT_EQ(h.Hud()->textGka->text.rfind("关卡", 0), 0u);
     EXPECT_FALSE(CCardBattle_Commander::Invalid());
     // A second battle is refused while one is on screen.

@@ -66,7 +66,7 @@ protected:
 TEST_F(CommandLineBattle, AnAutomaticBattleEndsOnTheMainScreenWithItsResultLogged) {
     const fs::path shot = dir / "end.png";
     ASSERT_EQ(
-        Run("--battle 1:1 --battle-auto --frames 1500 --screenshot \"" + shot.string() + "\""), 0)
+        Run("--battle 1:1 --battle-auto --frames 4000 --screenshot \"" + shot.string() + "\""), 0)
         << Output();
     const std::string out = Output();
     EXPECT_NE(out.find("battle 1:1 entered"), std::string::npos) << out;

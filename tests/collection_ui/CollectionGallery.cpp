@@ -1,7 +1,8 @@
 // The gallery page "collection": the collection screens' pooled widgets from their real
 // templates: card list items plain, marked (dots, check, tip), grey and highlighted;
 // deck items face up and down; star-gem items with badge, lock and check; an effect
-// line; and the gem pop-up held to the lower part of the screen.
+// line; and the gem pop-up held to the lower part of the screen. The page
+// "collectionmenu": the bag's slide-in menu over a gem.
 
 #include <memory>
 #include <string>
@@ -108,8 +109,24 @@ void CollectionPage(Gallery& g) {
     Gallery::Frames(3);
 }
 
+// The bag's "more" menu after its buttons slid in, over a gem list.
+void MenuPage(Gallery& g) {
+    CDataTable::ResetForTests();
+    CDesignData::SetDataRoot(platform::Assets::DataRoot().string());
+    CDesignData::LoadDesignData();
+    GemItem(g, "Gem_under", {-200, 0}, Gem("10001", 2));
+    if (auto* menu = CUI::Create<CCardBagMenuUI>("CCardBagMenuUI", &g.layer()->transform())) {
+        Gallery::Frames(1);
+        menu->DoButtonShowAni();
+        g.Remember("Menu", &menu->object());
+        if (!menu->buttons.empty()) g.Remember("MenuButton0", menu->buttons[0].Get());
+    }
+    Gallery::Frames(60);
+}
+
 const bool kPageAdded = [] {
     Gallery::AddPage("collection", CollectionPage);
+    Gallery::AddPage("collectionmenu", MenuPage);
     return true;
 }();
 

@@ -69,3 +69,21 @@ TEST_F(CollectionGalleryTest, CollectionWidgetsFromTheirTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CollectionGalleryTest, BagMenuSlidInOverTheScreen) {
+    GALLERY_DRAW(frame, "collectionmenu");
+    // The button is back in its place, opaque, in the button's colour (its pivot is its
+    // top-right corner).
+    EXPECT_GE(CountNear(*frame, At("MenuButton0") + glm::vec2(-100, -36), {60, 20},
+                        Rgb(0x7A6438), 30),
+              1500);
+    // The rest of the screen lies under the menu's dark veil.
+    const glm::ivec4 veiled = gallery::Over(Rgb(0x000000), 0x60 / 255.0f, Rgb(0xD84040));
+    EXPECT_GE(CountNear(*frame, At("Gem_under") + glm::vec2(0, 6), {20, 20}, veiled, 20), 300);
+    EXPECT_TRUE(Near(PixelAt(*frame, {8, 8}),
+                     gallery::Over(Rgb(0x000000), 0x60 / 255.0f, Rgb(0x203040)), 4));
+}
+
+}  // namespace

@@ -66,6 +66,8 @@ protected:
     }
     // Opens the main line's list and lets its rows in view be built.
     void OpenMainLine() {
+        for (int i = 0; i < 20 && ScreenDriver::SkipGuide(); ++i) {
+        }
         ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
         ScreenDriver::Frames(12);
     }
@@ -117,7 +119,8 @@ TEST_F(PanelShotsTest, AProgressedListShowsClearedRowsGreyWithTicksAndTheNextYel
 
 TEST_F(PanelShotsTest, TheSettingsPanelShowsTheChosenStatesAndFrameRate) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
-    ScreenDriver::SkipGuide();
+    for (int i = 0; i < 20 && ScreenDriver::SkipGuide(); ++i) {
+    }
     ASSERT_TRUE(ScreenDriver::Tap("CCardTopBarUI/Menu"));
     ScreenDriver::Frames(3);
     auto* ui = CUI::GetUI<CCardSettingsUI>(CUI::LAYER_UI_LAYER1);

@@ -58,6 +58,12 @@ int Count(platform::AudioRequest::Op op) {
     return n;
 }
 
+// Removes every new-player guide overlay in the way of the screens under test.
+void SkipGuides() {
+    for (int i = 0; i < 20 && ScreenDriver::SkipGuide(); ++i) {
+    }
+}
+
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,6 +78,7 @@ protected:
     }
     // Opens the panel by the menu and lets it start.
     CCardSettingsUI* Open() {
+        SkipGuides();
         if (!ScreenDriver::Tap("CCardTopBarUI/Menu")) return nullptr;
         ScreenDriver::Frames(2);
         return Panel();

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "battle_modes/CCardBigBattle.h"
+#include "battle_modes/CCardBigBattle_Logic.h"
 #include "battle_rules/CCardBattle.h"
 #include "battle_rules/CCardBattleField.h"
-#include "battle_modes/CCardBigBattle.h"
 #include "battle_view/CCardBattleA.h"
 #include "design_data/CCardElement.h"
 #include "design_data/CColorConf.h"
@@ -127,6 +128,12 @@ std::vector<std::string> ExpectedIds(const CSheep& s, bool showDiamond) {
     return ids;
 }
 
+// Removes every new-player guide overlay in the way of the screens under test.
+void SkipGuides() {
+    for (int i = 0; i < 20 && ScreenDriver::SkipGuide(); ++i) {
+    }
+}
+
 std::string Text(const platform::Handle<platform::RichText>& t) {
     return t ? t->text : "<none>";
 }
@@ -149,8 +156,10 @@ protected:
         ScreenDriver::SkipGuide();
         for (int i = 0; i < 5; ++i) CUtil::CheckSystemOpen();
         ScreenDriver::Run(12.0);
+        SkipGuides();
     }
     bool Open(int system) {
+        SkipGuides();
         if (!ScreenDriver::Tap(std::string("CCardMainUI/") + kButtonOf.at(system))) return false;
         return RunUntilRowsBuilt();
     }
@@ -268,6 +277,21 @@ TEST_F(StageListTest, BothCloseButtonsRemoveTheList) {
     }
 }
 
+TEST_F(StageListTest, WithoutTheRowTemplateTheListIsLoggedEmptyAndStillCloses) {
+    ASSERT_TRUE(driver.Boot()) << driver.Log();
+    CMain::resources->cachePrefabs.erase("CGkaChooseUI_ScrollItem");
+    SkipGuides();
+    ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
+    ScreenDriver::Frames(6);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(BuiltRows(List()).empty());
+    EXPECT_NE(driver.Log().find("CGkaChooseUI_ScrollItem can not be created"), std::string::npos);
+    ScreenDriver::Tap(*List()->object().Find("Box/Back"));
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_TRUE(HeadlessBoot::OnMainScreen());
+}
+
 // A tap on the row of stage g through the list view's clicker.
 bool TapRow(int g) {
     auto rows = BuiltRows(List());
@@ -353,6 +377,7 @@ TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     ScreenDriver::Frames(2);
     ASSERT_TRUE(Open(4));
     ASSERT_TRUE(TapRow(2));
+    // The root at the scene root under its name, the stage set before its first frame.
     Object* root = platform::Scene::Current().Find("CCardBigBattle");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), nullptr);
@@ -361,6 +386,17 @@ TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->gkaIndex, 2);
     EXPECT_EQ(driver.Log().find("CCardBigBattle has no gkaIndex"), std::string::npos);
+    // Its first frame computes stage 2 and covers the hub; the return button leaves.
+    ScreenDriver::Frames(1);
+    ASSERT_NE(battle->pLogic, nullptr);
+    EXPECT_EQ(battle->pLogic->gkaIndex, 2);
+    EXPECT_TRUE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    Object* back = ScreenDriver::InLayer(CUI::LAYER_SCENE_UI, "CCardBigBattle2D/Return");
+    ASSERT_NE(back, nullptr);
+    ScreenDriver::Tap(*back);
+    EXPECT_EQ(platform::Scene::Current().Find("CCardBigBattle"), nullptr);
+    EXPECT_FALSE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 1);
 }
 
 // Plays the tapped battle automatically to its reward pop-up; true when it was won.
