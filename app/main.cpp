@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,10 +61,9 @@ std::string CheckFrames(const std::string& text) {
     return {};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::InstallCrashReport();
+// The game's run; main keeps any exception it lets through from leaving the process
+// unlogged.
+int Run(int argc, char** argv) {
     CLI::App cli{"cardgame: a card battle game"};
     std::string dataDir, userDir, frames = "0";
     bool development = false;
@@ -149,4 +149,18 @@ int main(int argc, char** argv) {
 
     if (config.headless) platform::InstallOffscreenScreenshots();
     return platform::App::Run(config);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::InstallCrashReport();
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        platform::LogError("fatal: {}", e.what());
+    } catch (...) {
+        platform::LogError("fatal: an unknown exception ended the game");
+    }
+    return 1;
 }

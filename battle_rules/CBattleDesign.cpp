@@ -143,13 +143,13 @@ public:
         const std::size_t entry = names.Find(name);
         return entry == NameTable::kNone ? nullptr : &skills[entry];
     }
-    const CBattleDesign::CardPairs& Pairs() const { return pairs; }
+    const std::shared_ptr<const CBattleDesign::CardPairs>& Pairs() const { return pairs; }
 
 private:
     std::vector<std::unique_ptr<SkillRecord>> records;
     NameTable names;
     std::vector<SkillLevels> skills;  // by the names' entries
-    CBattleDesign::CardPairs pairs;
+    std::shared_ptr<const CBattleDesign::CardPairs> pairs;
 
     void Build() {
         // Look-ups by name and level read the groups, each group's first row answering.
@@ -186,16 +186,18 @@ private:
             }
         }
         // The pairs the computer player places together, in sheet order.
-        pairs.pairs = {{"2017", "2018"}};
+        auto table = std::make_shared<CBattleDesign::CardPairs>();
+        table->pairs = {{"2017", "2018"}};
         constexpr std::string_view kPairBehaver = "passive_blade_and_sword";
         for (const auto& entry : CCardHeroSkillDesignData::arrayDesignData) {
             const auto& row = entry.second;
             if (!row || std::string_view(row->BehaverType) != kPairBehaver) continue;
-            pairs.pairs.push_back({row->BehaverParam1, row->BehaverParam2});
+            table->pairs.push_back({row->BehaverParam1, row->BehaverParam2});
             // One partner per design id: a later row naming the id again wins.
-            pairs.partners[row->BehaverParam1] = row->BehaverParam2;
-            pairs.partners[row->BehaverParam2] = row->BehaverParam1;
+            table->partners[row->BehaverParam1] = row->BehaverParam2;
+            table->partners[row->BehaverParam2] = row->BehaverParam1;
         }
+        pairs = std::move(table);
     }
 };
 
@@ -331,7 +333,7 @@ void CBattleDesign::CardSkillRefs::Find(const CCardDesignDataDetail* card, int c
     cardVersion = CCardDesignData::Version();
 }
 
-const CBattleDesign::CardPairs& CBattleDesign::GetCardPairs() {
+std::shared_ptr<const CBattleDesign::CardPairs> CBattleDesign::GetCardPairs() {
     return Current().Pairs();
 }
 

@@ -164,7 +164,8 @@ public:
         uint64_t skillVersion = 0;
         uint64_t cardVersion = 0;
     };
-    static const CardPairs& GetCardPairs();
+    // Shared with the catalogue it was built with, so a holder keeps it past a rebuild.
+    static std::shared_ptr<const CardPairs> GetCardPairs();
     // The version of the catalogue an entry belongs to: an entry found while it stays the
     // same is still the catalogue's. Never 0.
     static uint64_t CatalogueVersion() { return CCardHeroSkillDesignData::Version() + 1; }

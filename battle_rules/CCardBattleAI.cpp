@@ -236,14 +236,10 @@ int PointOfHits(const CCardBattleHeroData& attacker, const CCardHeroSkillDesignD
 
 }  // namespace
 
-CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {
-    MakePairCardList();
-}
+CCardBattleAI::CCardBattleAI(CCardBattleField* field) : cardBattleField(field) {}
 
-void CCardBattleAI::MakePairCardList() {
-    const CBattleDesign::CardPairs& pairs = CBattleDesign::GetCardPairs();
-    pPlaceCardPairList = pairs.pairs;
-    pPlaceCardArray = pairs.partners;
+std::shared_ptr<const CBattleDesign::CardPairs> CCardBattleAI::MakePairCardList() {
+    return CBattleDesign::GetCardPairs();
 }
 
 // --- One action ---
@@ -251,10 +247,13 @@ void CCardBattleAI::MakePairCardList() {
 bool CCardBattleAI::DoBattleAction(CCardBattleMaster* side, bool& isFinish) {
     isFinish = false;
     if (side && cardBattleField) {
-        // The first try whose request the field accepts is the action.
-        if (DoSpecailPlaceCardAction(side) || DoSpecailHeroAttackAction(side) ||
-            DoMoveBackAction(side) || DoPlaceCardAction(side) || DoCardAttackAction1(side) ||
-            DoHeroAttackAction(side) || DoCardAttackAction2(side)) {
+        // The first try whose request the field accepts is the action. A try that fails
+        // changes nothing, so the two step-back tries share one look at cells 1 and 2.
+        if (DoSpecailPlaceCardAction(side)) return true;
+        CCardBattleHeroData* stepper = CanStepBack(*side);
+        if (DoSpecailHeroAttackAction(side, stepper) || DoMoveBackAction(side, stepper) ||
+            DoPlaceCardAction(side) || DoCardAttackAction1(side) || DoHeroAttackAction(side) ||
+            DoCardAttackAction2(side)) {
             return true;
         }
     }
@@ -417,15 +416,22 @@ CCardBattleAI::CardPtr CCardBattleAI::GetHandCard(CCardBattleMaster* side,
 // --- Moves ---
 
 bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side) {
+    return side && DoSpecailHeroAttackAction(side, CanStepBack(*side));
+}
+
+bool CCardBattleAI::DoSpecailHeroAttackAction(CCardBattleMaster* side,
+                                              CCardBattleHeroData* stepper) {
     if (!side || !cardBattleField) return false;
-    CCardBattleHeroData* hero = CanStepBack(*side);
-    return hero && StrikesBeforeSteppingBack(*hero) && DoHeroAttackAction(side);
+    return stepper && StrikesBeforeSteppingBack(*stepper) && DoHeroAttackAction(side);
 }
 
 bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side) {
+    return side && DoMoveBackAction(side, CanStepBack(*side));
+}
+
+bool CCardBattleAI::DoMoveBackAction(CCardBattleMaster* side, CCardBattleHeroData* stepper) {
     if (!side || !cardBattleField) return false;
-    CCardBattleHeroData* hero = CanStepBack(*side);
-    return hero && StepBack(*cardBattleField, *side, *hero);
+    return stepper && StepBack(*cardBattleField, *side, *stepper);
 }
 
 bool CCardBattleAI::DoSwitchHeroAction(CCardBattleMaster*) {

@@ -36,8 +36,11 @@ public:
     };
     using AIActionPtr = std::shared_ptr<AIAction>;
 
-    std::vector<std::vector<std::string>> pPlaceCardPairList;
-    std::map<std::string, std::string> pPlaceCardArray;
+    // The pair table, read from the skill catalogue it was built with, not copied: the
+    // two views below stay valid while the player lives, whatever the sheet does.
+    std::shared_ptr<const CBattleDesign::CardPairs> pairTable = MakePairCardList();
+    const std::vector<std::vector<std::string>>& pPlaceCardPairList = pairTable->pairs;
+    const std::map<std::string, std::string>& pPlaceCardArray = pairTable->partners;
     CCardBattleField* cardBattleField = nullptr;
     // A magic card's first skill as the magic-card tries read it.
     struct MagicCardSkill {
@@ -94,7 +97,7 @@ public:
     bool DoSwitchHeroAction(CCardBattleMaster* side);
     void DoTurnFinishAction(CCardBattleMaster* side);
 
-    void MakePairCardList();
+    static std::shared_ptr<const CBattleDesign::CardPairs> MakePairCardList();
     // The two placement tries on the side's free-cell bits (GetFreeCellBits).
     bool PlacePairedCard(CCardBattleMaster* side, std::uint32_t freeBits);
     bool PlaceStrongestCard(CCardBattleMaster* side, std::uint32_t freeBits);
@@ -125,6 +128,10 @@ public:
     AIActionPtr ChooseAction(const HeroPtr& hero, std::vector<AIActionPtr> actions);
 
 private:
+    // The two step-back tries on the hero of cell 1 that may step back (null: none), as
+    // DoBattleAction looks it up once for both.
+    bool DoSpecailHeroAttackAction(CCardBattleMaster* side, CCardBattleHeroData* stepper);
+    bool DoMoveBackAction(CCardBattleMaster* side, CCardBattleHeroData* stepper);
     // GetAttackAction2's choice, its drawn list kept in the scratch; null when none.
     const WeighedSkill* WeighSkills(CCardBattleMaster* side, const HeroPtr& hero);
     // The damage list of a skill WeighSkills has just weighed.

@@ -56,6 +56,22 @@ public:
         return side == BattleSide::blue ? "blue" : "red";
     }
 
+    // A battle id's number: ids are dealt as "1", "2", ..., and a hero's is read once, so
+    // looking a hero up compares numbers. 0 for any other text (a leading zero, a sign,
+    // more than nine digits, not a number), which is then compared as text.
+    static constexpr int IdNumberOf(std::string_view id) {
+        const std::size_t size = id.size();
+        if (size == 0 || size > 9) return 0;
+        unsigned number = static_cast<unsigned char>(id[0]) - unsigned{'0'};
+        if (number == 0 || number > 9) return 0;
+        for (std::size_t i = 1; i < size; ++i) {
+            const unsigned digit = static_cast<unsigned char>(id[i]) - unsigned{'0'};
+            if (digit > 9) return 0;
+            number = number * 10 + digit;
+        }
+        return static_cast<int>(number);
+    }
+
     // The round at which the player loses.
     static constexpr int ExpireRoundCount = 50;
 

@@ -150,13 +150,15 @@ void FillSkillValues(CCardBattleHeroData* attacker, const SkillRow& row, const s
 }
 
 // GetHeroAttackDamageList on the skill's row, looked up by the caller; record, when given,
-// is that row's record.
+// is that row's record. found, when given, is the living hero at attackPosParam, which is
+// otherwise looked up.
 FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* attackPosParam,
                                const FakeGridPosition* defendPosParam, const SkillRow* row,
                                const std::string& skillName, int skillLevel,
                                const std::string& assginSkillRange,
-                               const CBattleDesign::SkillRecord* record = nullptr) {
-    CCardBattleHeroData* attacker = field.FindHero(attackPosParam);
+                               const CBattleDesign::SkillRecord* record = nullptr,
+                               CCardBattleHeroData* found = nullptr) {
+    CCardBattleHeroData* attacker = found ? found : field.FindHero(attackPosParam);
     if (!attacker || !row || !defendPosParam) return {};
 
     const std::string& range =
@@ -225,13 +227,16 @@ bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* re
     CCardBattleMaster* attackMaster = field.GetMasterBySide(attacker->side);
 
     const bool isHit = IsText(row->SkillType, "skill") ? attacker->IsHit() : true;
-    if (IsText(row->BehaverType, "hero_dispel_buff")) {
+    // The buffs a dispel gives first may move heroes: the attacker is then looked up again.
+    const bool dispel = IsText(row->BehaverType, "hero_dispel_buff");
+    if (dispel) {
         field.AddSkillBuffBeforeDamage(attackPosParam, defendPosParam, skillName, skillLevel,
                                        assginSkillRange);
     }
     attacker->fakeActionData = nullptr;
-    FakeDamageList list = DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName,
-                                          skillLevel, assginSkillRange, record);
+    FakeDamageList list =
+        DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName, skillLevel,
+                        assginSkillRange, record, dispel ? nullptr : attacker.get());
     // The entries completed below; the record, when there is one, takes the list itself.
     // Only this attack writes its record's list.
     const FakeDamageList* entries = &list;

@@ -24,7 +24,8 @@ public:
     using BuffPtr = std::shared_ptr<CCardBattleBuff>;
 
     // --- Identity and base values ---
-    std::string cardId;   // battle id, also the hero's id in every record
+    std::string cardId;   // battle id, also the hero's id in every record; set by SetCardId
+    int idNumber = 0;     // cardId's number (CCardBattleDefine::IdNumberOf), 0 while unset
     std::string cardDId;  // design id
     int quality = 0;
     int initMaxHp = 0;
@@ -92,6 +93,17 @@ public:
     CCardBattleHeroData(std::shared_ptr<CardExtBuffList> buffs,
                         std::shared_ptr<CardExtBehaverList> behavers)
         : extBuffList(std::move(buffs)), extBehaverList(std::move(behavers)) {}
+
+    // The battle id and its number together.
+    void SetCardId(std::string id) {
+        idNumber = CCardBattleDefine::IdNumberOf(id);
+        cardId = std::move(id);
+    }
+    // Whether the hero has that battle id, given with its number: a hero whose id has a
+    // number is compared by number, another by text.
+    bool HasId(const std::string& id, int number) const {
+        return idNumber != 0 ? idNumber == number : cardId == id;
+    }
 
     // --- Design rows ---
     // The small tests below are inline: the engine and the computer player ask them in

@@ -253,7 +253,9 @@ bool CCardBattleMaster::RemoveFieldCard(int posId) {
 
 bool CCardBattleMaster::TakeBackFieldCardToHandCard(const std::string& heroId) {
     HeroPtr hero = TakeFirst(fieldCardList,
-                             [&](const HeroPtr& h) { return h->cardId == heroId && !h->IsDead(); });
+                             [&, number = CCardBattleDefine::IdNumberOf(heroId)](const HeroPtr& h) {
+                                 return h->HasId(heroId, number) && !h->IsDead();
+                             });
     if (!hero) {
         CDebug::LogErrorFormat("TakeBackFieldCardToHandCard->fieldcard not exist, heroId:{0}",
                                heroId);
@@ -265,7 +267,9 @@ bool CCardBattleMaster::TakeBackFieldCardToHandCard(const std::string& heroId) {
 
 bool CCardBattleMaster::TakeBackFieldCardToCardList(const std::string& heroId, bool toBottom) {
     HeroPtr hero = TakeFirst(fieldCardList,
-                             [&](const HeroPtr& h) { return h->cardId == heroId && !h->IsDead(); });
+                             [&, number = CCardBattleDefine::IdNumberOf(heroId)](const HeroPtr& h) {
+                                 return h->HasId(heroId, number) && !h->IsDead();
+                             });
     if (!hero) {
         CDebug::LogErrorFormat("TakeBackFieldCardToCardList->fieldcard not exist, heroId:{0}",
                                heroId);
@@ -282,7 +286,8 @@ bool CCardBattleMaster::TakeBackFieldCardToCardList(const std::string& heroId, b
 
 void CCardBattleMaster::MoveCardToFieldCardListFromDead(const std::string& heroId) {
     HeroPtr hero =
-        TakeFirst(deadFieldCardList, [&](const HeroPtr& h) { return h->cardId == heroId; });
+        TakeFirst(deadFieldCardList, [&, number = CCardBattleDefine::IdNumberOf(heroId)](
+                                         const HeroPtr& h) { return h->HasId(heroId, number); });
     if (hero) fieldCardList.push_back(hero);
 }
 
@@ -520,7 +525,7 @@ int CCardBattleMaster::ModifyHP(int hp) {
 CCardBattleMaster::HeroPtr CCardBattleMaster::CardHeroDataToBattleHeroData(
     const CCardHeroData& card) {
     auto hero = std::make_shared<CCardBattleHeroData>(card.extBuffList, card.extBehaverList);
-    hero->cardId = card.cardId;
+    hero->SetCardId(card.cardId);
     hero->cardDId = card.cardDId;
     hero->quality = card.quality;
     hero->extAtk = card.extAtk;
@@ -605,8 +610,9 @@ CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardListByDId(
 
 CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromDeadFieldCardList(
     const std::string& cardId) {
+    const int number = CCardBattleDefine::IdNumberOf(cardId);
     for (const auto& hero : deadFieldCardList) {
-        if (hero->cardId == cardId) return hero;
+        if (hero->HasId(cardId, number)) return hero;
     }
     return nullptr;
 }

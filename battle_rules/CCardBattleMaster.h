@@ -166,8 +166,9 @@ public:
 
 inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(
     const std::string& cardId) {
+    const int number = CCardBattleDefine::IdNumberOf(cardId);
     for (const auto& hero : fieldCardList) {
-        if (hero->cardId == cardId) return hero;
+        if (hero->HasId(cardId, number)) return hero;
     }
     return nullptr;
 }
@@ -199,15 +200,17 @@ inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
 }
 
 inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(const std::string& cardId) const {
+    const int number = CCardBattleDefine::IdNumberOf(cardId);
     for (const auto& hero : fieldCardList) {
-        if (hero->cardId == cardId) return hero.get();
+        if (hero->HasId(cardId, number)) return hero.get();
     }
     return nullptr;
 }
 
 inline CCardBattleHeroData* CCardBattleMaster::FindDeadFieldHero(const std::string& cardId) const {
+    const int number = CCardBattleDefine::IdNumberOf(cardId);
     for (const auto& hero : deadFieldCardList) {
-        if (hero->cardId == cardId) return hero.get();
+        if (hero->HasId(cardId, number)) return hero.get();
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/CUtil.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
@@ -19,7 +20,6 @@ class CQualityMark;
 class CSequenceMgrEx;
 namespace platform {
 class Image;
-struct Sprite;
 class RichText;
 }  // namespace platform
 

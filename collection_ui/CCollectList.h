@@ -16,6 +16,11 @@
 #include "ui/CScrollViewContainer.h"
 #include "ui/CSomeObjectPool.h"
 
+class CCardCollect_CardListItem;
+class CCardData;
+class CCardStarData;
+class CCardStarListItem;
+
 namespace collect_list {
 
 // Items a closing panel returns to the pool in one frame.
@@ -146,5 +151,12 @@ private:
         return static_cast<int>(content.childCount());
     }
 };
+
+// The reconcilers of the card lists (a stack is its card id and level) and of the gem
+// lists (a gem is its design id); refill is the screen's redraw of a kept item.
+Reconciler<CCardCollect_CardListItem, CCardData> CardListReconciler(
+    std::function<void(CCardCollect_CardListItem&, const std::shared_ptr<CCardData>&)> refill);
+Reconciler<CCardStarListItem, CCardStarData> GemListReconciler(
+    std::function<void(CCardStarListItem&, const std::shared_ptr<CCardStarData>&)> refill);
 
 }  // namespace collect_list

@@ -40,6 +40,10 @@ CCardGameBackGround* CMain::GetBackGroundInstance() {
     return backGround;
 }
 
+void CMain::SetBackGroundActive(bool active) {
+    if (CCardGameBackGround* bg = GetBackGroundInstance()) bg->object().SetActive(active);
+}
+
 void CMain::HideDebugAndDesign() {
     for (const char* name :
          {"====动画编辑====", "====场景编辑====", "====UI编辑====", "====卡片场景编辑===="}) {

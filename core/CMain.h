@@ -41,6 +41,8 @@ public:
     static CMain* GetInstance() { return instance; }
     static void InitInstance(CMain* p) { instance = p; }
     static CCardGameBackGround* GetBackGroundInstance();
+    // Shows or hides the scene background's object when there is one.
+    static void SetBackGroundActive(bool active);
 
     void InitMaths();
     void InitMonoObject();

@@ -107,7 +107,11 @@ void CImageClicker::OnPointerUp(PointerEventData&) {
             CUtil::ShowClickEffectOnce(glm::vec3(platform::EventSystem::pointerPosition(), 0.0f));
             if (CNewCommerGuide* g = guideSupport.Get()) platform::DestroyImmediate(&g->object());
             CNewCommerSuggestMonitor::Click();
+            // The callback may destroy this clicker at once (a save deletion cleans the
+            // whole canvas); then nothing of it may be read any more.
+            platform::Handle<CImageClicker> self(this);
             CallCallback(std::string("Click"));
+            if (!self) return;
         }
         if (CClickerSound* s = clickerSound.Get()) s->PlayClickSound();
     }

@@ -1,9 +1,12 @@
 #include "platform/app/OffscreenFrames.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/app/App.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -46,11 +49,18 @@ void DrawCanvasFrame(Renderer& renderer) {
     renderer.BeginFrame(Screen::width(), Screen::height());
     renderer.Clear({0.0f, 0.0f, 0.0f, 1.0f});
     // The frame's Layout and Render phases have already built each list. A root canvas
-    // with a negative sorting order is a backdrop: it lies behind the 3D scene.
+    // with a negative sorting order is a backdrop: it lies behind the 3D scene. Cameras
+    // of negative depth draw (or clear) behind the backdrop, the others in front of it.
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* cam : cameras)
+        if (cam->depth < 0) renderer.DrawCamera(*cam);
     const auto canvases = Canvas::RootCanvases();
     for (Canvas* c : canvases)
         if (c->sortingOrder < 0) renderer.DrawUI(c->DrawList());
-    renderer.DrawScene();
+    for (const Camera* cam : cameras)
+        if (cam->depth >= 0) renderer.DrawCamera(*cam);
     for (Canvas* c : canvases)
         if (c->sortingOrder >= 0) renderer.DrawUI(c->DrawList());
     renderer.EndFrame();

@@ -72,8 +72,9 @@ out vec4 fragColor;
         src += R"(    if (vMode == 1u) {
         fragColor = vec4(vColor.rgb, vColor.a * t.a);
     } else if (vMode == 2u) {
-        float g = dot(t.rgb, vec3(0.299, 0.587, 0.114));
-        fragColor = vec4(vec3(g), t.a) * vColor;
+        // Grey of the tinted colour, so a tinted image greys too.
+        vec4 c = t * vColor;
+        fragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);
     } else {
         fragColor = t * vColor;
     }

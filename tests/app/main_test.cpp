@@ -108,11 +108,12 @@ TEST_F(CardgameRun, ScreenshotsShowTheLoadingBarThenTheMainScreen) {
                          {"bar begun", 64, 1080, 0xF0, 0xC0, 0x40},
                          {"bar still empty", 600, 1080, 0x30, 0x30, 0x40}});
     ASSERT_EQ(Run(kMainScreenFrames, "--screenshot \"" + late.string() + "\""), 0);
-    ExpectPixels(late, {{"scene background", 20, 640, 0x2A, 0x3C, 0x5A},
-                        {"main-line banner", 250, 280, 0x3C, 0x6E, 0xA8},
-                        {"locked upgrade banner", 170, 500, 0x14, 0x30, 0x1F},
-                        {"bottom bar entry", 360, 1230, 0x7A, 0x64, 0x38},
-                        {"top bar counter", 150, 55, 0x2A, 0x2A, 0x2A}});
+    // A new game: the first guide darkens all but the main-line banner (black at 0xB4).
+    ExpectPixels(late, {{"scene background under a band", 20, 640, 0x0C, 0x12, 0x1A},
+                        {"main-line banner in the hole", 250, 280, 0x3C, 0x6E, 0xA8},
+                        {"guide speech panel", 400, 470, 0x2C, 0x3A, 0x5C},
+                        {"bottom bar entry under a band", 360, 1230, 0x22, 0x1C, 0x10},
+                        {"top bar counter under a band", 150, 55, 0x0C, 0x0C, 0x0C}});
 }
 
 std::string ReadText(const fs::path& file) {
@@ -184,10 +185,17 @@ TEST_F(CardgameRun, FirstRunProblemsEndWithOneShortMessage) {
 // The frame-rate overlay is drawn only in development runs.
 TEST_F(CardgameRun, FrameRateOverlayOnlyWithTheDevelopmentOption) {
     const fs::path plain = dir / "plain.png", dev = dir / "dev.png";
+    // A new game's first guide pulses in real time; both runs start from a folder where
+    // it was seen already, so only the option differs.
+    ASSERT_EQ(Run(kMainScreenFrames), 0);
+    const fs::path seen = dir.parent_path() / (dir.filename().string() + "_seen");
+    fs::remove_all(seen);
+    fs::copy(dir, seen, fs::copy_options::recursive);
     ASSERT_EQ(Run(kMainScreenFrames, "--screenshot \"" + plain.string() + "\""), 0);
-    // The second run starts afresh too, so only the option differs.
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path() != plain) fs::remove_all(e.path());
+    fs::copy(seen, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(seen);
     ASSERT_EQ(Run(kMainScreenFrames, "--dev --screenshot \"" + dev.string() + "\""), 0);
     auto a = platform::LoadImageFile(plain.string(), "plain");
     auto b = platform::LoadImageFile(dev.string(), "dev");

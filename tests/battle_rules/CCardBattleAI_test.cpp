@@ -268,9 +268,9 @@ TEST_F(BattleAITest, BackHeroOnTheFrontCellStepsBackWhenAFrontCardWaits) {
     EXPECT_FALSE(AI().DoMoveBackAction(&Blue()));
 }
 
-TEST_F(BattleAITest, RowlessHeroOnCell1IsAskedAboutAsOftenAsEachTryAlone) {
-    // The action's tries share a look at cell 1; a hero without a card row logs each time
-    // its type is asked, so the action must log as its tries one by one do.
+TEST_F(BattleAITest, RowlessHeroOnCell1NeitherStrikesNorStepsBack) {
+    // A hero without a card row is no back hero: no try moves it, each try alone refuses,
+    // and the action ends the turn with the missing row in the log.
     const auto setUp = [this] {
         Start(1);
         // No card makes a rowless hero: it is put on the grid by hand.
@@ -284,12 +284,11 @@ TEST_F(BattleAITest, RowlessHeroOnCell1IsAskedAboutAsOftenAsEachTryAlone) {
         Hand("blue", "1003");
         Blue().masterEnergy = -1;
         Records();
+        return rowless;
     };
     battle_test::LogLevelScope level(3);
     setUp();
-    std::string oneByOne;
     {
-        CDebug::Capture capture;
         CCardBattleAI& ai = AI();
         EXPECT_FALSE(ai.DoSpecailPlaceCardAction(&Blue()));
         EXPECT_FALSE(ai.DoSpecailHeroAttackAction(&Blue()));
@@ -298,15 +297,15 @@ TEST_F(BattleAITest, RowlessHeroOnCell1IsAskedAboutAsOftenAsEachTryAlone) {
         EXPECT_FALSE(ai.DoCardAttackAction1(&Blue()));
         EXPECT_FALSE(ai.DoHeroAttackAction(&Blue()));
         EXPECT_FALSE(ai.DoCardAttackAction2(&Blue()));
-        oneByOne = capture.Text();
+        EXPECT_EQ(Records(), "");
     }
-    EXPECT_NE(oneByOne.find("card:4242 config not exist"), std::string::npos);
-    setUp();
+    const auto rowless = setUp();
     CDebug::Capture capture;
     bool acted = true;
     EXPECT_EQ(Act(&acted), "TurnFinish blue\n");
     EXPECT_FALSE(acted);
-    EXPECT_EQ(capture.Text(), oneByOne);
+    EXPECT_EQ(rowless->posId, 1);
+    EXPECT_NE(capture.Text().find("card:4242 config not exist"), std::string::npos);
 }
 
 TEST_F(BattleAITest, MoveBackPassiveAttacksFirstAndStepsBackOnlyWithoutATarget) {

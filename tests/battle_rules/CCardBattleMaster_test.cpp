@@ -545,59 +545,109 @@ TEST_F(BattleSideTest, Queries) {
 }
 
 // Ids of every length, each against ids that differ from it in one byte only (first,
-// middle or last) or in length: the lookups must find the one card of exactly that id.
+// middle or last) or in length: the lookups must find the one card of exactly that id,
+// for heroes whose id was set plainly (compared as text) and through SetCardId (its number).
 TEST_F(BattleSideTest, LookupsTellNearlyEqualIdsApart) {
-    const std::vector<std::vector<std::string>> groups = {
-        {"7", "8", "77"},
-        {"12", "13", "22", "1", "123"},
-        {"123", "133", "124", "223", "12"},
-        {"1003", "1004", "2003", "1013", "1103", "100"},
-        {"10003", "10803", "20003", "10004", "1000"},
-        {"1234567", "1234767", "1234566", "2234567", "123456"},
-        {"12345678", "12345778", "12355678", "12345679", "02345678", "1234567"},
-        {"123456789", "123456788", "123457789", "023456789", "12345678"},
-    };
-    for (const auto& group : groups) {
-        side.handCardList.clear();
-        side.fieldCardList.clear();
-        side.deadFieldCardList.clear();
-        for (size_t i = 0; i < group.size(); ++i) {
-            auto card = Card("1003");
-            card->cardId = group[i];
-            card->cardDId = group[i];
-            side.handCardList.push_back(card);
-            auto hero = std::make_shared<CCardBattleHeroData>();
-            hero->cardId = group[i];
-            hero->posId = static_cast<int>(i) + 1;
-            hero->status = CCardBattleDefine::Idle;
-            (i % 2 ? side.deadFieldCardList : side.fieldCardList).push_back(hero);
-        }
-        for (size_t i = 0; i < group.size(); ++i) {
-            const std::string& id = group[i];
-            SCOPED_TRACE(id);
-            ASSERT_TRUE(side.GetCardFromHandCardList(id));
-            EXPECT_EQ(side.GetCardFromHandCardList(id)->cardId, id);
-            EXPECT_EQ(side.GetCardFromHandCardListByDId(id)->cardDId, id);
-            EXPECT_EQ(side.GetHandCardCountByDId(id), 1);
-            const auto& list = i % 2 ? side.deadFieldCardList : side.fieldCardList;
-            const CCardBattleHeroData* hero = list[i / 2].get();
-            if (i % 2) {
-                EXPECT_EQ(side.GetHeroFromDeadFieldCardList(id).get(), hero);
-                EXPECT_EQ(side.FindDeadFieldHero(id), hero);
-                EXPECT_FALSE(side.GetHeroFromFieldCardList(id));
-                EXPECT_FALSE(side.FindFieldHero(id));
-            } else {
-                EXPECT_EQ(side.GetHeroFromFieldCardList(id).get(), hero);
-                EXPECT_EQ(side.FindFieldHero(id), hero);
-                EXPECT_FALSE(side.GetHeroFromDeadFieldCardList(id));
-                EXPECT_FALSE(side.FindDeadFieldHero(id));
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "ids set with their numbers" : "ids set as text");
+        const std::vector<std::vector<std::string>> groups = {
+            {"7", "8", "77"},
+            {"12", "13", "22", "1", "123"},
+            {"123", "133", "124", "223", "12"},
+            {"1003", "1004", "2003", "1013", "1103", "100"},
+            {"10003", "10803", "20003", "10004", "1000"},
+            {"1234567", "1234767", "1234566", "2234567", "123456"},
+            {"12345678", "12345778", "12355678", "12345679", "02345678", "1234567"},
+            {"123456789", "123456788", "123457789", "023456789", "12345678"},
+        };
+        for (const auto& group : groups) {
+            side.handCardList.clear();
+            side.fieldCardList.clear();
+            side.deadFieldCardList.clear();
+            for (size_t i = 0; i < group.size(); ++i) {
+                auto card = Card("1003");
+                card->cardId = group[i];
+                card->cardDId = group[i];
+                side.handCardList.push_back(card);
+                auto hero = std::make_shared<CCardBattleHeroData>();
+                if (numbered) {
+                    hero->SetCardId(group[i]);
+                } else {
+                    hero->cardId = group[i];
+                }
+                hero->posId = static_cast<int>(i) + 1;
+                hero->status = CCardBattleDefine::Idle;
+                (i % 2 ? side.deadFieldCardList : side.fieldCardList).push_back(hero);
             }
+            for (size_t i = 0; i < group.size(); ++i) {
+                const std::string& id = group[i];
+                SCOPED_TRACE(id);
+                ASSERT_TRUE(side.GetCardFromHandCardList(id));
+                EXPECT_EQ(side.GetCardFromHandCardList(id)->cardId, id);
+                EXPECT_EQ(side.GetCardFromHandCardListByDId(id)->cardDId, id);
+                EXPECT_EQ(side.GetHandCardCountByDId(id), 1);
+                const auto& list = i % 2 ? side.deadFieldCardList : side.fieldCardList;
+                const CCardBattleHeroData* hero = list[i / 2].get();
+                if (i % 2) {
+                    EXPECT_EQ(side.GetHeroFromDeadFieldCardList(id).get(), hero);
+                    EXPECT_EQ(side.FindDeadFieldHero(id), hero);
+                    EXPECT_FALSE(side.GetHeroFromFieldCardList(id));
+                    EXPECT_FALSE(side.FindFieldHero(id));
+                } else {
+                    EXPECT_EQ(side.GetHeroFromFieldCardList(id).get(), hero);
+                    EXPECT_EQ(side.FindFieldHero(id), hero);
+                    EXPECT_FALSE(side.GetHeroFromDeadFieldCardList(id));
+                    EXPECT_FALSE(side.FindDeadFieldHero(id));
+                }
+            }
+            // The same digits with a sign or a leading zero are another id.
+            EXPECT_FALSE(side.FindFieldHero("0" + group[0]));
+            EXPECT_FALSE(side.FindFieldHero("+" + group[0]));
+            EXPECT_FALSE(side.FindDeadFieldHero("0" + group[1]));
+            EXPECT_FALSE(side.GetCardFromHandCardList("9" + group[0]));
+            EXPECT_FALSE(side.GetCardFromHandCardListByDId(group[0] + "9"));
+            EXPECT_TRUE(side.RemoveHandCard(group[1]));
+            EXPECT_FALSE(side.GetCardFromHandCardList(group[1]));
+            EXPECT_TRUE(side.GetCardFromHandCardList(group[0]));
         }
-        EXPECT_FALSE(side.GetCardFromHandCardList("9" + group[0]));
-        EXPECT_FALSE(side.GetCardFromHandCardListByDId(group[0] + "9"));
-        EXPECT_TRUE(side.RemoveHandCard(group[1]));
-        EXPECT_FALSE(side.GetCardFromHandCardList(group[1]));
-        EXPECT_TRUE(side.GetCardFromHandCardList(group[0]));
+    }
+}
+
+// A battle id's number: dealt ids ("1", "2", ...) have one, any other text has none (0).
+TEST(BattleIdNumber, OnlyDealtIdsHaveANumber) {
+    struct Case {
+        const char* id;
+        int number;
+    };
+    const Case cases[] = {
+        {"1", 1},   {"9", 9},      {"10", 10},         {"907", 907}, {"123456789", 123456789},
+        {"", 0},    {"0", 0},      {"07", 0},          {"+7", 0},    {"-7", 0},
+        {"7a", 0},  {"a7", 0},     {"1234567890", 0},  {" 7", 0},    {"7 ", 0},
+        {"/", 0},   {":", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(CCardBattleDefine::IdNumberOf(c.id), c.number);
+    }
+}
+
+// A hero made from a card carries its id's number; one whose id is no dealt id is still
+// found by its text.
+TEST_F(BattleSideTest, HeroesFromCardsAreFoundByTheirIds) {
+    for (const char* id : {"12", "x7"}) {
+        SCOPED_TRACE(id);
+        side.fieldCardList.clear();
+        auto card = Card("1003");
+        card->cardId = id;
+        auto hero = CCardBattleMaster::CardHeroDataToBattleHeroData(*card);
+        hero->posId = 1;
+        side.fieldCardList.push_back(hero);
+        EXPECT_EQ(hero->idNumber, CCardBattleDefine::IdNumberOf(id));
+        EXPECT_EQ(side.FindFieldHero(id), hero.get());
+        EXPECT_EQ(side.GetHeroFromFieldCardList(std::string(id)), hero);
+        EXPECT_FALSE(side.FindFieldHero(std::string(id) + "0"));
+        EXPECT_TRUE(side.TakeBackFieldCardToHandCard(id));
+        EXPECT_TRUE(side.fieldCardList.empty());
     }
 }
 

@@ -60,6 +60,7 @@ public:
         savedLogLevel_ = CMain::logLevel;
         boot_ = std::make_unique<HeadlessBoot>(dir_);
         booted_ = boot_->loaded() && HeadlessBoot::RunToMainScreen();
+        if (booted_) HeadlessBoot::DropGuide();
         CMain::logLevel = 3;
         CDebug::SetSink([this](CDebug::Channel channel, std::string_view text) {
             if (channel == CDebug::Channel::Error) errors.emplace_back(text);

@@ -12,10 +12,14 @@
 #include "battle_view/CCardBattle_Card.h"
 #include "battle_view/CCardBattle_HeroRangeTips.h"
 #include "collection_ui/CCardCollect_CardDetail2.h"
+#include "collection_ui/CCardCollect_CardListItem.h"
 #include "collection_ui/CCardCollect_CardDetailByKind.h"
 #include "collection_ui/CCardCollect_SkillCardDetail.h"
 #include "collection_ui/CCardCollect_SkillCardDetailItem.h"
 #include "collection_ui/CCardCollect_SkillDetail.h"
+#include "collection_ui/CSomeObjectPoolHelper.h"
+#include "core/CMain.h"
+#include "core/CResources.h"
 #include "design_data/CDesignTables.h"
 #include "design_data/CUtilVocabulary.h"
 #include "platform/ui/Image.h"
@@ -54,26 +58,32 @@ std::vector<T*> On(int layer) {
 
 class DetailPopupsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(driver.Boot()) << driver.Log(); }
+    void SetUp() override {
+        ASSERT_TRUE(driver.Boot()) << driver.Log();
+        ScreenDriver::SkipGuide();
+    }
     void TearDown() override {
         if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
     }
 
-    // A list entry on layer 8 that opens the card's pop-up on layer 9 when tapped.
+    // A card list item on layer 8 that opens the card's pop-up on layer 9 when tapped,
+    // as every card list does.
     Object* Entry(const std::shared_ptr<CCardData>& card, glm::vec2 at) {
         Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
-        platform::Image* img = CUtil::NewImage("entry_" + card->cardDId, layer);
-        auto& rt = platform::RectTransform::Of(img->object());
-        rt.SetSizeDelta({100, 100});
+        CCardCollect_CardListItem* item =
+            CSomeObjectPoolHelper::CreateCardListItem(card, &layer->transform());
+        EXPECT_NE(item, nullptr);
+        if (!item) return nullptr;
+        auto& rt = platform::RectTransform::Of(item->object());
         rt.SetAnchoredPosition(at);
-        img->raycastTarget = true;
-        auto* clicker = img->object().AddComponent<CImageClicker>();
+        rt.object().transform().SetLocalScale(glm::vec3(0.6f));
+        auto* clicker = item->object().AddComponent<CImageClicker>();
         clicker->SetCallback(
             [card](std::any, std::vector<std::any>&) {
                 CCardCollect::ShowCardDetail(card, CUI::LAYER_UI_LAYER2, false);
             },
             nullptr);
-        return &img->object();
+        return &item->object();
     }
     // The pop-up opened without the list, on layer 9, started.
     template <typename T>
@@ -110,6 +120,7 @@ TEST_F(DetailPopupsTest, ACardOpensThePopUpOfItsKindAndTheBackgroundClosesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.did);
         Object* entry = Entry(Card(c.did), {x, -500});
+        ASSERT_NE(entry, nullptr);
         x += 120;
         ScreenDriver::Frames(2);
         ScreenDriver::Tap(*entry);
@@ -233,6 +244,10 @@ TEST_F(DetailPopupsTest, ATappedSkillOpensTheSkillPopUpOverTheHeroPopUp) {
     EXPECT_TRUE(On<CCardCollect_SkillDetail>(CUI::LAYER_UI_COVER).empty());
     EXPECT_EQ(On<CCardCollect_CardDetail2>(CUI::LAYER_UI_LAYER2).size(), 1u);
 
+    // A range panel the pop-up holds is closed before a skill pop-up opens.
+    Object* range = CUtil::NewSceneObject("range", CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER2));
+    ui->cardDetailRange = range;
+    platform::Handle<Object> rangeHandle(range);
     // The passive that casts a skill opens that skill at its level.
     ScreenDriver::Tap(ui->transPassivePanel->object());
     ScreenDriver::Frames(3);
@@ -240,6 +255,7 @@ TEST_F(DetailPopupsTest, ATappedSkillOpensTheSkillPopUpOverTheHeroPopUp) {
     ASSERT_EQ(skills.size(), 1u);
     EXPECT_EQ(skills[0]->skillName, "雷霆一击");
     EXPECT_EQ(skills[0]->skillLevel, 1);
+    EXPECT_EQ(rangeHandle.Get(), nullptr);
 }
 
 TEST_F(DetailPopupsTest, ThePopUpFillsOnlyTheLevelsTheCardHas) {
@@ -402,6 +418,39 @@ TEST_F(DetailPopupsTest, AMissingSkillRowLeavesItsBlocksHidden) {
     ASSERT_EQ(skills.size(), 1u);
     EXPECT_EQ(TextOf(skills[0]->textSkillInfo.Get()), "");
     EXPECT_FALSE(Active(&skills[0]->tranEnergyPanel->object()));
+}
+
+TEST_F(DetailPopupsTest, MissingTemplatesAreLoggedAndThePopUpsGoOnWithout) {
+    auto& cache = CMain::resources->cachePrefabs;
+    cache.erase("CCardBattle_Card");
+    cache.erase("CCardBattle_HeroRangeTips");
+    auto* ui = Open<CCardCollect_CardDetail2>(Card("2011"));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(driver.Log().find("CCardBattle_Card can not be created"), std::string::npos);
+    EXPECT_EQ(ui->cardBattle_Card.Get(), nullptr);
+    EXPECT_EQ(TextOf(Row(ui, 0)->textLevel.Get()), "1");
+
+    // The skill pop-up without its diagram still shows its texts.
+    const std::string name = Card("2011")->GetSkillNameList(2)[1];
+    ui->ShowRangeTips(name, 2, nullptr);
+    ScreenDriver::Frames(3);
+    auto* skill = CUI::GetUI<CCardCollect_SkillDetail>(CUI::LAYER_UI_COVER);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_NE(driver.Log().find("CCardBattle_HeroRangeTips can not be created"), std::string::npos);
+    EXPECT_FALSE(TextOf(skill->textSkillInfo.Get()).empty());
+    skill->DestroySelf();
+    ScreenDriver::Frames(1);
+
+    cache.erase(CCardCollect_SkillDetail::kTemplate);
+    ui->ShowRangeTips(name, 2, nullptr);
+    ScreenDriver::Frames(2);
+    EXPECT_NE(driver.Log().find("CCardCollect_SkillDetail can not be created"), std::string::npos);
+    EXPECT_TRUE(On<CCardCollect_SkillDetail>(CUI::LAYER_UI_COVER).empty());
+
+    cache.erase(CCardCollect_SkillCardDetail::kTemplate);
+    EXPECT_EQ(CCardCollect::ShowCardDetail(Card("3001"), CUI::LAYER_UI_LAYER2, false), nullptr);
+    EXPECT_NE(driver.Log().find("the detail pop-up of card 3001 can not be created"),
+              std::string::npos);
 }
 
 TEST_F(DetailPopupsTest, TheDetailItemBuildsAMagicCardsTexts) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "collection_ui/CCardCollect_CardListItem.h"
+#include "collection_ui/CCardStarListItem.h"
 #include "collection_ui/CSomeObjectPoolHelper.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
@@ -182,16 +183,13 @@ protected:
         ASSERT_TRUE(view->tranScrollContent);
         view->SetUpdateView(false);  // placeholders stay unbuilt: no panel builds items here
         content = &view->tranScrollContent->object();
-        reconcile.keyOf = [](const CCardData& c) { return c.cardKey(); };
-        reconcile.dataOf = [](const CCardCollect_CardListItem& i) { return i.pCardData; };
-        reconcile.refill = [this](CCardCollect_CardListItem& i,
-                                  const std::shared_ptr<CCardData>& d) {
-            i.pCardData = d;
-            i.InitUI();
-            i.ShowCountText(true);
-            ++refills;
-        };
-        reconcile.poolKey = CCardCollect_CardListItem::kPoolKey;
+        reconcile = collect_list::CardListReconciler(
+            [this](CCardCollect_CardListItem& i, const std::shared_ptr<CCardData>& d) {
+                i.pCardData = d;
+                i.InitUI();
+                i.ShowCountText(true);
+                ++refills;
+            });
     }
     CCardCollect_CardListItem* Built(const std::shared_ptr<CCardData>& d) {
         return CSomeObjectPoolHelper::CreateCardListItem(d, &content->transform());
@@ -266,6 +264,36 @@ TEST_F(ReconcilerTest, BuiltPlaceholdersAndPendingChildrenAreSkipped) {
     ASSERT_EQ(content->childCount(), 1u);
     EXPECT_NE(content->child(0), used);
     EXPECT_EQ(HeldBy(content->child(0)), a);
+}
+
+TEST_F(ReconcilerTest, GemListsMatchByGemId) {
+    auto g1 = Gem("10001", 1), g2 = Gem("10002", 1), g3 = Gem("10003", 1);
+    Object* item2 =
+        &CSomeObjectPoolHelper::CreateCardStarListItem(g2, &content->transform())->object();
+    Object* ph1 = Placeholder(Stack("1001", 0, 1));  // another list's kind: left over
+    Object* gemPh1 = &view->CreatePerpareImage(std::any(g1))->object();
+    Object* item3 =
+        &CSomeObjectPoolHelper::CreateCardStarListItem(g3, &content->transform())->object();
+    Frames(1);
+    int redrawn = 0;
+    auto gems = collect_list::GemListReconciler(
+        [&](CCardStarListItem& i, const std::shared_ptr<CCardStarData>& d) {
+            i.cardStarData = d;
+            i.InitUI();
+            ++redrawn;
+        });
+    auto g2more = Gem("10002", 6);
+    gems.Run(view, {g1, g2more});
+    const std::vector<Object*> live = LiveChildren();
+    ASSERT_EQ(live.size(), 2u);
+    EXPECT_EQ(live[0], gemPh1);
+    EXPECT_EQ(live[1], item2);
+    EXPECT_EQ(item2->GetComponent<CCardStarListItem>()->cardStarData, g2more);
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_TRUE(ph1->IsDestroyPending());
+    const auto& pooled = CSomeObjectPool::pool[CCardStarListItem::kPoolKey];
+    ASSERT_EQ(pooled.size(), 1u);
+    EXPECT_EQ(pooled[0].Get(), item3);
 }
 
 TEST_F(ReconcilerTest, WithoutAPoolCanvasLeftOversAreDestroyed) {

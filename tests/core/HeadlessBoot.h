@@ -28,6 +28,7 @@
 #include "player/CPlayerData.h"
 #include "ui/CGlobalRaycastHit.h"
 #include "ui/CLoadingUI.h"
+#include "ui/CNewCommerGuide.h"
 #include "ui/CUI.h"
 
 class HeadlessBoot {
@@ -77,6 +78,15 @@ public:
             Frame();
         }
         return OnMainScreen();
+    }
+
+    // Lets the hub's panels start and removes the new game's first guide overlay, for
+    // tests of what lies under it.
+    static void DropGuide() {
+        Frame();
+        Frame();
+        if (CNewCommerGuide* g = CNewCommerGuide::pGuiding.Get())
+            platform::DestroyImmediate(&g->object());
     }
 
     static void ResetProcess() {

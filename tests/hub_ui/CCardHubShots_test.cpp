@@ -66,6 +66,7 @@ protected:
 
 TEST_F(HubShotsTest, NewGameShowsTheLockCoversTheCountersAndTheBackground) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     HUB_SHOT(frame, "new");
     EXPECT_TRUE(Near(ScreenDriver::PixelAt(*frame, kSceneBackground), kBackground));
     EXPECT_TRUE(Near(ScreenDriver::PixelAt(*frame, kMainLineBanner), Rgb(0x3C6EA8)));
@@ -77,9 +78,11 @@ TEST_F(HubShotsTest, NewGameShowsTheLockCoversTheCountersAndTheBackground) {
 
 TEST_F(HubShotsTest, ProgressedSaveShowsTheOpenSystemsAndTheirBarButtons) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     CMain::rewardMgr->SetLastGkaIndex(1, 12);
     CMain::rewardMgr->Save();
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     // Five announcements in all, played one after another.
     for (int i = 0; i < 3; ++i) CUtil::CheckSystemOpen();
     ScreenDriver::Run(5 * 1.5 + 1.0);
@@ -92,6 +95,7 @@ TEST_F(HubShotsTest, ProgressedSaveShowsTheOpenSystemsAndTheirBarButtons) {
 
 TEST_F(HubShotsTest, ACelebrationMidwayShowsTheBurstTheBandAndTheCopyInTheMiddle) {
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     platform::Object* upgrade = ScreenDriver::Find("CCardRightBarUI/Upgrade");
     ASSERT_NE(upgrade, nullptr);
     CUtil::AddSystemOpenAni(upgrade, "「强化」系统开放！");

@@ -15,7 +15,9 @@
 #include "design_data/CUtilVocabulary.h"
 #include "hub_ui/CCardHubBars.h"
 #include "hub_ui/CCardMainUI.h"
+#include "hub_ui/CMatchBattle4v4Entrance.h"
 #include "hub_ui/CCardSystemOpenUI.h"
+#include "hub_ui/CGkaChooseUI.h"
 #include "platform/scene/Messages.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/CanvasGroup.h"
@@ -84,7 +86,11 @@ void StandInScreen(const std::string& name) {
 
 class HubTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(driver.Boot()) << driver.Log(); }
+    void SetUp() override {
+        ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
+        ScreenDriver::SkipGuide();
+    }
     void TearDown() override {
         if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
     }
@@ -124,14 +130,13 @@ TEST_F(HubTest, NewGameShowsLockedSystemsTheirTipsAndTheBars) {
 }
 
 TEST_F(HubTest, LockedButtonsIgnoreTapsAndTheOpenOneReachesTheStageList) {
-    const std::size_t before = Occurrences(driver.Log(), "CGkaChooseUI can not be created");
     for (int i = 1; i < 5; ++i)
         ASSERT_TRUE(ScreenDriver::Tap(std::string("CCardMainUI/") + kMainButtons[i]));
-    EXPECT_EQ(Occurrences(driver.Log(), "CGkaChooseUI can not be created"), before);
-    StandInScreen("CGkaChooseUI");
+    EXPECT_EQ(LayerChildren(CUI::LAYER_UI_LAYER1), 0u);
     ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/MainStory"));
     Object* list = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CGkaChooseUI");
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetComponent<CGkaChooseUI>()->systemIndex, 1);
 }
 
 TEST_F(HubTest, EachBottomButtonCreatesItsScreenOnLayerEightAndTheHubStaysUsable) {
@@ -152,7 +157,6 @@ TEST_F(HubTest, EachBottomButtonCreatesItsScreenOnLayerEightAndTheHubStaysUsable
         EXPECT_NE(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild(screens[i]), nullptr)
             << screens[i];
     }
-    StandInScreen("CCardSettingsUI");
     ASSERT_TRUE(ScreenDriver::Tap("CCardTopBarUI/Menu"));
     EXPECT_NE(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CCardSettingsUI"), nullptr);
 }
@@ -199,10 +203,12 @@ TEST_F(HubTest, HelpOpensWithItsTextAndClosesByBackgroundOrButtonButNotUnderAGui
 TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoot) {
     ScreenDriver driver("hub_progress");
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     // The main line passes every unlock stage.
     CMain::rewardMgr->SetLastGkaIndex(1, 12);
     CMain::rewardMgr->Save();
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     // The load opened system 2: its button unlocked, the right bar celebrates it.
     auto* right = CUI::GetUI<CCardRightBarUI>(CUI::LAYER_ENTRY_LAYER);
     ASSERT_NE(right, nullptr);
@@ -269,13 +275,17 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/StarExchange"));
     EXPECT_EQ(Occurrences(driver.Log(), "CCardStarExchange can not be created"), 1u);
     ASSERT_TRUE(ScreenDriver::Tap("CCardLeftBarUI/Trial"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CMatchBattle4v4Entrance can not be created"), 1u);
-    const std::size_t lists = Occurrences(driver.Log(), "CGkaChooseUI can not be created");
+    auto* trial = CUI::GetUI<CMatchBattle4v4Entrance>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(trial, nullptr);
+    platform::DestroyImmediate(&trial->object());
     ASSERT_TRUE(ScreenDriver::Tap("CCardMainUI/Big"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CGkaChooseUI can not be created"), lists + 1);
+    auto* list = CUI::GetUI<CGkaChooseUI>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->systemIndex, 6);
 
     // The next run keeps every system open, unannounced.
     ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
     for (int i = 1; i < 5; ++i) EXPECT_EQ(TipOf(i), kYieldTips[i]) << i;
     for (const char* b : {"CCardRightBarUI/Upgrade", "CCardRightBarUI/Evo", "CCardRightBarUI/Star",
                           "CCardRightBarUI/StarExchange", "CCardLeftBarUI/Trial"})
@@ -442,6 +452,7 @@ TEST(HubBadInputTest, AMissingGuideRowIsLoggedAndTheHubStillWorks) {
         text.replace(at, row.size(), ">首次强化开启（旧）<");
     });
     ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
+    ScreenDriver::SkipGuide();
     EXPECT_NE(driver.Log().find("new_commer_guide:首次强化开启 config not exist"),
               std::string::npos);
     EXPECT_TRUE(MainItem(1)->goLockPanel->activeSelf());

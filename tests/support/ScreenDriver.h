@@ -25,6 +25,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/core/HeadlessBoot.h"
+#include "ui/CNewCommerGuide.h"
 
 class ScreenDriver {
 public:
@@ -65,6 +66,21 @@ public:
         if (!HeadlessBoot::RunToMainScreen(maxFrames)) return false;
         // The hub's panels start in the frame after their creation.
         Frames(2);
+        return true;
+    }
+
+    // Removes a new-player guide overlay, for tests of the screens under it: through its
+    // skip button when it shows, at once while it hides under a pop-up. False when there
+    // was none.
+    static bool SkipGuide() {
+        CNewCommerGuide* guide = CNewCommerGuide::pGuiding.Get();
+        if (!guide) return false;
+        if (guide->skipButton && guide->skipButton->object().activeInHierarchy()) {
+            Tap(guide->skipButton->object());
+            HeadlessBoot::Frame();
+        } else {
+            platform::DestroyImmediate(&guide->object());
+        }
         return true;
     }
 

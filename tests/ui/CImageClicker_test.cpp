@@ -371,6 +371,7 @@ TEST_F(HubButtonTest, TappingDeckShrinksItThenClicksOnceThenSounds) {
     HeadlessBoot boot(dir);
     ASSERT_TRUE(boot.loaded());
     ASSERT_TRUE(HeadlessBoot::RunToMainScreen());
+    HeadlessBoot::DropGuide();
     ASSERT_NE(platform::Audio::Recorder(), nullptr);
     Object* deck = CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)->Find("CCardBottomBarUI/Deck");
     ASSERT_NE(deck, nullptr);

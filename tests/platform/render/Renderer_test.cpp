@@ -70,6 +70,8 @@ TEST_F(RendererUI, MaterialsShadeByName) {
         {"Materials/SomethingElse", {1, 1, 1, 1}, {255, 0, 0, 255}},
         {"", {0.5f, 1, 1, 1}, {128, 0, 0, 255}},
         {"Materials/image_gray_texture_2d", {1, 1, 1, 1}, {76, 76, 76, 255}},
+        // A tinted image greys as a whole: the grey of the tinted red.
+        {"Materials/image_gray_texture_2d", {0.5f, 1, 1, 1}, {38, 38, 38, 255}},
         {"Materials/ImagePureColor", {0, 0.5f, 1, 1}, {0, 128, 255, 255}},
     };
     for (const Case& c : cases) {
