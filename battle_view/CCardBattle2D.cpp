@@ -1040,45 +1040,31 @@ void CCardBattle2D::ShowSkillTips(const std::shared_ptr<FakeSkillTipsData>& tips
     if (!board || !tips) return;
     const FakeSkillTipsData& data = *tips;
     const glm::vec3 forward = data.side == "blue" ? glm::vec3(1, 0, 0) : glm::vec3(-1, 0, 0);
+    // Over a hero, buff texts hang on its overlay and numbers rise from its text point;
+    // without one, both stand on the cell.
+    glm::vec3 textAt(0.0f), numberAt(0.0f);
+    platform::Transform* parent = nullptr;
     if (CCardBattle_Hero* hero = board->GetHero(data.side, data.heroId)) {
         CCardBattle_HeroRoot2D* overlay = hero->root2D.Get();
-        platform::Transform* parent = overlay ? &overlay->transform() : nullptr;
-        const glm::vec3 at = hero->TextPoint();
-        switch (data.tipsType) {
-            case 1:
-                CBattleTextMgr::PopupBuffText(data.tips, glm::vec3(0.0f), 32, 0, nullptr, parent);
-                break;
-            case 2:
-                CBattleTextMgr::PopupDebuffText(data.tips, glm::vec3(0.0f), 32, 0, nullptr, parent);
-                break;
-            case 3:
-                if (const int n = TipsNumber(data.tips); n > 0)
-                    CBattleTextMgr::PopupNormalDamage(-n, at, forward, 56, 0);
-                break;
-            case 4:
-                if (const int n = TipsNumber(data.tips); n > 0)
-                    CBattleTextMgr::PopupHealText(n, at, 42, 0);
-                break;
-            default:
-                break;
-        }
-        return;
+        parent = overlay ? &overlay->transform() : nullptr;
+        numberAt = hero->TextPoint();
+    } else {
+        textAt = numberAt = board->GetGridCanvasPosition(data.side, data.posId);
     }
-    const glm::vec3 at = board->GetGridCanvasPosition(data.side, data.posId);
     switch (data.tipsType) {
         case 1:
-            CBattleTextMgr::PopupBuffText(data.tips, at, 32, 0, nullptr, nullptr);
+            CBattleTextMgr::PopupBuffText(data.tips, textAt, 32, 0, nullptr, parent);
             break;
         case 2:
-            CBattleTextMgr::PopupDebuffText(data.tips, at, 32, 0, nullptr, nullptr);
+            CBattleTextMgr::PopupDebuffText(data.tips, textAt, 32, 0, nullptr, parent);
             break;
         case 3:
             if (const int n = TipsNumber(data.tips); n > 0)
-                CBattleTextMgr::PopupNormalDamage(-n, at, forward, 56, 0);
+                CBattleTextMgr::PopupNormalDamage(-n, numberAt, forward, 56, 0);
             break;
         case 4:
             if (const int n = TipsNumber(data.tips); n > 0)
-                CBattleTextMgr::PopupHealText(n, at, 42, 0);
+                CBattleTextMgr::PopupHealText(n, numberAt, 42, 0);
             break;
         default:
             break;

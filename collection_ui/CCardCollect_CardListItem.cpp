@@ -51,6 +51,22 @@ void FollowPointer(Transform& t) {
     t.SetPosition(glm::vec3(platform::EventSystem::pointerPosition(), 0.0f));
 }
 
+// The highlight frame over an item's blink holder, added once and removed with all its
+// frames; the flag says whether it is on.
+void StartItemBlink(bool& blinking, Object* holder, const std::string& shape, float delay) {
+    if (blinking) return;
+    blinking = true;
+    auto* b = CCardCollect_CardBlinker::AddBlinker(holder ? &holder->transform() : nullptr, shape,
+                                                   0, 0, platform::Color::White());
+    if (b) b->delayShowTime = delay;
+}
+
+void StopItemBlink(bool& blinking, Object* holder) {
+    if (!blinking) return;
+    blinking = false;
+    if (holder) CCardCollect_CardBlinker::RemoveAllBlinker(&holder->transform());
+}
+
 glm::vec3 CanvasScale() {
     CCanvas* c = CUI::canvas.Get();
     return c ? c->transform().localScale() : glm::vec3(1.0f);
@@ -115,20 +131,10 @@ void CCardCollect_CardListItem::SetGray(bool flag) {
 }
 
 void CCardCollect_CardListItem::StartBlink(float delay) {
-    if (bIsBlinking) return;
-    bIsBlinking = true;
-    Object* parent = transBlink.Get();
-    auto* b = CCardCollect_CardBlinker::AddBlinker(parent ? &parent->transform() : nullptr,
-                                                   blinkerShaper, 0, 0, platform::Color::White());
-    if (b) b->delayShowTime = delay;
+    StartItemBlink(bIsBlinking, transBlink.Get(), blinkerShaper, delay);
 }
 
-void CCardCollect_CardListItem::StopBlink() {
-    if (!bIsBlinking) return;
-    bIsBlinking = false;
-    if (Object* parent = transBlink.Get())
-        CCardCollect_CardBlinker::RemoveAllBlinker(&parent->transform());
-}
+void CCardCollect_CardListItem::StopBlink() { StopItemBlink(bIsBlinking, transBlink.Get()); }
 
 bool CCardCollect_CardListItem::IsShowRedPoint() const {
     return redPoint && redPoint->activeSelf();
@@ -291,20 +297,10 @@ void CCardCollect_CardGroupItem::ShowCardFace(bool flag) {
 }
 
 void CCardCollect_CardGroupItem::StartBlink(float delay) {
-    if (bIsBlinking) return;
-    bIsBlinking = true;
-    Object* parent = transBlink.Get();
-    auto* b = CCardCollect_CardBlinker::AddBlinker(parent ? &parent->transform() : nullptr,
-                                                   blinkerShaper, 0, 0, platform::Color::White());
-    if (b) b->delayShowTime = delay;
+    StartItemBlink(bIsBlinking, transBlink.Get(), blinkerShaper, delay);
 }
 
-void CCardCollect_CardGroupItem::StopBlink() {
-    if (!bIsBlinking) return;
-    bIsBlinking = false;
-    if (Object* parent = transBlink.Get())
-        CCardCollect_CardBlinker::RemoveAllBlinker(&parent->transform());
-}
+void CCardCollect_CardGroupItem::StopBlink() { StopItemBlink(bIsBlinking, transBlink.Get()); }
 
 void CCardCollect_CardGroupItem::UpdateDragPostion() {
     FollowPointer(transform());
