@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/UiStage.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
 #include "collection_ui/CSomeObjectPoolHelper.h"
 #include "core/CMain.h"
@@ -31,33 +32,10 @@
 
 namespace {
 
-// The staged game data, the root canvas and the item pool, loaded once.
+// The staged UI and pool, loaded once.
 struct CollectStage {
     CollectStage() {
-        platform::Scene::ResetForTests();
-        platform::TweenEngine::ResetForTests();
-        platform::Time::ResetForTests();
-        platform::Assets::ResetForTests();
-        platform::EventSystem::ResetForTests();
-        CGlobalRaycastHit::ResetForTests();
-        platform::Screen::SetSize(720, 1280);
-        platform::Assets::SetDataRoot(CARDGAME_TEST_DATA);
-        auto& scene = platform::Scene::Current();
-        scene.CreateObject("CTweenSafer")->AddComponent<CTweenSafer>();
-        CResources* cache = scene.CreateObject("CResources")->AddComponent<CResources>();
-        cache->realtime = [] { return 0.0; };
-        CMain::resources = cache;
-        cache->SetCallback(nullptr, nullptr);
-        cache->PreloadAll();
-        for (int i = 0; i < 5; ++i) cache->LoadSlice();
-        CUI::InitCUI();
-        CDataTable::ResetForTests();
-        CDesignData::SetDataRoot(CARDGAME_TEST_DATA);
-        CDesignData::LoadDesignData();
-        platform::Object* poolCanvas = scene.CreateObject("ObjectPoolCanvas");
-        poolCanvas->AddComponent<platform::Canvas>();
-        poolCanvas->SetActive(false);
-        CSomeObjectPool::InitoObjectPool();
+        StageUiWithPool();
         content = &platform::RectTransform::Create("Content", CUI::canvas->GetLayer(8));
         for (const char* did : {"1001", "2001", "3001", "5001"})
             for (int q = 0; q <= 5; ++q) {

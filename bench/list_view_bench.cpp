@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "bench/UiStage.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "core/CTweenSafer.h"
@@ -27,33 +28,10 @@
 
 namespace {
 
-// The staged game data, the root canvas and the item pool, loaded once.
+// The staged UI and pool, loaded once.
 struct ListStage {
     ListStage() {
-        platform::Scene::ResetForTests();
-        platform::TweenEngine::ResetForTests();
-        platform::Time::ResetForTests();
-        platform::Assets::ResetForTests();
-        platform::EventSystem::ResetForTests();
-        CGlobalRaycastHit::ResetForTests();
-        platform::Screen::SetSize(720, 1280);
-        platform::Assets::SetDataRoot(CARDGAME_TEST_DATA);
-        auto& scene = platform::Scene::Current();
-        scene.CreateObject("CTweenSafer")->AddComponent<CTweenSafer>();
-        CResources* cache = scene.CreateObject("CResources")->AddComponent<CResources>();
-        cache->realtime = [] { return 0.0; };
-        CMain::resources = cache;
-        cache->SetCallback(nullptr, nullptr);
-        cache->PreloadAll();
-        for (int i = 0; i < 5; ++i) cache->LoadSlice();
-        CUI::InitCUI();
-        CDataTable::ResetForTests();
-        CDesignData::SetDataRoot(CARDGAME_TEST_DATA);
-        CDesignData::LoadDesignData();
-        platform::Object* poolCanvas = scene.CreateObject("ObjectPoolCanvas");
-        poolCanvas->AddComponent<platform::Canvas>();
-        poolCanvas->SetActive(false);
-        CSomeObjectPool::InitoObjectPool();
+        StageUiWithPool();
     }
 };
 

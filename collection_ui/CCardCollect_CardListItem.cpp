@@ -51,6 +51,13 @@ void FollowPointer(Transform& t) {
     t.SetPosition(glm::vec3(platform::EventSystem::pointerPosition(), 0.0f));
 }
 
+// False, and logged, for a stack without a card row: the item then keeps its last face.
+bool HasCardRow(const std::shared_ptr<CCardData>& data, const char* item) {
+    if (!data || data->ConfigRow()) return true;
+    CDebug::LogErrorFormat("{0}: no card row for {1}", item, data->cardDId);
+    return false;
+}
+
 // The highlight frame over an item's blink holder, added once and removed with all its
 // frames; the flag says whether it is on.
 void StartItemBlink(bool& blinking, Object* holder, const std::string& shape, float delay) {
@@ -89,14 +96,10 @@ void CCardCollect_CardListItem::OnStart() {
 }
 
 void CCardCollect_CardListItem::InitUI() {
-    // A stack without a row keeps the last face: the widget is not redrawn.
-    if (pCardData && !pCardData->ConfigRow()) {
-        CDebug::LogErrorFormat("card list item: no card row for {0}", pCardData->cardDId);
-        blinkerShaper = "rect_bold";
-        return;
+    if (HasCardRow(pCardData, "card list item")) {
+        InitBattleCard();
+        if (CCardBattle_Card* card = cardBattle_Card.Get()) card->InitUI();
     }
-    InitBattleCard();
-    if (CCardBattle_Card* card = cardBattle_Card.Get()) card->InitUI();
     blinkerShaper = "rect_bold";
 }
 
@@ -274,13 +277,10 @@ void CCardCollect_CardGroupItem::OnStart() {
 }
 
 void CCardCollect_CardGroupItem::InitUI() {
-    if (pCardData && !pCardData->ConfigRow()) {
-        CDebug::LogErrorFormat("card deck item: no card row for {0}", pCardData->cardDId);
-        blinkerShaper = "rect_bold";
-        return;
+    if (HasCardRow(pCardData, "card deck item")) {
+        InitBattleCard();
+        if (CCardBattle_Card* card = cardBattle_Card.Get()) card->InitUI();
     }
-    InitBattleCard();
-    if (CCardBattle_Card* card = cardBattle_Card.Get()) card->InitUI();
     blinkerShaper = "rect_bold";
 }
 
