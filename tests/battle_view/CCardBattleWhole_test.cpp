@@ -8,6 +8,7 @@
 
 #include "battle_view/CCardBattleLauncher.h"
 #include "battle_view/CCardBattle_BattleResult.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CRewardManager.h"
 #include "tests/battle_view/BattleHarness.h"
 
@@ -65,8 +66,9 @@ TEST_P(AutoBattle, ReachesTheResultAndReturnsToTheMainScreen) {
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(c.system),
               fieldWin && c.stageLine ? c.stage : clearedBefore);
     if (fieldWin) {
-        EXPECT_FALSE(popups[0]->listRewad.empty());
-        EXPECT_EQ(popups[0]->textTitle->text, "胜利");
+        EXPECT_FALSE(popups[0]->rewards.empty());
+        EXPECT_TRUE(popups[0]->winPanel->object().activeInHierarchy());
+        EXPECT_FALSE(popups[0]->losePanel->object().activeInHierarchy());
     }
 }
 
@@ -113,8 +115,9 @@ TEST(PassiveBattle, APlayerWhoOnlyEndsTurnsLosesAndTheStageStaysOpen) {
     auto popups = BattleHarness::RewardPopups();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->winLoseValue, 2);
-    EXPECT_TRUE(popups[0]->listRewad.empty());
-    EXPECT_EQ(popups[0]->textTitle->text, "失败");
+    EXPECT_TRUE(popups[0]->rewards.empty());
+    EXPECT_TRUE(popups[0]->losePanel->object().activeInHierarchy());
+    EXPECT_FALSE(popups[0]->winPanel->object().activeInHierarchy());
     EXPECT_EQ(result->result, CCardBattle_BattleResult::kBattleLose);
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(1), 0);
     const auto sounds = BattleHarness::SoundsPlayed();
