@@ -465,24 +465,30 @@ TEST_F(RewardUITest, ADefeatOffersTheSuggestionsOfTheOpenSystems) {
 }
 
 TEST_F(RewardUITest, ASuggestionClosesThePopUpThenOpensItsScreenOrLogsThatItCannot) {
-    CPlayerData::GetInstance()->GetCardSystemOpenMgr().AddSystemOpen(4);
-    struct Case {
-        int line;
-        const char* screen;
-    } cases[] = {{0, "CCardCollectEditUI2"}, {3, "CCardStarUI"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
+    CCardSystemOpenMgr& systems = CPlayerData::GetInstance()->GetCardSystemOpenMgr();
+    for (int s : {2, 3, 4}) systems.AddSystemOpen(s);
+    const char* screens[] = {"CCardCollectEditUI2", "CCardUpgradeUI", "CCardEvoUI", "CCardStarUI"};
+    for (int line = 0; line < 4; ++line) {
+        const std::string screen = screens[line];
+        SCOPED_TRACE(screen);
         CCardRewardUI* ui = ShowBattle(nullptr, CCardRewardUI::kLose);
         ASSERT_NE(ui, nullptr);
         CAudioHelper::StopPlayBGMusic();
         CDebug::Capture log;
-        ScreenDriver::Tap(ui->loseSuggestNodes[c.line]->button->object());
+        ScreenDriver::Tap(ui->loseSuggestNodes[line]->button->object());
         ScreenDriver::Frames(1);
         EXPECT_EQ(Popup(), nullptr);
         EXPECT_EQ(CAudioHelper::playMusicName, "music_bg2");
-        Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
-        const bool built = layer->FindChild(c.screen) != nullptr;
-        EXPECT_TRUE(built || log.Contains(std::string(c.screen) + " can not be created")) << log.Text();
+        // A screen not built yet is logged; a built one opens on layer 8.
+        Object* opened = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild(screen);
+        if (CMain::resources->cachePrefabs.contains(screen)) {
+            ASSERT_NE(opened, nullptr);
+            platform::DestroyImmediate(opened);
+        } else {
+            EXPECT_EQ(opened, nullptr);
+            EXPECT_TRUE(log.Contains(screen + " can not be created")) << log.Text();
+        }
+        ScreenDriver::Frames(1);
     }
 }
 
