@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "core/CAudioHelper.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "core/CSequenceMgrEx.h"
 #include "hub_ui/CCardGameBackGround.h"
 #include "hub_ui/CCardRewardUI.h"
@@ -511,6 +515,30 @@ TEST_F(RewardUITest, MissingTemplatesAreLoggedAndThePopUpStillCloses) {
     ScreenDriver::Frames(1);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_TRUE(log.Contains("CCardBattleRewardUI can not be created"));
+}
+
+TEST_F(RewardUITest, EverySpriteTheTemplatesNameIsInTheAtlas) {
+    auto atlas = CMain::resources->GetPrefabCached<CResources::AtlasPtr>(CResources::kAtlasKey);
+    ASSERT_NE(atlas, nullptr);
+    for (const char* name : {"CCardRewardUI", "CCardBattleRewardUI", "CCardRewardItem"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(CARDGAME_TEST_DATA) + "/Prefabs/UI/" + name + ".json");
+        ASSERT_TRUE(in);
+        const nlohmann::json t = nlohmann::json::parse(in);
+        int sprites = 0;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            for (const auto& c : node.value("components", nlohmann::json::array()))
+                if (c.contains("fields") && c["fields"].contains("sprite")) {
+                    const std::string sprite = c["fields"]["sprite"];
+                    EXPECT_NE(atlas->GetSprite(sprite), nullptr) << sprite;
+                    ++sprites;
+                }
+            for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+        };
+        walk(t);
+        EXPECT_GT(sprites, 0);
+    }
+    EXPECT_NE(atlas->GetSprite("ui2_item_frame3"), nullptr);
 }
 
 }  // namespace
