@@ -21,6 +21,7 @@
 #include "core/CResources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "core/CSequenceMgrEx.h"
+#include "design_data/CDesignTables.h"
 #include "hub_ui/CCardGameBackGround.h"
 #include "hub_ui/CCardRewardUI.h"
 #include "platform/audio/Audio.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/CCardStarMgr.h"
 #include "player/CPlayerData.h"
+#include "player/CRewardManager.h"
 #include "player/CUtilHub.h"
 #include "tests/support/ScreenDriver.h"
 #include "ui/CCanvas.h"
@@ -515,6 +517,23 @@ TEST_F(RewardUITest, MissingTemplatesAreLoggedAndThePopUpStillCloses) {
     ScreenDriver::Frames(1);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_TRUE(log.Contains("CCardBattleRewardUI can not be created"));
+}
+
+TEST_F(RewardUITest, ClosingOpensASystemWhoseStageWasJustReached) {
+    auto row = CNewCommerGuideDesignData::GetData("首次强化开启");
+    ASSERT_NE(row, nullptr);
+    const int unlock = std::stoi(row->zgkaIndex);
+    CPlayerData* player = CPlayerData::GetInstance();
+    ASSERT_FALSE(player->IsSystemOpen(2));
+    // The stage is cleared while the pop-up shows; it opens the system as it closes.
+    CCardRewardUI* ui = ShowBattle(Gold(1), CCardRewardUI::kWin);
+    ASSERT_NE(ui, nullptr);
+    CMain::rewardMgr->SetLastGkaIndex(1, unlock);
+    EXPECT_FALSE(player->IsSystemOpen(2));
+    ScreenDriver::TapAt(kBackground);
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_TRUE(player->IsSystemOpen(2));
 }
 
 TEST_F(RewardUITest, EverySpriteTheTemplatesNameIsInTheAtlas) {
