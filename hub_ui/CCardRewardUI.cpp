@@ -119,7 +119,8 @@ void CCardRewardItem::LayOut(CCardItemIcon& icon, int count) const {
 void CCardRewardItem::DoShowAni() {
     CSequenceMgrEx* mgr = seqMgr.Get();
     CCardItemIcon* icon = object().GetComponentInChildren<CCardItemIcon>();
-    platform::CanvasGroup* group = icon ? icon->object().GetComponent<platform::CanvasGroup>() : nullptr;
+    platform::CanvasGroup* group =
+        icon ? icon->object().GetComponent<platform::CanvasGroup>() : nullptr;
     if (icon && !group) group = icon->object().AddComponent<platform::CanvasGroup>();
     if (group) group->SetAlpha(0.0f);
     transform().SetLocalScale(glm::vec3(0.5f));
@@ -201,12 +202,6 @@ void CCardRewardUI::SetRewards(const RewardList& list) {
     CDebug::LogFormat("get card count {0}", rewards.size());
 }
 
-platform::Object* CCardRewardUI::Background() const {
-    for (std::size_t i = 0; i < object().childCount(); ++i)
-        if (Object* c = object().child(i); c && c->GetComponent<CCardGameBackGround>()) return c;
-    return nullptr;
-}
-
 void CCardRewardUI::OnStart() {
     // 1. Behind everything else of the pop-up.
     auto* bg = CUI::Create<CCardGameBackGround>("CCardGameBackGround", &transform());
@@ -241,19 +236,18 @@ void CCardRewardUI::OnStart() {
     // 5.
     ResetSize();
     // 6.
-    auto* tint = bg;
     switch (winLoseValue) {
         case kLose:
-            if (tint) tint->SetGrayPurple();
+            if (bg) bg->SetGrayPurple();
             ShowLose();
             break;
         case kWin:
-            if (tint) tint->SetBlueColor();
+            if (bg) bg->SetBlueColor();
             ShowWin();
             DoEffectAni();
             break;
         case kPlain:
-            if (tint) tint->SetBlueColor();
+            if (bg) bg->SetBlueColor();
             DoEffectAni();
             break;
         default:

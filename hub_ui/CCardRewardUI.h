@@ -32,7 +32,7 @@ public:
 
     // Set by the creator before the start.
     CCardRewardData rewardData;
-    float delayAniTime = 0.0f;  // seconds before the line pops in
+    float delayAniTime = 0.0f;    // seconds before the line pops in
     bool deepBackground = false;  // the dark icon frame
     platform::Handle<CSequenceMgrEx> seqMgr;
 
@@ -118,7 +118,4 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
-
-private:
-    platform::Object* Background() const;
 };

@@ -195,14 +195,15 @@ const std::vector<std::size_t>& Sequence::ByStart() {
     return byStart_;
 }
 
-void Sequence::RenderElement(Element& e, float position) {
+void Sequence::RenderElement(Element& e, float to) {
     Tween& t = *e.tween;
     if (!t.IsActive()) return;
     if (t.TargetGone()) {
         t.Kill();
         return;
     }
-    const float p = std::clamp(position, 0.0f, e.length);
+    // Compared with the sum that placed it: to - start can round just short of the end.
+    const float p = to >= e.start + e.length ? e.length : std::clamp(to - e.start, 0.0f, e.length);
     t.elapsed_ = p;
     t.GotoElapsed(p);
 }
@@ -219,7 +220,7 @@ void Sequence::Scrub(float to, bool fireCallbacks) {
             Element& e = elements_[idx];
             if (e.tween) {
                 if (e.start + e.length < from) continue;  // finished before this step
-                RenderElement(e, to - e.start);
+                RenderElement(e, to);
             } else if (fireCallbacks && (e.start > from || (fresh && e.start == from))) {
                 auto callback = e.callback;  // the element list may grow inside
                 head_ = e.start;
@@ -233,7 +234,7 @@ void Sequence::Scrub(float to, bool fireCallbacks) {
             if (e.start > from) continue;  // not reached yet
             if (e.tween) {
                 if (e.start + e.length < to) continue;
-                RenderElement(e, to - e.start);
+                RenderElement(e, to);
             } else if (fireCallbacks && e.start >= to && (e.start < from || fresh)) {
                 auto callback = e.callback;
                 head_ = e.start;

@@ -191,7 +191,8 @@ private:
     const std::vector<std::size_t>& ByStart();
     // Moves the play head from head_ to `to` within the current loop.
     void Scrub(float to, bool fireCallbacks);
-    void RenderElement(Element& e, float position);
+    // Puts an element where the sequence time to puts it (its end once to reaches it).
+    void RenderElement(Element& e, float to);
 
     std::vector<Element> elements_;
     std::vector<std::size_t> byStart_;

@@ -2,13 +2,15 @@
 // through CUtil::ShowRewardUI (sizes, pop-ins, counts, detail taps, closing), the battle
 // pop-up's victory and defeat layouts through CUtil::ShowBattleRewardUI, the top layer's
 // state, and missing templates.
+#include "hub_ui/CCardRewardUI.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,10 @@
 #include "core/CAudioHelper.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
-#include "platform/assets/SpriteAtlas.h"
 #include "core/CSequenceMgrEx.h"
 #include "design_data/CDesignTables.h"
 #include "hub_ui/CCardGameBackGround.h"
-#include "hub_ui/CCardRewardUI.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -94,7 +95,8 @@ std::size_t Pooled(const std::string& key) {
 std::string CountText(CCardItemIcon* icon) {
     if (!icon || !icon->layerBottomRightText) return "<none>";
     std::string text;
-    for (auto* l : icon->layerBottomRightText->object().GetComponentsInChildren<DefaultShadowText>())
+    for (auto* l :
+         icon->layerBottomRightText->object().GetComponentsInChildren<DefaultShadowText>())
         if (!l->object().IsDestroyPending()) text = l->text();
     return text;
 }
@@ -146,7 +148,8 @@ TEST_F(RewardUITest, TheListIsOneRowUpToFourLinesAndTwoAndAHalfRowsBeyond) {
     struct Case {
         int lines;
         glm::vec2 size;
-    } cases[] = {{0, {580, 160}}, {1, {580, 160}}, {4, {580, 160}}, {5, {580, 360}}, {9, {580, 360}}};
+    } cases[] = {
+        {0, {580, 160}}, {1, {580, 160}}, {4, {580, 160}}, {5, {580, 360}}, {9, {580, 360}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         CDebug::Capture log;
@@ -211,8 +214,12 @@ TEST_F(RewardUITest, LinesPopInOneAfterAnotherWithOneSoundEach) {
             EXPECT_LE(shownAt[i] - shownAt[i - 1], 6);
         }
         EXPECT_NEAR(items[i]->transform().localScale().x, 1.0f, 1e-3f);
-        EXPECT_NEAR(items[i]->object().GetComponentInChildren<CCardItemIcon>()->object()
-                        .GetComponent<platform::CanvasGroup>()->alpha,
+        EXPECT_NEAR(items[i]
+                        ->object()
+                        .GetComponentInChildren<CCardItemIcon>()
+                        ->object()
+                        .GetComponent<platform::CanvasGroup>()
+                        ->alpha,
                     1.0f, 1e-3f);
     }
     EXPECT_EQ(Played("sound_item_get") - before, 3);
@@ -285,7 +292,7 @@ TEST_F(RewardUITest, ACardLineOpensItsDetailByKindAndAGemLineTheGemPopUp) {
         auto* hero = CUI::GetUI<CCardCollect_CardDetail2>(CUI::LAYER_UI_COVER);
         auto* magic = CUI::GetUI<CCardCollect_SkillCardDetail>(CUI::LAYER_UI_COVER);
         auto* gem = CUI::GetUI<CCardStarDetail>(CUI::LAYER_UI_COVER);
-        const std::string opened = hero ? CCardCollect_CardDetail2::kTemplate
+        const std::string opened = hero    ? CCardCollect_CardDetail2::kTemplate
                                    : magic ? CCardCollect_SkillCardDetail::kTemplate
                                    : gem   ? "CCardStarDetail"
                                            : "";
@@ -349,7 +356,8 @@ TEST_F(RewardUITest, ClosingInTheMiddleOfThePopInsLeavesNoTweenOnThePooledIcons)
     ASSERT_FALSE(Items(ui).empty());
     std::vector<platform::Handle<Object>> icons;
     for (auto* i : Items(ui))
-        if (auto* icon = i->object().GetComponentInChildren<CCardItemIcon>()) icons.emplace_back(&icon->object());
+        if (auto* icon = i->object().GetComponentInChildren<CCardItemIcon>())
+            icons.emplace_back(&icon->object());
     ui->ExitUI();
     ScreenDriver::Run(0.5);
     for (auto& h : icons) {

@@ -358,6 +358,21 @@ TEST_F(TweenTest, ATweenInASequenceReadsItsStartWhenItsTurnComes) {
     EXPECT_NEAR(o->transform().localPosition().x, 3.0f, 1e-5f);
 }
 
+TEST_F(TweenTest, ATweenEndingASequenceLandsExactlyOnItsEnd) {
+    // Starts whose float sums round: the subtraction alone would stop short of the end.
+    for (float delay : {0.08f, 0.16f, 0.24f, 0.32f, 0.7f}) {
+        SCOPED_TRACE(delay);
+        float v = 0.5f;
+        auto s = Sequence::Create();
+        auto t = Ramp(v, 1.0f, 0.15f);
+        t->SetEase(Ease::OutExpo);
+        s->AppendInterval(delay).Append(t);
+        Step(1.0f / 60.0f, 120);
+        EXPECT_TRUE(s->IsComplete());
+        EXPECT_EQ(v, 1.0f);
+    }
+}
+
 TEST_F(TweenTest, SequenceRestartLoopsRewindAndRepeatCallbacks) {
     float v = 0.0f;
     int calls = 0;
