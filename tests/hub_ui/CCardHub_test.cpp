@@ -145,6 +145,7 @@ TEST_F(HubTest, EachBottomButtonCreatesItsScreenOnLayerEightAndTheHubStaysUsable
                                    "CCardBagUI", "CCardMasterUI"};
     // Not built yet: each tap is one logged missing template, and nothing is left behind.
     for (int i = 0; i < 5; ++i) {
+        if (CMain::resources->cachePrefabs.contains(screens[i])) continue;  // built: own tests
         ASSERT_TRUE(ScreenDriver::Tap(std::string("CCardBottomBarUI/") + buttons[i]));
         EXPECT_EQ(Occurrences(driver.Log(), std::string(screens[i]) + " can not be created"), 1u)
             << screens[i];
@@ -270,8 +271,12 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
 
     // The revealed buttons work by tap.
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/Upgrade"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CCardUpgradeUI can not be created"), 1u);
+    auto* upgrade = CUI::GetUI<CPanel>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->object().name(), "CCardUpgradeUI");
     EXPECT_TRUE(right->isInUpgrade);
+    ScreenDriver::Tap(*upgrade->buttons[0].Get());  // its close brings the hub back
+    ScreenDriver::Frames(5);
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/StarExchange"));
     EXPECT_EQ(Occurrences(driver.Log(), "CCardStarExchange can not be created"), 1u);
     ASSERT_TRUE(ScreenDriver::Tap("CCardLeftBarUI/Trial"));
