@@ -435,13 +435,19 @@ TEST_F(BigBattleViewTest, AMissingRowMarkerIsLoggedAndItsRowStaysAndAFaceMissing
     EXPECT_EQ(Battle(), nullptr);
 }
 
-TEST_F(BigBattleViewTest, WithoutTheProjectileAndTheViewTemplatesTheBattleStillEnds) {
+TEST_F(BigBattleViewTest, WithoutTheProjectileAndTheViewTemplatesOrTheHitSpriteTheBattleStillEnds) {
     CMain::resources->cachePrefabs.erase("CCardBigBattle2D_EffectShoot");
+    // The hit flash asks for a sprite that is not there.
+    struct Restore {
+        ~Restore() { CCardBigBattle2D::kHitSprite = "effect_hit_1"; }
+    } restore;
+    CCardBigBattle2D::kHitSprite = "effect_hit_missing";
     CCardBigBattle* b = Start(1, 3);
     ASSERT_NE(b, nullptr);
     for (int i = 0; i < 60 * 900 && Battle(); ++i) ScreenDriver::Frames(1);
     EXPECT_EQ(Battle(), nullptr);
     EXPECT_NE(driver.Log().find("CCardBigBattle2D_EffectShoot can not be created"), std::string::npos);
+    EXPECT_NE(driver.Log().find("sprite effect_hit_missing is missing"), std::string::npos);
 
     CMain::resources->cachePrefabs.erase("CCardBigBattle2D");
     CMain::resources->cachePrefabs.erase("CCardBigBattle3D");
