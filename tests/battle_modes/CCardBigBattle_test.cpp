@@ -287,8 +287,8 @@ TEST_F(BigBattleScreenTest, AWinPaysTheStageRecordsTheFirstClearAndShowsItsLines
     add(T::SoulStone, bundle.soulStone);
     add(T::StarStone, bundle.xmangDiam);
     add(T::MasterExp, bundle.masterExp);
-    ASSERT_EQ(popup->listRewad.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(*popup->listRewad[i], expected[i]) << i;
+    ASSERT_EQ(popup->rewards.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(*popup->rewards[i], expected[i]) << i;
     EXPECT_EQ(p->GetGold(), gold + expected[0].count);
     if (bundle.diamond > 0) {
         EXPECT_GT(p->GetDiamond(), diamond);
@@ -315,9 +315,9 @@ TEST_F(BigBattleScreenTest, AWinOfAClearedStagePaysItsCurrenciesWithoutDiamonds)
     CCardRewardUI* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->winLoseValue, 1);
-    ASSERT_FALSE(popup->listRewad.empty());
-    EXPECT_EQ(popup->listRewad[0]->type, T::Gold);
-    for (const auto& line : popup->listRewad) EXPECT_NE(line->type, T::Diamond);
+    ASSERT_FALSE(popup->rewards.empty());
+    EXPECT_EQ(popup->rewards[0]->type, T::Gold);
+    for (const auto& line : popup->rewards) EXPECT_NE(line->type, T::Diamond);
     EXPECT_EQ(CPlayerData::GetInstance()->GetDiamond(), diamond);
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 1);
 }
@@ -333,7 +333,7 @@ TEST_F(BigBattleScreenTest, ALossPaysNothingAndShowsTheLossState) {
     CCardRewardUI* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->winLoseValue, 2);
-    EXPECT_TRUE(popup->listRewad.empty());
+    EXPECT_TRUE(popup->rewards.empty());
     EXPECT_EQ(p->GetGold(), gold);
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 0);
     EXPECT_TRUE(Requested("sound_battle_lose"));
