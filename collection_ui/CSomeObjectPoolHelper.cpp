@@ -107,6 +107,8 @@ CCardCollect_CardGroupItem* CSomeObjectPoolHelper::CreateCardGroupItem(
     }
     item->ShowCardFace(true);
     item->StopBlink();
+    // A reused deck item names no copy left from its last drag.
+    item->copyItem.Reset();
     DestroyNow<CImageClickerDrager2>(item->object());
     DestroyNow<CScrollViewClicker>(item->object());
     return item;

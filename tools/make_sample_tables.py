@@ -280,6 +280,9 @@ EVOLVED = [
                              "全体敌方攻击力-[BehaverParam1]", sprite="buff_atk_down", step=1), "减益魔法"),
     ("大地之怒", "能量涌动", skill("大涌动", "magic", "support", "self_master", "master_add_energy", ("3", "", ""), "", "", 0, 0,
                             "己方召唤师能量+[BehaverParam1]"), "蓄能魔法"),
+    # The second step of a chain; its next step only comes from summons.
+    ("高级火球术II", "高级火球术", skill("炎爆II", "magic", "normal_dmg", "any_enemy_hero", "", ("", "", ""), "", "", 1, 250,
+                                "对1个敌方英雄造成250%的伤害"), "伤害魔法"),
 ]
 
 # Passive skills (types 71 to 90), carried in PassiveSkillConf.
@@ -697,7 +700,7 @@ write_sheet("decompose_xmang", H("""qualityIndex diamond gold vitStone soulStone
 write_sheet("card_master_attr_init", H("index hp engry engryRecover atk def finish"),
             [{"index": "1", "hp": "10", "engry": "3", "engryRecover": "1", "atk": "1", "def": "0",
               "finish": "1"}])
-MASTER_LEVELS = 20
+MASTER_LEVELS = 99
 write_sheet("card_master_attr_upgrade_table", H("level hp engry engryRecover atk def finish"),
             [{"level": str(l), "hp": str(2 * (l - 1)), "engry": str((l - 1) // 3),
               "engryRecover": "%g" % (0.5 * ((l - 1) // 4)), "atk": str(l - 1),

@@ -5,6 +5,7 @@
 #include <any>
 #include <string>
 
+#include "battle_rules/CCardBattleField.h"
 #include "platform/scene/Messages.h"
 #include "player/CPlayerHubHooks.h"
 #include "player/CUtilHub.h"
@@ -80,6 +81,9 @@ void WireHubHooks() {
     CPlayerHubHooks::updateMainStoryTitle = [] {
         SendToHubPanel("CCardMainUI", "UpdateMainStoryTitle", {});
     };
+    // A won card battle refreshes the counters and the next stage's tip after paying.
+    CCardBattleField::updateTopBarHook = [] { CUtil::UpadteTopBarUIResourceText(); };
+    CCardBattleField::updateMainStoryTitleHook = [] { CUtil::UpdateMainStoryTitle(); };
 }
 
 void HideMainUI() {

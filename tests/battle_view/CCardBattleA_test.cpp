@@ -330,15 +330,14 @@ TEST_F(DirectorTrace, TheResultHoldsARawSecondThenLeavesAndOpensTheRewards) {
     auto popups = BattleHarness::RewardPopups();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->winLoseValue, 1);
-    ASSERT_EQ(popups[0]->rewardList->childCount(), 2u);
-    auto* line = popups[0]->rewardList->child(0)->GetComponent<platform::Label>();
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text, "金币 x120");
+    ASSERT_EQ(popups[0]->rewards.size(), 2u);
+    EXPECT_EQ(*popups[0]->rewards[0], *(*rewards)[0]);
+    EXPECT_EQ(*popups[0]->rewards[1], *(*rewards)[1]);
     const auto sounds = BattleHarness::SoundsPlayed();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "music_bg_victory"), sounds.end());
 
     // Closing it brings the hub's music back.
-    popups[0]->OnClickButton(0);
+    popups[0]->ExitUI();
     h.Frame();
     EXPECT_TRUE(BattleHarness::RewardPopups().empty());
     EXPECT_EQ(BattleHarness::SoundsPlayed().back(), "music_bg2");

@@ -147,11 +147,12 @@ TEST_F(HudShot, TheResultOpensTheRewardOverTheMainScreen) {
     ASSERT_EQ(popups.size(), 1u);
     auto frame = Draw("hud_result.png");
     if (!frame) GTEST_SKIP() << "no off-screen GL context: " << skip;
-    ASSERT_NE(popups[0]->textTitle.Get(), nullptr);
-    const platform::Color c = popups[0]->textTitle->color;
-    const glm::ivec4 title(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255),
-                           static_cast<int>(c.b * 255), 255);
-    EXPECT_GE(CountNear(*frame, At(&popups[0]->textTitle->object()), {60, 24}, title, 60), 40);
+    // The victory or defeat title, whichever the battle ended with.
+    const bool won = popups[0]->winLoseValue == 1;
+    platform::Image* title = won ? popups[0]->winImage.Get() : popups[0]->loseImage.Get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(CountNear(*frame, At(&title->object()), {100, 30}, Rgb(won ? 0xD89A20 : 0x5A5470), 50),
+              1000);
 }
 
 }  // namespace

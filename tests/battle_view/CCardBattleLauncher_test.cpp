@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <glm/glm.hpp>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,20 +74,24 @@ TEST_F(CommandLineBattle, AnAutomaticBattleEndsOnTheMainScreenWithItsResultLogge
     EXPECT_TRUE(out.find("battle 1:1 result: win") != std::string::npos ||
                 out.find("battle 1:1 result: lose") != std::string::npos)
         << out;
-    // The reward pop-up over the uncovered hub: its button and the hub's bottom bar.
+    // The battle's reward pop-up over its own background: the victory title on blue, or
+    // the defeat title on gray purple.
+    const bool won = out.find("battle 1:1 result: win") != std::string::npos;
     auto tex = platform::LoadImageFile(shot.string(), "shot");
     ASSERT_NE(tex, nullptr);
     ASSERT_EQ(tex->width, 720);
-    struct Probe {
-        const char* what;
-        int x, y;
-        int rgb[3];
+    auto pixel = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * tex->width + x) * 4;
+        return glm::ivec3(tex->pixels[i], tex->pixels[i + 1], tex->pixels[i + 2]);
     };
-    const Probe probes[] = {{"reward button", 290, 870, {0x75, 0x60, 0x36}},
-                            {"bottom bar under the pop-up's shade", 360, 1230, {0x1D, 0x18, 0x0D}}};
-    for (const Probe& p : probes) {
-        const std::size_t i = (static_cast<std::size_t>(p.y) * tex->width + p.x) * 4;
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(tex->pixels[i + c], p.rgb[c], 12) << p.what;
+    const glm::ivec3 title = pixel(250, 300);
+    const glm::ivec3 want = won ? glm::ivec3(0xD8, 0x9A, 0x20) : glm::ivec3(0x5A, 0x54, 0x70);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(title[c], want[c], 30) << (won ? "win" : "lose");
+    const glm::ivec3 corner = pixel(20, 1260);
+    if (won) {
+        EXPECT_GT(corner.b, corner.r + 60);
+    } else {
+        EXPECT_LT(std::abs(corner.r - corner.b), 60);
     }
 }
 

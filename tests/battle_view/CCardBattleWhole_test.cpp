@@ -8,8 +8,11 @@
 
 #include "battle_view/CCardBattleLauncher.h"
 #include "battle_view/CCardBattle_BattleResult.h"
+#include "battle_view/CCardBattle_LoseSuggestNode.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CRewardManager.h"
 #include "tests/battle_view/BattleHarness.h"
+#include "tests/battle_view/HudTaps.h"
 
 namespace {
 
@@ -65,8 +68,9 @@ TEST_P(AutoBattle, ReachesTheResultAndReturnsToTheMainScreen) {
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(c.system),
               fieldWin && c.stageLine ? c.stage : clearedBefore);
     if (fieldWin) {
-        EXPECT_FALSE(popups[0]->listRewad.empty());
-        EXPECT_EQ(popups[0]->textTitle->text, "胜利");
+        EXPECT_FALSE(popups[0]->rewards.empty());
+        EXPECT_TRUE(popups[0]->winPanel->object().activeInHierarchy());
+        EXPECT_FALSE(popups[0]->losePanel->object().activeInHierarchy());
     }
 }
 
@@ -113,12 +117,23 @@ TEST(PassiveBattle, APlayerWhoOnlyEndsTurnsLosesAndTheStageStaysOpen) {
     auto popups = BattleHarness::RewardPopups();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->winLoseValue, 2);
-    EXPECT_TRUE(popups[0]->listRewad.empty());
-    EXPECT_EQ(popups[0]->textTitle->text, "失败");
+    EXPECT_TRUE(popups[0]->rewards.empty());
+    EXPECT_TRUE(popups[0]->losePanel->object().activeInHierarchy());
+    EXPECT_FALSE(popups[0]->winPanel->object().activeInHierarchy());
     EXPECT_EQ(result->result, CCardBattle_BattleResult::kBattleLose);
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(1), 0);
     const auto sounds = BattleHarness::SoundsPlayed();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_battle_lose"), sounds.end());
+    // The first suggestion closes the pop-up and asks for the deck editor.
+    ASSERT_FALSE(popups[0]->loseSuggestNodes.empty());
+    CCardBattle_LoseSuggestNode* deck = popups[0]->loseSuggestNodes[0].Get();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->suggestText->text, "调整卡组");
+    battle_view_test::Tap(h, &deck->button->object());
+    h.Frames(1);
+    EXPECT_TRUE(BattleHarness::RewardPopups().empty());
+    EXPECT_TRUE(h.ErrorLogged("CCardCollectEditUI2 can not be created") ||
+                CUI::GetUI<CPanel>(CUI::LAYER_UI_LAYER1) != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

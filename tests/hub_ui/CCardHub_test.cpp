@@ -143,8 +143,10 @@ TEST_F(HubTest, EachBottomButtonCreatesItsScreenOnLayerEightAndTheHubStaysUsable
     const char* const buttons[] = {"StarShop", "Deck", "Shop", "Bag", "Master"};
     const char* const screens[] = {"CCardStarShopUI", "CCardCollectEditUI2", "CCardShopUI",
                                    "CCardBagUI", "CCardMasterUI"};
-    // Not built yet: each tap is one logged missing template, and nothing is left behind.
+    // Without their templates each tap is one logged miss, and nothing is left behind.
+    for (const char* s : screens) CMain::resources->cachePrefabs.erase(s);
     for (int i = 0; i < 5; ++i) {
+        if (CMain::resources->cachePrefabs.contains(screens[i])) continue;  // built
         ASSERT_TRUE(ScreenDriver::Tap(std::string("CCardBottomBarUI/") + buttons[i]));
         EXPECT_EQ(Occurrences(driver.Log(), std::string(screens[i]) + " can not be created"), 1u)
             << screens[i];
@@ -270,10 +272,16 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
 
     // The revealed buttons work by tap.
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/Upgrade"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CCardUpgradeUI can not be created"), 1u);
+    auto* upgrade = CUI::GetUI<CPanel>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->object().name(), "CCardUpgradeUI");
     EXPECT_TRUE(right->isInUpgrade);
+    ScreenDriver::Tap(*upgrade->buttons[0].Get());  // its close brings the hub back
+    ScreenDriver::Frames(5);
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/StarExchange"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CCardStarExchange can not be created"), 1u);
+    Object* exchange = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CCardStarExchange");
+    ASSERT_NE(exchange, nullptr);
+    platform::DestroyImmediate(exchange);  // before it starts and covers the hub
     ASSERT_TRUE(ScreenDriver::Tap("CCardLeftBarUI/Trial"));
     auto* trial = CUI::GetUI<CMatchBattle4v4Entrance>(CUI::LAYER_UI_LAYER1);
     ASSERT_NE(trial, nullptr);
@@ -464,7 +472,8 @@ TEST(HubBadInputTest, AMissingGuideRowIsLoggedAndTheHubStillWorks) {
     ScreenDriver::TapAt({360.0f, 30.0f});  // closes the help
     ScreenDriver::Frames(1);
     ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/Bag"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CCardBagUI can not be created"), 1u) << driver.Log();
+    EXPECT_NE(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CCardBagUI"), nullptr)
+        << driver.Log();
 }
 
 }  // namespace

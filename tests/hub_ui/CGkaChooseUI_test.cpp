@@ -21,6 +21,7 @@
 #include "design_data/CSheep.h"
 #include "design_data/CUtilVocabulary.h"
 #include "design_data/CXMangElement.h"
+#include "hub_ui/CCardMainUI.h"
 #include "hub_ui/CCardRewardUI.h"
 #include "hub_ui/CGkaChooseUI.h"
 #include "platform/random/Random.h"
@@ -399,6 +400,13 @@ TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), 1);
 }
 
+// The tip of the main screen's main-line button.
+std::string MainLineTip() {
+    Object* o = ScreenDriver::Find("CCardMainUI/MainStory");
+    CCardMainUIItem* item = o ? o->GetComponent<CCardMainUIItem>() : nullptr;
+    return item && item->textTips ? item->textTips->text : "<none>";
+}
+
 // Plays the tapped battle automatically to its reward pop-up; true when it was won.
 bool PlayAutomatically() {
     bool win = false, autoSet = false;
@@ -430,14 +438,28 @@ TEST_F(StageListTest, TheNextMainLineStageIsWonThroughTheBattleViewAndTheFollowi
         ScreenDriver::Frames(2);
         auto popups = CUI::GetUIs<CCardRewardUI>(CUI::LAYER_UI_COVER);
         ASSERT_EQ(popups.size(), 1u);
-        ASSERT_FALSE(popups[0]->buttons.empty());
-        ScreenDriver::Tap(*popups[0]->buttons[0].Get());
+        // A win lists its lines under the wings; a loss shows the defeat layout.
+        EXPECT_EQ(popups[0]->winLoseValue, won ? 1 : 2);
+        EXPECT_EQ(popups[0]->winPanel->object().activeInHierarchy(), won);
+        EXPECT_EQ(popups[0]->losePanel->object().activeInHierarchy(), !won);
+        EXPECT_EQ(popups[0]->rewards.empty(), !won);
+        ScreenDriver::Run(0.5);
+        EXPECT_EQ(popups[0]->object().GetComponentsInChildren<CCardRewardItem>().size(),
+                  popups[0]->rewards.size());
+        // A tap on the dark background beside the list closes the pop-up.
+        ScreenDriver::TapAt({30.0f, 1000.0f});
         ScreenDriver::Frames(2);
         ASSERT_TRUE(HeadlessBoot::OnMainScreen());
         EXPECT_EQ(platform::Scene::Current().Find("CCardBattleA"), nullptr);
     }
     ASSERT_TRUE(won);
     EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(1), 1);
+    // The main screen's tip names the next stage, and the next run keeps both.
+    EXPECT_EQ(MainLineTip(), "关卡" + CDataTableHelper::GetGkaIndexString(1, 2));
+    ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(1), 1);
+    EXPECT_EQ(MainLineTip(), "关卡" + CDataTableHelper::GetGkaIndexString(1, 2));
     ASSERT_TRUE(Open(1));
     auto rows = BuiltRows(List());
     ASSERT_TRUE(rows.count(1) && rows.count(2));

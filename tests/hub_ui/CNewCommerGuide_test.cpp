@@ -161,7 +161,9 @@ TEST_F(GuideTest, TheSkipButtonRemovesTheOverlayAndTheHubAnswersAgain) {
     Skip();
     EXPECT_EQ(CMain::rewardMgr->GetGuided(kFirstGuide), 1);
     ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/Bag"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CCardBagUI can not be created"), 1u);
+    Object* bag = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CCardBagUI");
+    ASSERT_NE(bag, nullptr);
+    platform::DestroyImmediate(bag);  // before it starts and covers the hub
     // Uncovering the hub again asks again; the counted guide stays away.
     CUtil::ShowMainUI();
     ScreenDriver::Frames(2);
@@ -476,7 +478,7 @@ TEST_F(GuideTest, AMissingTemplateIsLoggedAndTheHubStillWorks) {
     ScreenDriver::Tap(target->object());
     EXPECT_EQ(clicks, 1);
     ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/Bag"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CCardBagUI can not be created"), 1u);
+    EXPECT_NE(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CCardBagUI"), nullptr);
 }
 
 TEST_F(GuideTest, TheMarkerBouncesOverA3DObjectWithItsRippleAndIsCleared) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/CDebug.h"
+#include "core/CMain.h"
+#include "core/CResources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -390,6 +392,8 @@ TEST_F(HubButtonTest, TappingDeckShrinksItThenClicksOnceThenSounds) {
         cuesAtClick = ClickCues();
         route(std::move(type), params);
     };
+    // Without the deck editor's template the hub stays in front for the whole test.
+    CMain::resources->cachePrefabs.erase("CCardCollectEditUI2");
     CMain::logLevel = 3;
     CDebug::Capture log;
     const int cuesBefore = ClickCues();
@@ -407,7 +411,7 @@ TEST_F(HubButtonTest, TappingDeckShrinksItThenClicksOnceThenSounds) {
     EXPECT_EQ(deck->transform().localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(guideHandle);
     EXPECT_TRUE(CGlobalRaycastHit::bEnableFlagClicker);
-    // Button 1 opens the deck editor, whose template is not in this build: one logged miss.
+    // Button 1 opens the deck editor, whose template was taken out: one logged miss.
     std::size_t misses = 0;
     for (std::size_t at = 0;
          (at = log.Text().find("CCardCollectEditUI2 can not be created", at)) != std::string::npos;
