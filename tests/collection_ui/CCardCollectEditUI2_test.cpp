@@ -13,6 +13,8 @@
 #include "collection_ui/CCardCollect_CardBlinker.h"
 #include "collection_ui/CCardCollect_CardDetailBase.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
+#include "collection_ui/CSomeObjectPoolHelper.h"
+#include "ui/CSomeObjectPool.h"
 #include "core/CClickerSound.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
@@ -36,6 +38,7 @@ namespace {
 
 using platform::Object;
 using platform::RectTransform;
+using platform::Transform;
 
 constexpr const char* kDeck = "spd_01";
 
@@ -391,6 +394,72 @@ TEST_F(DeckEditorTest, ADeckCardFlickedDownOrRemovedThroughItsPopupGoesBack) {
     EXPECT_TRUE(Built<CCardCollect_CardGroupItem>(e->GroupView()).empty());
     ASSERT_TRUE(driver.Boot()) << driver.Log();
     EXPECT_EQ(DeckCount(), 0);
+}
+
+TEST_F(DeckEditorTest, ALiftedDeckCardLetGoKeepsTheDeckAndForgetsItsCopy) {
+    Player()->AddCardToGroup(kDeck, "2011", 0);
+    Player()->AddCardToGroup(kDeck, "1002", 0);
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    CCardCollect_CardGroupItem* card = DeckCard(e, "1002");
+    ASSERT_NE(card, nullptr);
+    platform::Handle<CCardCollect_CardGroupItem> lifted(card);
+    // Lifted and put down slowly inside the deck area: not dropped.
+    const glm::vec2 from = Centre(card);
+    platform::EventSystem::PointerDown(from);
+    HeadlessBoot::Frame();
+    HeadlessBoot::Frame(0.4);
+    ScreenDriver::MoveTo(from + glm::vec2(40, 0));
+    ASSERT_TRUE(lifted);
+    ASSERT_NE(lifted->copyItem.Get(), nullptr);
+    platform::Handle<CCardCollect_CardGroupItem> copy(lifted->copyItem.Get());
+    ScreenDriver::MoveTo(from + glm::vec2(80, -10));
+    ScreenDriver::ReleaseAt(from + glm::vec2(80, -10));
+    Finish();
+    EXPECT_EQ(InDeck("1002", 0), 1);
+    // The copy left in its place shows the card; the lifted one is pooled, naming no copy.
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(DeckCard(e, "1002"), copy.Get());
+    ASSERT_TRUE(lifted);
+    EXPECT_EQ(lifted->copyItem.Get(), nullptr);
+    EXPECT_FALSE(lifted->object().IsChildOf(&e->object()));
+    // The pooled card handed out again and removed through its pop-up: the other deck
+    // cards stay.
+    CCardCollect_CardGroupItem* reused = e->CreateCardGroupItem(
+        std::make_shared<CCardData>("2011", 0), &e->GroupView()->tranPageContent->transform());
+    EXPECT_EQ(reused, lifted.Get());
+    ASSERT_NE(reused, nullptr);
+    EXPECT_EQ(reused->copyItem.Get(), nullptr);
+    ASSERT_TRUE(e->CardGroupToList(reused));
+    e->DoCardToListAni(reused);
+    Finish();
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(DeckCard(e, "1002"), copy.Get());
+    EXPECT_NE(DeckCard(e, "2011"), nullptr);
+}
+
+TEST_F(DeckEditorTest, TheFactoryHandsOutAPooledDeckItemWithoutAStaleCopy) {
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    Transform* content = &e->GroupView()->tranPageContent->transform();
+    CCardCollect_CardGroupItem* a =
+        CSomeObjectPoolHelper::CreateCardGroupItem(std::make_shared<CCardData>("1001", 0), content);
+    CCardCollect_CardGroupItem* b =
+        CSomeObjectPoolHelper::CreateCardGroupItem(std::make_shared<CCardData>("1002", 0), content);
+    ASSERT_TRUE(a && b);
+    a->copyItem = b;
+    CSomeObjectPool::Recycle(CCardCollect_CardGroupItem::kPoolKey, &a->object());
+    HeadlessBoot::Frame();
+    CCardCollect_CardGroupItem* again =
+        CSomeObjectPoolHelper::CreateCardGroupItem(std::make_shared<CCardData>("2001", 0), content);
+    ASSERT_EQ(again, a);
+    EXPECT_EQ(again->copyItem.Get(), nullptr);
+    // DoCardToListAni on it leaves b alone.
+    platform::Handle<CCardCollect_CardGroupItem> keep(b);
+    e->DoCardToListAni(again);
+    Finish();
+    EXPECT_TRUE(keep);
+    EXPECT_TRUE(keep && keep->object().IsChildOf(&content->object()));
 }
 
 TEST_F(DeckEditorTest, ATappedListCardIsAddedThroughItsPopup) {
