@@ -634,6 +634,7 @@ TEST_F(DeckEditorTest, ClosingShowsTheHubAndReturnsTheItemsOverFrames) {
     ScreenDriver::Tap(*e->buttons[0].Get());
     EXPECT_TRUE(e->startRecycle);
     EXPECT_FALSE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    EXPECT_TRUE(CUI::IsFakeHided(&e->object()));
     for (int i = 0; i < 20 && handle; ++i) HeadlessBoot::Frame();
     EXPECT_FALSE(handle) << "the editor was not destroyed";
 }
