@@ -127,11 +127,12 @@ TEST_F(CollectionViewTest, EntriesAreTheSummonAndEvolutionCardsInOrder) {
     };
     EXPECT_LT(at("3027"), at("3101"));
     EXPECT_LT(at("3101"), at("3106"));
-    EXPECT_EQ(ids.back(), "3106");
+    EXPECT_LT(at("3106"), at("3107"));  // an evolution of an evolution
+    EXPECT_EQ(ids.back(), "3107");
     // Summoned-only, stage and summoner cards never appear.
     for (const char* id : {"5001", "1901", "2905", "8001"})
         EXPECT_EQ(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
-    EXPECT_EQ(ids.size(), 57u);
+    EXPECT_EQ(ids.size(), 58u);
     // Entries are level 0; a card owned now counts 1 (the new player's 1003 and 2003).
     for (const auto& c : entries) {
         EXPECT_EQ(c->quality, 0);
