@@ -216,10 +216,91 @@ TEST_F(DeckEditorTest, ListOrderFollowsLevelTypeGradeAndIdAndTheFilterKeepsOneTy
     EXPECT_LT(pos("1001_0"), pos("2001_0"));
     EXPECT_LT(pos("2011_0"), pos("2001_0"));  // grade 3 before grade 1
     EXPECT_LT(pos("2001_0"), pos("3001_0"));
-    EXPECT_LT(pos("3001_0"), pos("5001_0"));
+    // The super hero is forbidden in the speed deck: no record at all.
+    EXPECT_EQ(Player()->CheckCanAddCardToGroup(kDeck, "5001", 0), -2);
+    EXPECT_EQ(pos("5001_0"), static_cast<std::ptrdiff_t>(keys.size()));
     e->selectedCardType = "2";
     for (const auto& c : e->GetDataList()) EXPECT_EQ(c->type(), "2") << c->cardKey();
     e->selectedCardType = "";
+}
+
+TEST_F(DeckEditorTest, RefreshingTheListKeepsAndMovesItsItemsInsteadOfRebuildingThem) {
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    auto before = Built<CCardCollect_CardListItem>(e->ListView());
+    ASSERT_GE(before.size(), 6u);
+    std::vector<platform::Handle<CCardCollect_CardListItem>> kept(before.begin(), before.end());
+    // The only copy of 2011 goes into the deck behind the editor's back.
+    ASSERT_TRUE(Player()->AddCardToGroup(kDeck, "2011", 0));
+    CCardCollect_CardListItem* gone = ListCard(e, "2011");
+    ASSERT_NE(gone, nullptr);
+    platform::Handle<CCardCollect_CardListItem> goneHandle(gone);
+    e->UpdateCardList();
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(ListCard(e, "2011"), nullptr);
+    // Every other item is the same object, in the order of the fresh records.
+    auto after = Built<CCardCollect_CardListItem>(e->ListView());
+    std::vector<std::string> order;
+    for (const auto& c : e->GetDataList()) order.push_back(c->cardKey());
+    ASSERT_EQ(after.size(), std::min(order.size(), after.size()));
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i]->pCardData->cardKey(), order[i]) << i;
+        bool same = false;
+        for (const auto& h : kept) same = same || h.Get() == after[i];
+        EXPECT_TRUE(same) << after[i]->pCardData->cardKey() << " was rebuilt";
+    }
+    // The item that left went back to the pool (alive, off the list).
+    ASSERT_TRUE(goneHandle);
+    EXPECT_FALSE(goneHandle->object().IsChildOf(&e->ListView()->tranPageContent->object()));
+    // Back out of the deck: a placeholder for the stack, built when in sight.
+    ASSERT_TRUE(Player()->RemoveCardFromGroup(kDeck, "2011", 0));
+    e->UpdateCardList();
+    Settle(e);
+    ASSERT_NE(ListCard(e, "2011"), nullptr);
+    EXPECT_TRUE(ListCard(e, "2011")->isAllowAdd);
+}
+
+TEST_F(DeckEditorTest, ATypeWithNothingLeftShowsAnEmptyListAndAllCardsComeBack) {
+    for (const char* id : {"3001", "3001", "3002"}) Player()->AddCardToGroup(kDeck, id, 0);
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    const std::size_t all = Built<CCardCollect_CardListItem>(e->ListView()).size();
+    ASSERT_GT(all, 0u);
+    e->selectedCardType = "3";
+    e->UpdateCardList();
+    Settle(e);
+    EXPECT_TRUE(Built<CCardCollect_CardListItem>(e->ListView()).empty());
+    e->selectedCardType = "2";
+    e->UpdateCardList();
+    Settle(e);
+    auto backRow = Built<CCardCollect_CardListItem>(e->ListView());
+    ASSERT_FALSE(backRow.empty());
+    for (auto* i : backRow) EXPECT_EQ(i->pCardData->type(), "2");
+    e->selectedCardType = "";
+    e->UpdateCardList();
+    Settle(e);
+    EXPECT_EQ(Built<CCardCollect_CardListItem>(e->ListView()).size(), all);
+}
+
+TEST_F(DeckEditorTest, CardsNewAtTheFirstOpeningCarryTheirDotThatTimeOnly) {
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    CCardCollect_CardListItem* fresh = ListCard(e, "2011");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->IsShowNewPoint());
+    // A tap clears the dot and the id from the editor's list.
+    ScreenDriver::Tap(fresh->object());
+    EXPECT_FALSE(fresh->IsShowNewPoint());
+    EXPECT_EQ(std::count(e->newCardList.begin(), e->newCardList.end(), "2011"), 0);
+    platform::Handle<CCardCollectEditUI2> first(e);
+    e->OnClickButton(0);
+    for (int i = 0; i < 30 && first; ++i) HeadlessBoot::Frame();
+    ASSERT_FALSE(first);
+    CCardCollectEditUI2* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->newCardList.empty());
+    for (auto* i : Built<CCardCollect_CardListItem>(again->ListView()))
+        EXPECT_FALSE(i->IsShowNewPoint()) << i->pCardData->cardKey();
 }
 
 TEST_F(DeckEditorTest, ACarriedListCardDroppedOnTheDeckJoinsItAndStaysAfterAReboot) {

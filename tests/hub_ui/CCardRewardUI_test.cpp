@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +19,9 @@
 #include "core/CAudioHelper.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "core/CSequenceMgrEx.h"
+#include "design_data/CDesignTables.h"
 #include "hub_ui/CCardGameBackGround.h"
 #include "hub_ui/CCardRewardUI.h"
 #include "platform/audio/Audio.h"
@@ -26,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/CCardStarMgr.h"
 #include "player/CPlayerData.h"
+#include "player/CRewardManager.h"
 #include "player/CUtilHub.h"
 #include "tests/support/ScreenDriver.h"
 #include "ui/CCanvas.h"
@@ -465,24 +471,30 @@ TEST_F(RewardUITest, ADefeatOffersTheSuggestionsOfTheOpenSystems) {
 }
 
 TEST_F(RewardUITest, ASuggestionClosesThePopUpThenOpensItsScreenOrLogsThatItCannot) {
-    CPlayerData::GetInstance()->GetCardSystemOpenMgr().AddSystemOpen(4);
-    struct Case {
-        int line;
-        const char* screen;
-    } cases[] = {{0, "CCardCollectEditUI2"}, {3, "CCardStarUI"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
+    CCardSystemOpenMgr& systems = CPlayerData::GetInstance()->GetCardSystemOpenMgr();
+    for (int s : {2, 3, 4}) systems.AddSystemOpen(s);
+    const char* screens[] = {"CCardCollectEditUI2", "CCardUpgradeUI", "CCardEvoUI", "CCardStarUI"};
+    for (int line = 0; line < 4; ++line) {
+        const std::string screen = screens[line];
+        SCOPED_TRACE(screen);
         CCardRewardUI* ui = ShowBattle(nullptr, CCardRewardUI::kLose);
         ASSERT_NE(ui, nullptr);
         CAudioHelper::StopPlayBGMusic();
         CDebug::Capture log;
-        ScreenDriver::Tap(ui->loseSuggestNodes[c.line]->button->object());
+        ScreenDriver::Tap(ui->loseSuggestNodes[line]->button->object());
         ScreenDriver::Frames(1);
         EXPECT_EQ(Popup(), nullptr);
         EXPECT_EQ(CAudioHelper::playMusicName, "music_bg2");
-        Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
-        const bool built = layer->FindChild(c.screen) != nullptr;
-        EXPECT_TRUE(built || log.Contains(std::string(c.screen) + " can not be created")) << log.Text();
+        // A screen not built yet is logged; a built one opens on layer 8.
+        Object* opened = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild(screen);
+        if (CMain::resources->cachePrefabs.contains(screen)) {
+            ASSERT_NE(opened, nullptr);
+            platform::DestroyImmediate(opened);
+        } else {
+            EXPECT_EQ(opened, nullptr);
+            EXPECT_TRUE(log.Contains(screen + " can not be created")) << log.Text();
+        }
+        ScreenDriver::Frames(1);
     }
 }
 
@@ -505,6 +517,47 @@ TEST_F(RewardUITest, MissingTemplatesAreLoggedAndThePopUpStillCloses) {
     ScreenDriver::Frames(1);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_TRUE(log.Contains("CCardBattleRewardUI can not be created"));
+}
+
+TEST_F(RewardUITest, ClosingOpensASystemWhoseStageWasJustReached) {
+    auto row = CNewCommerGuideDesignData::GetData("首次强化开启");
+    ASSERT_NE(row, nullptr);
+    const int unlock = std::stoi(row->zgkaIndex);
+    CPlayerData* player = CPlayerData::GetInstance();
+    ASSERT_FALSE(player->IsSystemOpen(2));
+    // The stage is cleared while the pop-up shows; it opens the system as it closes.
+    CCardRewardUI* ui = ShowBattle(Gold(1), CCardRewardUI::kWin);
+    ASSERT_NE(ui, nullptr);
+    CMain::rewardMgr->SetLastGkaIndex(1, unlock);
+    EXPECT_FALSE(player->IsSystemOpen(2));
+    ScreenDriver::TapAt(kBackground);
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_TRUE(player->IsSystemOpen(2));
+}
+
+TEST_F(RewardUITest, EverySpriteTheTemplatesNameIsInTheAtlas) {
+    auto atlas = CMain::resources->GetPrefabCached<CResources::AtlasPtr>(CResources::kAtlasKey);
+    ASSERT_NE(atlas, nullptr);
+    for (const char* name : {"CCardRewardUI", "CCardBattleRewardUI", "CCardRewardItem"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(CARDGAME_TEST_DATA) + "/Prefabs/UI/" + name + ".json");
+        ASSERT_TRUE(in);
+        const nlohmann::json t = nlohmann::json::parse(in);
+        int sprites = 0;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            for (const auto& c : node.value("components", nlohmann::json::array()))
+                if (c.contains("fields") && c["fields"].contains("sprite")) {
+                    const std::string sprite = c["fields"]["sprite"];
+                    EXPECT_NE(atlas->GetSprite(sprite), nullptr) << sprite;
+                    ++sprites;
+                }
+            for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+        };
+        walk(t);
+        EXPECT_GT(sprites, 0);
+    }
+    EXPECT_NE(atlas->GetSprite("ui2_item_frame3"), nullptr);
 }
 
 }  // namespace
