@@ -127,6 +127,8 @@ TEST_F(SummonerScreenTest, FiveLinesShowTheirLevelsAndAConfirmedUpgradePaysItsRo
     EXPECT_EQ(Line(2)->txtLevel->text, "5");
     EXPECT_EQ(Line(2)->txtValue->text, oldValue);  // it swells first
     EXPECT_EQ(ui->cardTopTitleUI->textMasterExp->text, "4960");
+    EXPECT_EQ(ui->cardTopTitleUI->textGold->text, "49600");
+    EXPECT_EQ(ui->cardTopTitleUI->textVitStone->text, "496");
     EXPECT_TRUE(ui->cardTopTitleUI->goMasterExp->activeSelf());
     ScreenDriver::Run(0.2);
     const std::string newValue = CCardMasterUI_AttrLine::ValueText(Master()->GetValueByAttrId(2));

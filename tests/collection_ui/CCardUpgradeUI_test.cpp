@@ -21,6 +21,8 @@
 #include "hub_ui/CCardMainUI.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CCardTopTitleUI.h"
+#include "platform/scene/Template.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/ui/Label.h"
 #include "tests/collection_ui/GrowthScreenSupport.h"
 #include "ui/CCanvas.h"
@@ -351,6 +353,28 @@ TEST(CardUpgradeBadInputTest, AMissingCostRowHidesTheCostDisablesTheButtonAndIsL
     EXPECT_NE(driver.Log().find("qsystem_spend:2 config not exist"), std::string::npos);
     ui->OnClickButton(1);
     EXPECT_EQ(CPlayerData::GetInstance()->GetGold(), 10000);
+    EXPECT_EQ(CPlayerData::GetInstance()->GetCardMgr().GetCardCount("1001", 1), 1);
+}
+
+TEST_F(CardUpgradeRulesTest, AMissingSpriteOfTheTemplateIsLoggedAndTheScreenStillWorks) {
+    std::string text;
+    ASSERT_TRUE(platform::ReadFile(
+        std::filesystem::path(CARDGAME_TEST_DATA) / "Prefabs/UI/CCardUpgradeUI.json", text));
+    const std::string arrow = "\"ui2_growth_arrow\"";
+    const auto at = text.find(arrow);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, arrow.size(), "\"ui2_no_such_arrow\"");
+    auto t = platform::Template::Parse(text, "CCardUpgradeUI");
+    ASSERT_NE(t, nullptr);
+    CMain::resources->cachePrefabs["CCardUpgradeUI"] = t;
+    SetCollection({{"1001", 0, 1}});
+    SetBalances(10000, 100, 0);
+    CCardUpgradeUI* ui = OpenFromHub(1);
+    ASSERT_NE(ui, nullptr) << driver.Log();
+    EXPECT_NE(driver.Log().find(": sprite missing: arrow"), std::string::npos);
+    EXPECT_EQ(driver.Log().find("sprite missing: burst"), std::string::npos);
+    ScreenDriver::Tap(ItemOf(ui, "1001", 0)->object());
+    ScreenDriver::Tap(*ui->buttons[1].Get());
     EXPECT_EQ(CPlayerData::GetInstance()->GetCardMgr().GetCardCount("1001", 1), 1);
 }
 
