@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "battle_modes/CCardBigBattle2D.h"
+#include "battle_modes/CCardBigBattle3D.h"
 #include "battle_modes/CCardBigBattle_Speed.h"
 #include "battle_rules/CCardHeroData.h"
 #include "battle_rules/FakeActionData.h"

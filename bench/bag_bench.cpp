@@ -1,18 +1,20 @@
-// Opening and closing the bag on a collection of 500 stacks (445 card stacks and 55 star
-// gem stacks). Opening is the frame that starts the panel (the sorted list and its 500
+// Opening and closing the bag on a collection of 500 stacks: 55 star-gem stacks and 445
+// card stacks, every card at every level plus copies of one card's row under new ids to
+// make up the count. Opening is the frame that starts the panel (the sorted list and its 500
 // placeholders) and the frames that build the visible icons, 5 a frame; closing is the
 // frames from the close button until the panel has handed every icon back and gone.
 // Each reports the frames it took as a counter.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "bench/UiStage.h"
 #include "collection_ui/CCardBagUI.h"
 #include "design_data/CDesignTables.h"
 #include "player/CPlayerData.h"
+#include "ui/CCardItemIcon.h"
 #include "ui/CScrollViewContainer.h"
 #include "ui/CUI.h"
 
@@ -36,6 +38,13 @@ struct BagStage {
                 if (stacks >= kStacks) break;
                 if (p->AddCard(id, level, 3)) ++stacks;
             }
+        for (int extra = 0; stacks < kStacks && extra < kStacks; ++extra) {
+            const std::string id = std::to_string(7000 + extra);
+            auto row = std::make_shared<CCardDesignDataDetail>(*CCardDesignData::GetData("1001"));
+            row->CardId = id;
+            CCardDesignData::PutRow(id, row);
+            if (p->AddCard(id, 0, 3)) ++stacks;
+        }
         total = stacks;
     }
     int total = 0;
@@ -46,28 +55,26 @@ void Frame() {
     platform::Scene::Current().RunFrame();
 }
 
-bool Building(CCardBagUI* ui) {
+// The icons built so far, or -1 while data still waits to be queued as placeholders.
+int Built(CCardBagUI* ui) {
     CScrollViewContainer* c = ui->GetScrollViewContainer(0);
     CScrollView* v = c ? c->GetScrollView(0) : nullptr;
-    if (!v || !v->tranScrollContent) return false;
-    if (!v->addWaiting.empty()) return true;
-    // The first screenful is built once its last visible placeholder is.
-    platform::Object& content = v->tranScrollContent->object();
-    const std::size_t visible = std::min<std::size_t>(content.childCount(), 35);
-    for (std::size_t i = 0; i < visible; ++i)
-        if (auto* ph = content.child(i)->GetComponent<lazy_grid::Placeholder>(); ph && !ph->bFinish)
-            return true;
-    return false;
+    if (!v || !v->tranScrollContent || !v->addWaiting.empty()) return -1;
+    return static_cast<int>(v->tranScrollContent->object().GetComponentsInChildren<CCardItemIcon>().size());
 }
 
-// Creates the bag and runs it until its first screenful is built; answers the frames.
+// Creates the bag and runs it until a frame builds no further icon (the visible rows are
+// done); answers the frames that built something.
 int Open(CCardBagUI*& ui) {
     ui = CUI::Create<CCardBagUI>("CCardBagUI", CUI::LAYER_UI_LAYER1);
     int frames = 0;
-    do {
+    int last = -1;
+    for (; ui && frames < 1000; ++frames) {
         Frame();
-        ++frames;
-    } while (ui && Building(ui) && frames < 1000);
+        const int now = Built(ui);
+        if (now > 0 && now == last) break;
+        last = now;
+    }
     return frames;
 }
 

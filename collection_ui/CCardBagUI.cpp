@@ -193,7 +193,10 @@ void CCardBagUI::ShowDetail(CCardItemIcon* icon) {
             {});
         return;
     }
-    if (!CUtil::IsCardStarItem(sid.designId)) return;
+    if (!CUtil::IsCardStarItem(sid.designId)) {
+        CDebug::LogErrorFormat("CCardBagUI: no design row for {0}", sid.designId);
+        return;
+    }
     auto gem = std::make_shared<CCardStarData>(sid.designId);
     gem->count = GetIconItemCount(icon);
     auto* detail = CUI::Create<CCardStarDetail>("CCardStarDetail", CUI::LAYER_UI_LAYER2);

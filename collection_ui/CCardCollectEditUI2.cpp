@@ -44,6 +44,8 @@ namespace {
 
 constexpr const char* kSpeedDeck = "spd_01";
 constexpr const char* kAreaBlinkShape = "rect_bold";
+// The card faces fill the grid's pitch (cell and spacing) at the scale a flight ends on.
+constexpr float kCardScale = CCardCollect_CardListItem::kFlyEndScale;
 
 // A type tab's data string: type, ":" and label; the direction each tap appends.
 struct TypeTab {
@@ -169,6 +171,8 @@ CPageView* CCardCollectEditUI2::SlotView() const {
 }
 
 void CCardCollectEditUI2::OnClickButton(int index) {
+    // A closing editor takes no more taps.
+    if (startRecycle) return;
     if (index == 0) {
         if (CCanvas* canvas = CUI::canvas.Get()) canvas->CleanUILayersWithout(&object());
         CUI::FakeHideTransformDoAlpha(&object());
@@ -313,7 +317,9 @@ Transform* CCardCollectEditUI2::OnPageItemCreated(Transform* tranParent, int iCo
 CCardCollect_CardGroupItem* CCardCollectEditUI2::CreateCardGroupItem(const CardPtr& card,
                                                                      Transform* parent) {
     CCardCollect_CardGroupItem* item = CSomeObjectPoolHelper::CreateCardGroupItem(card, parent);
-    if (item) AddCardGroupItemHandler(item);
+    if (!item) return nullptr;
+    item->transform().SetLocalScale(glm::vec3(kCardScale));
+    AddCardGroupItemHandler(item);
     return item;
 }
 
@@ -321,6 +327,7 @@ CCardCollect_CardListItem* CCardCollectEditUI2::CreateCardListItem(const CardPtr
                                                                    Transform* parent) {
     CCardCollect_CardListItem* item = CSomeObjectPoolHelper::CreateCardListItem(card, parent);
     if (!item) return nullptr;
+    item->transform().SetLocalScale(glm::vec3(kCardScale));
     AddCardListItemHandler(item);
     UpdateCardListItemStatus(item);
     if (auto* group = item->object().GetComponent<platform::CanvasGroup>())

@@ -70,6 +70,7 @@ void CCardSlideMenuUI::DoButtonShowAni() {
     if (!mgr) return;
     auto seq = mgr->Auto();
     const platform::Handle<CSequenceMgrEx> hMgr(mgr);
+    const float fade = ShowFadeSeconds();
     for (const auto& hButton : buttons) {
         platform::Object* button = hButton.Get();
         if (!button) continue;
@@ -77,7 +78,7 @@ void CCardSlideMenuUI::DoButtonShowAni() {
         button->transform().SetPosition(pos + glm::vec3(kSlide, 0, 0));
         if (platform::Image* img = ButtonImage(button)) img->color.a = 150.0f / 255.0f;
         const platform::Handle<platform::Object> hb(button);
-        seq->AppendCallback([hMgr, hb, pos] {
+        seq->AppendCallback([hMgr, hb, pos, fade] {
                CSequenceMgrEx* m = hMgr.Get();
                platform::Object* b = hb.Get();
                if (!m || !b) return;
@@ -85,10 +86,14 @@ void CCardSlideMenuUI::DoButtonShowAni() {
                                               ->SetEase(CTweenSafe::EASE_LINEAR));
                if (platform::Image* img = ButtonImage(b))
                    s->Join(
-                       CTweenSafe::SafeDOFade(img, 1.0f, 0.8f)->SetEase(CTweenSafe::EASE_LINEAR));
+                       CTweenSafe::SafeDOFade(img, 1.0f, fade)->SetEase(CTweenSafe::EASE_LINEAR));
            })
             ->AppendInterval(kStagger);
     }
+    const platform::Handle<CCardSlideMenuUI> self(this);
+    seq->AppendCallback([self] {
+        if (CCardSlideMenuUI* me = self.Get()) me->OnButtonsShown();
+    });
 }
 
 void CCardSlideMenuUI::DoButtonHideAni() {

@@ -58,6 +58,10 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
+    // How long a button's image takes to turn opaque while sliding in.
+    virtual float ShowFadeSeconds() const { return 0.8f; }
+    // Runs once the last button has started sliding in.
+    virtual void OnButtonsShown() {}
 };
 
 class CCardBagMenuUI : public CCardSlideMenuUI {};

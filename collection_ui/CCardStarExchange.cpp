@@ -98,6 +98,8 @@ int CCardStarExchange::FilledSlotCount() const {
 bool CCardStarExchange::IsCanExchange(const CCardStarListItem* item) const {
     if (!item || !item->cardStarData) return false;
     if (FilledSlotCount() >= kSlotCount) return false;
+    // A gem without its design row has no grade to trade by (GetConfig logs it).
+    if (!item->cardStarData->GetConfig()) return false;
     const std::string q = item->cardStarData->quality();
     if (q == kTopGrade) return false;
     return selectQuality.empty() || q == selectQuality;
@@ -106,7 +108,7 @@ bool CCardStarExchange::IsCanExchange(const CCardStarListItem* item) const {
 void CCardStarExchange::UpdateCardStarListItem(CCardStarListItem* item) {
     if (!item || !item->cardStarData) return;
     const std::string q = item->cardStarData->quality();
-    if (q == kTopGrade)
+    if (q == kTopGrade || q.empty())
         item->SetLock(true);
     else
         item->SetLock(!selectQuality.empty() && q != selectQuality);

@@ -19,5 +19,9 @@ glm::vec3 LocalPointToWorldPoint(const platform::Transform& t, const glm::vec3& 
 glm::vec3 GetSize3D(const platform::Transform& t);
 // Degrees between the up axis and p2 - p1, negated when p1.x < p2.x (0 for equal points).
 float AngleZyanY(const glm::vec3& p1, const glm::vec3& p2);
+// The Euler rotation (0, 0, AngleZyanY(p1, p2)) that turns a flat image from p1 towards p2.
+inline glm::vec3 Angle2D(const glm::vec3& p1, const glm::vec3& p2) {
+    return {0.0f, 0.0f, AngleZyanY(p1, p2)};
+}
 
 }  // namespace CUtil

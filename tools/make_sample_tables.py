@@ -280,6 +280,9 @@ EVOLVED = [
                              "全体敌方攻击力-[BehaverParam1]", sprite="buff_atk_down", step=1), "减益魔法"),
     ("大地之怒", "能量涌动", skill("大涌动", "magic", "support", "self_master", "master_add_energy", ("3", "", ""), "", "", 0, 0,
                             "己方召唤师能量+[BehaverParam1]"), "蓄能魔法"),
+    # The second step of a chain; its next step only comes from summons.
+    ("高级火球术II", "高级火球术", skill("炎爆II", "magic", "normal_dmg", "any_enemy_hero", "", ("", "", ""), "", "", 1, 250,
+                                "对1个敌方英雄造成250%的伤害"), "伤害魔法"),
 ]
 
 # Passive skills (types 71 to 90), carried in PassiveSkillConf.
@@ -613,6 +616,8 @@ REWARD_CARDS = {1: "剑士,0,1", 2: "弓箭手,0,1", 3: "盾卫,0,2", 4: "猎手
                 18: "狼人,0,1", 20: "牧师,0,1|星芒:绿星芒2", 24: "狂战士,1,1",
                 27: "双刀刺客,0,1|双剑刺客,0,1", 30: "圣骑士,1,1|星芒:橙星芒2",
                 33: "冰霜女巫,1,1", 36: "龙骑士,1,1|星芒:蓝星芒4"}
+# The star-gem shop opens after stage 9: its reward pays for the first star-gem draw.
+STAR_COIN_GIFTS = {9: 300}
 MAIN = 36
 zs = []
 for n in range(1, MAIN + 1):
@@ -621,7 +626,8 @@ for n in range(1, MAIN + 1):
     zs.append(dict(gkaIndex=str(n), gkaIndexString="%d-%d" % (chapter, stage), designStat="",
                    cardElements=enemy(n, MAIN, label=boss), diamond=str(50 if n % 3 == 0 else 20),
                    gold=str(100 + 20 * n), vitStone=str(2 + n // 6), soulStone=str(n // 8),
-                   xmangDiam=str(5 if n % 4 == 0 else 0), otherRewards=REWARD_CARDS.get(n, ""),
+                   xmangDiam=str(STAR_COIN_GIFTS.get(n, 5 if n % 4 == 0 else 0)),
+                   otherRewards=REWARD_CARDS.get(n, ""),
                    finish="1"))
 zs.append(dict(gkaIndex=str(MAIN + 1), gkaIndexString="4-1", designStat="待续", cardElements="",
                diamond="0", gold="0", vitStone="0", soulStone="0", xmangDiam="0", otherRewards="",
@@ -697,7 +703,7 @@ write_sheet("decompose_xmang", H("""qualityIndex diamond gold vitStone soulStone
 write_sheet("card_master_attr_init", H("index hp engry engryRecover atk def finish"),
             [{"index": "1", "hp": "10", "engry": "3", "engryRecover": "1", "atk": "1", "def": "0",
               "finish": "1"}])
-MASTER_LEVELS = 20
+MASTER_LEVELS = 99
 write_sheet("card_master_attr_upgrade_table", H("level hp engry engryRecover atk def finish"),
             [{"level": str(l), "hp": str(2 * (l - 1)), "engry": str((l - 1) // 3),
               "engryRecover": "%g" % (0.5 * ((l - 1) // 4)), "atk": str(l - 1),

@@ -140,6 +140,14 @@ platform::Object* NewSceneObject(const std::string& name, platform::Object* pare
     return o;
 }
 
+platform::Object* NewGameObejct(const std::string& name, platform::Object* parent) {
+    if (!parent || !platform::RectTransform::Find(*parent)) return NewSceneObject(name, parent);
+    platform::RectTransform& rt = platform::RectTransform::Create(name, parent);
+    rt.SetSizeDelta({0, 0});
+    rt.object().transform().SetLocalPosition({0, 0, 0});
+    return &rt.object();
+}
+
 platform::Image* NewImage(const std::string& name, platform::Object* parent) {
     return NewT<platform::Image>(name, parent);
 }

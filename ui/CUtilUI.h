@@ -70,6 +70,8 @@ platform::Image* GetImageInChildren(platform::Object* root, std::string_view pat
 // ---- creating objects (each under parent, at local position 0) ----
 // A new empty object of that name under parent (a root for null), at local position 0.
 platform::Object* NewSceneObject(const std::string& name, platform::Object* parent);
+// The same, with a rect transform of size 0 when parent has one (a UI object).
+platform::Object* NewGameObejct(const std::string& name, platform::Object* parent);
 template <typename T>
 T* NewSceneObjectWithComponent(const std::string& name, platform::Object* parent) {
     return NewSceneObject(name, parent)->AddComponent<T>();

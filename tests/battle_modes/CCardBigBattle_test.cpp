@@ -10,6 +10,7 @@
 
 #include "battle_modes/CCardBigBattle.h"
 #include "battle_modes/CCardBigBattle2D.h"
+#include "battle_modes/CCardBigBattle3D.h"
 #include "battle_modes/CCardBigBattle_Logic.h"
 #include "battle_modes/CCardBigBattle_Replay.h"
 #include "battle_rules/CCardHeroData.h"
@@ -186,8 +187,30 @@ TEST_F(BigBattleScreenTest, TheStartFrameComputesTheBattleCoversTheHubAndSetsCam
     }
 }
 
+// The least time a step of the view takes, before the animation clock: the staggered draw
+// and the rows; the lift and staggered flights; formation, charge and the row again;
+// formation, at least 0.01 s of volley and the row again.
+float MinSeconds(const Replay::SubRoundData& step) {
+    using S = CCardBigBattle_SecConf;
+    const float k = static_cast<float>(std::max<std::size_t>(1, step.list->size()) - 1);
+    switch (step.action) {
+        case CCardBigBattle_Logic::ACT_DRAW_CARD:
+            return S::drawCardSpacingSec * k + S::drawCardEachSec + S::buzhenSec;
+        case CCardBigBattle_Logic::ACT_MAGIC_ATTACK:
+            return S::magicCardFlyOutSpacing * k + S::magicCardPrepareFlySec;
+        case CCardBigBattle_Logic::ACT_MELEE_ATTACK:
+            return S::buzhenSec + 0.01f + CCardBigBattle2D::lengthMeleeAttack / S::cardRushSpeed + S::buzhenSec;
+        case CCardBigBattle_Logic::ACT_RANGE_ATTACK:
+            return S::buzhenSec + 0.01f + 0.01f + S::buzhenSec;
+        default:
+            return 0.0f;
+    }
+}
+// Flights, hit flashes and deaths come on top of that, at most this much.
+constexpr float kFlightSlackSec = 1.6f;
+
 // Frames from the playback's first step to each later step, against the view's timings.
-void ExpectPlaybackPace(CCardBigBattle* b, float speedRate) {
+void ExpectPlaybackPace(CCardBigBattle* b, float speedRate, int* framesOut) {
     struct Started {
         int frame, round, step;
     };
@@ -207,6 +230,7 @@ void ExpectPlaybackPace(CCardBigBattle* b, float speedRate) {
         lastStep = b->subRoundIndex;
     }
     ASSERT_TRUE(b->stopReplay);
+    *framesOut = frame;
     ASSERT_GT(starts.size(), 3u);
     const float dt = static_cast<float>(ScreenDriver::kFrame);
     int pairs = 0;
@@ -224,32 +248,36 @@ void ExpectPlaybackPace(CCardBigBattle* b, float speedRate) {
             continue;
         }
         // The longer of two draws started together sets the pace.
-        float seconds = CCardBigBattle2D::StepSeconds(step.action, static_cast<int>(step.list->size()));
+        float seconds = MinSeconds(step);
         if (i > 0 && starts[i - 1].frame == a.frame) {
             const auto& other = *b->pLogic->replay->GetRoundData(a.round)->subRoundDatas[starts[i - 1].step];
-            seconds = std::max(seconds, CCardBigBattle2D::StepSeconds(other.action,
-                                                                      static_cast<int>(other.list->size())));
+            seconds = std::max(seconds, MinSeconds(other));
         }
-        const float expected = seconds / 1.5f / speedRate / dt;
+        const float least = seconds / 1.5f / speedRate / dt;
+        const float most = (seconds + kFlightSlackSec) / 1.5f / speedRate / dt;
         // A change of round costs one frame more.
         const int roundFrames = n.round - a.round;
         const int gap = n.frame - a.frame - roundFrames;
-        EXPECT_GE(gap, static_cast<int>(std::floor(expected)) - 1) << i;
-        EXPECT_LE(gap, static_cast<int>(std::ceil(expected)) + 1) << i;
+        EXPECT_GE(gap, static_cast<int>(std::floor(least)) - 1) << i << " action " << step.action;
+        EXPECT_LE(gap, static_cast<int>(std::ceil(most)) + 1) << i << " action " << step.action;
     }
     EXPECT_GT(pairs, 0);
 }
 
 TEST_F(BigBattleScreenTest, StepsPlayAtTheViewsPaceAndAFasterClockShortensThem) {
+    int frames[2] = {0, 0};
     for (bool fast : {false, true}) {
         SCOPED_TRACE(fast ? "speed gem 1.5" : "no gem");
         if (fast) Equip(kSpeedGem);
         CCardBigBattle* b = StartAsTheStageListDoes(1, 3);
         ASSERT_NE(b, nullptr);
-        ExpectPlaybackPace(b, fast ? 1.5f : 1.0f);
+        ExpectPlaybackPace(b, fast ? 1.5f : 1.0f, &frames[fast]);
         ASSERT_TRUE(RunUntilGone());
         if (CCardRewardUI* p = Popup()) platform::DestroyImmediate(&p->object());
     }
+    // The same battle, played about 1.5 times as fast.
+    EXPECT_LT(frames[1], frames[0] * 0.8);
+    EXPECT_GT(frames[1], frames[0] * 0.55);
 }
 
 TEST_F(BigBattleScreenTest, AWinPaysTheStageRecordsTheFirstClearAndShowsItsLinesOneSecondLater) {

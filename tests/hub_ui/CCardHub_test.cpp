@@ -272,8 +272,12 @@ TEST(HubProgressTest, SystemsOpenOneByOneWithCelebrationsAndStayOpenOnTheNextBoo
 
     // The revealed buttons work by tap.
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/Upgrade"));
-    EXPECT_EQ(Occurrences(driver.Log(), "CCardUpgradeUI can not be created"), 1u);
+    auto* upgrade = CUI::GetUI<CPanel>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->object().name(), "CCardUpgradeUI");
     EXPECT_TRUE(right->isInUpgrade);
+    ScreenDriver::Tap(*upgrade->buttons[0].Get());  // its close brings the hub back
+    ScreenDriver::Frames(5);
     ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/StarExchange"));
     Object* exchange = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1)->FindChild("CCardStarExchange");
     ASSERT_NE(exchange, nullptr);
