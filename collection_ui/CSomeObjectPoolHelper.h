@@ -12,6 +12,7 @@ class CCardCollect_CardGroupItem;
 class CCardCollect_CardListItem;
 class CCardData;
 class CCardItemIcon;
+class CCardShop_CardItem;
 class CCardStarData;
 class CCardStarListItem;
 class CStringId;
@@ -33,4 +34,6 @@ public:
                                                      platform::Transform* parent);
     static CCardBattle_Card* CreateBattleCard(const std::shared_ptr<FakeCardData>& card,
                                               platform::Transform* parent);
+    // A summon result's card widget under parent, face down (defined with the widget).
+    static CCardShop_CardItem* CreateCardShopCardItem(platform::Transform* parent);
 };

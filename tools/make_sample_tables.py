@@ -616,6 +616,8 @@ REWARD_CARDS = {1: "剑士,0,1", 2: "弓箭手,0,1", 3: "盾卫,0,2", 4: "猎手
                 18: "狼人,0,1", 20: "牧师,0,1|星芒:绿星芒2", 24: "狂战士,1,1",
                 27: "双刀刺客,0,1|双剑刺客,0,1", 30: "圣骑士,1,1|星芒:橙星芒2",
                 33: "冰霜女巫,1,1", 36: "龙骑士,1,1|星芒:蓝星芒4"}
+# The star-gem shop opens after stage 9: its reward pays for the first star-gem draw.
+STAR_COIN_GIFTS = {9: 300}
 MAIN = 36
 zs = []
 for n in range(1, MAIN + 1):
@@ -624,7 +626,8 @@ for n in range(1, MAIN + 1):
     zs.append(dict(gkaIndex=str(n), gkaIndexString="%d-%d" % (chapter, stage), designStat="",
                    cardElements=enemy(n, MAIN, label=boss), diamond=str(50 if n % 3 == 0 else 20),
                    gold=str(100 + 20 * n), vitStone=str(2 + n // 6), soulStone=str(n // 8),
-                   xmangDiam=str(5 if n % 4 == 0 else 0), otherRewards=REWARD_CARDS.get(n, ""),
+                   xmangDiam=str(STAR_COIN_GIFTS.get(n, 5 if n % 4 == 0 else 0)),
+                   otherRewards=REWARD_CARDS.get(n, ""),
                    finish="1"))
 zs.append(dict(gkaIndex=str(MAIN + 1), gkaIndexString="4-1", designStat="待续", cardElements="",
                diamond="0", gold="0", vitStone="0", soulStone="0", xmangDiam="0", otherRewards="",

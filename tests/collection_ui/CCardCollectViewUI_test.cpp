@@ -1,7 +1,7 @@
 // The collection view played through its template in the booted game: its entries (born
 // of summons and evolutions, in type, grade and id order, counted by ownership), colour by
 // the card history, detail pop-ups by kind without their buttons, and its close, which
-// shows the panel under it again, keeps the hub covered and returns its items over frames.
+// keeps the hub covered and returns its items over frames.
 #include "collection_ui/CCardCollectViewUI.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +54,6 @@ protected:
     }
     void TearDown() override {
         if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
-    }
-    // A panel on layer 8 standing for the one the view opens over, fake-hidden as the
-    // menu leaves it.
-    static CPanel* PanelUnder() {
-        Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
-        Object* o = platform::Scene::Current().CreateObject("Under", layer);
-        o->AddComponent<platform::RectTransform>();
-        auto* panel = o->AddComponent<CPanel>();
-        CUI::FakeHideTransformDoAlpha(o);
-        return panel;
     }
     static CCardCollectViewUI* Open() {
         auto* view = CUI::Create<CCardCollectViewUI>("CCardCollectViewUI", CUI::LAYER_UI_LAYER2);
@@ -221,8 +211,8 @@ TEST_F(CollectionViewTest, ATapOpensTheDetailByKindWithoutButtons) {
     }
 }
 
-TEST_F(CollectionViewTest, CloseShowsThePanelUnderKeepsTheHubCoveredAndReturnsItems) {
-    CPanel* under = PanelUnder();
+// Opened on its own (the deck editor's side is played in the editor's menu tests).
+TEST_F(CollectionViewTest, CloseKeepsTheHubCoveredAndReturnsItemsOverFrames) {
     CCardCollectViewUI* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(Reveal(*view, "3106"), nullptr) << driver.Log();
@@ -234,8 +224,7 @@ TEST_F(CollectionViewTest, CloseShowsThePanelUnderKeepsTheHubCoveredAndReturnsIt
     ScreenDriver::Tap(*view->buttons[0].Get());
     EXPECT_TRUE(view->startRecycle);
     EXPECT_TRUE(CUI::IsFakeHided(&view->object()));
-    EXPECT_TRUE(CUI::IsFakeShowed(&under->object()));
-    // The hub stays covered and the background blue: the panel under is still open.
+    // The hub stays covered: the editor the view came from is still open.
     EXPECT_TRUE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
 
     // The tap's own frame may already have returned its first 50.
