@@ -94,29 +94,40 @@ void CCardBagUI::Close() {
 std::vector<CStringId> CCardBagUI::GetDataList() const {
     CPlayerData* p = CPlayerData::GetInstance();
     std::vector<CStringId> out;
-    std::vector<CCardData*> cards = p->GetCardList();
-    auto cardKey = [](const CCardData& c) {
-        const std::string type = c.type();
-        return std::make_tuple(c.quality, type == "1" || type == "2",
-                               CDataTableHelper::GetCardQualityIndex(c.cardDId), c.cardDId);
+    // Each stack's sort key is read from the tables once, then the keys are sorted.
+    struct CardEntry {
+        int level;
+        bool hero;
+        int grade;
+        const CCardData* card;
     };
-    std::stable_sort(cards.begin(), cards.end(), [&](const CCardData* a, const CCardData* b) {
-        return cardKey(*a) > cardKey(*b);
+    std::vector<CardEntry> cards;
+    for (const CCardData* c : p->GetCardList()) {
+        if (!c || c->count <= 0) continue;
+        const std::string type = c->type();
+        cards.push_back({c->quality, type == "1" || type == "2",
+                         CDataTableHelper::GetCardQualityIndex(c->cardDId), c});
+    }
+    std::stable_sort(cards.begin(), cards.end(), [](const CardEntry& a, const CardEntry& b) {
+        return std::tie(a.level, a.hero, a.grade, a.card->cardDId) >
+               std::tie(b.level, b.hero, b.grade, b.card->cardDId);
     });
-    for (const CCardData* c : cards)
-        if (c && c->count > 0) out.emplace_back(c->cardDId, std::to_string(c->quality), c->count);
+    out.reserve(cards.size());
+    for (const CardEntry& e : cards)
+        out.emplace_back(e.card->cardDId, std::to_string(e.card->quality), e.card->count);
     if (!p->IsSystemOpen(kStarSystem)) return out;
-    std::vector<CCardStarData*> gems = p->GetCardStarList();
-    auto gemKey = [](const CCardStarData& g) {
-        return std::make_tuple(g.quality(), g.type(), g.cardStarDId);
+    struct GemEntry {
+        std::string grade, type;
+        const CCardStarData* gem;
     };
-    std::stable_sort(gems.begin(), gems.end(), [&](const CCardStarData* a, const CCardStarData* b) {
-        const auto ka = gemKey(*a), kb = gemKey(*b);
-        return std::tie(std::get<0>(kb), std::get<1>(ka), std::get<2>(ka)) <
-               std::tie(std::get<0>(ka), std::get<1>(kb), std::get<2>(kb));
+    std::vector<GemEntry> gems;
+    for (const CCardStarData* g : p->GetCardStarList())
+        if (g && g->count > 0) gems.push_back({g->quality(), g->type(), g});
+    std::stable_sort(gems.begin(), gems.end(), [](const GemEntry& a, const GemEntry& b) {
+        return std::tie(b.grade, a.type, a.gem->cardStarDId) <
+               std::tie(a.grade, b.type, b.gem->cardStarDId);
     });
-    for (const CCardStarData* g : gems)
-        if (g && g->count > 0) out.emplace_back(g->cardStarDId, "", g->count);
+    for (const GemEntry& e : gems) out.emplace_back(e.gem->cardStarDId, "", e.gem->count);
     return out;
 }
 
