@@ -21,6 +21,7 @@
 #include "core/CSequenceMgrEx.h"
 #include "core/CSequenceWaitDequeEx.h"
 #include "core/CTweenSafe.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -54,6 +55,15 @@ platform::Object* SideOf(const std::vector<platform::Handle<platform::Object>>& 
 platform::CanvasGroup* GroupOf(platform::Object& o) {
     auto* g = o.GetComponent<platform::CanvasGroup>();
     return g ? g : o.AddComponent<platform::CanvasGroup>();
+}
+
+// The sprite of that name; a missing one is logged and drawn as the placeholder.
+CResources::SpritePtr SpriteOrLog(const char* name) {
+    CResources* res = CMain::resources;
+    auto atlas = res ? res->GetPrefabCached<CResources::AtlasPtr>(CResources::kAtlasKey) : nullptr;
+    if (!(atlas && atlas->GetSprite(name)) && !(res && res->GetPreloadPng(name)))
+        CDebug::LogErrorFormat("sprite {0} is missing", name);
+    return CResources::SafeGetSprite(name);
 }
 
 // Blue's cards face up the screen, red's down.
@@ -249,7 +259,7 @@ void CCardBigBattle2D::_DoLieHangZhen(int iSide, int zhidingType) {
 void CCardBigBattle2D::DoCardHit(int Rid, CCardBattle_Card* face, bool isDead) {
     if (!face) return;
     platform::Image* hit = CUtil::NewImage("hit", &object());
-    hit->SetSprite(CResources::SafeGetSprite(kHitSprite));
+    hit->SetSprite(SpriteOrLog(kHitSprite));
     hit->raycastTarget = false;
     platform::RectTransform::Of(hit->object()).SetSizeDelta({32, 32});
     hit->transform().SetPosition(face->transform().position());

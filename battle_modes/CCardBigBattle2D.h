@@ -51,7 +51,7 @@ class CCardBigBattle2D : public platform::Component {
 public:
     using Replay = CCardBigBattle_Replay;
     static constexpr const char* kShootTemplate = "CCardBigBattle2D_EffectShoot";
-    static constexpr const char* kHitSprite = "effect_hit_1";
+    static inline const char* kHitSprite = "effect_hit_1";  // tests swap it for a missing one
     static constexpr const char* kFacePool = "CCardBattle_Card";
 
     platform::Handle<CCardBigBattle> pBigBattle;

@@ -17,6 +17,8 @@
 #include "battle_rules/CCardBattlePosDefine.h"
 #include "battle_rules/CCardBattleSkillDefine.h"
 #include "design_data/CDesignTables.h"
+#include "design_data/CSkillAttack.h"
+#include "design_data/CSkillSheet.h"
 
 class CBattleDesign {
 public:
@@ -27,32 +29,13 @@ public:
     // SkillType of a row.
     enum class SkillKind { normal, skill, other };
 
-    // One skill at one level: its row with every column the rules test read once. A number
-    // column whose text is no integer is read from the text again where it is used, so it
-    // fails there (and only there) as the text reader fails.
-    class SkillRecord {
+    // One skill at one level: its row with every column the rules test read once (the
+    // numbers as CSkillNumbers read them).
+    class SkillRecord : public CSkillNumbers {
     public:
         explicit SkillRecord(std::shared_ptr<const SkillRow> row);
         // An entry of a row the caller keeps alive.
         explicit SkillRecord(const SkillRow& row);
-
-        const SkillRow& row;
-        // SkillPowAtk x 0.01 in single precision.
-        float PowAtkPercent() const {
-            return powAtk.ok ? powAtkPercent
-                             : static_cast<float>(CBattleText::ParseInt(row.SkillPowAtk)) * 0.01f;
-        }
-        bool RoundsUp() const { return roundsUp; }  // SkillPowAtkRound is "ceil"
-        int ExtraAtk() const { return extraAtk.Get(row.SkillExtraAtk); }
-        int AddAtk() const { return addAtk.Get(row.SkillAddAtk); }
-        bool HasReplaceAtk() const { return hasReplaceAtk; }
-        int ReplaceAtk() const { return replaceAtk.Get(row.SkillReplaceAtk); }
-        bool HasCost() const { return hasCost; }
-        int Cost() const { return cost.Get(row.SkillCost); }
-        // Whether a number column holds a text that is no integer.
-        bool HasBrokenNumber() const {
-            return !powAtk.ok || !extraAtk.ok || !addAtk.ok || !replaceAtk.ok || !cost.ok;
-        }
 
         const std::optional<CCardBattlePosDefine::CardBattleRange>& Range() const {
             return range;
@@ -79,19 +62,7 @@ public:
         bool TargetsSelfMaster() const { return selfMaster; }    // SkillRange "self_master"
 
     private:
-        struct Number {
-            int value = 0;
-            bool ok = true;
-            int Get(const std::string& text) const {
-                return ok ? value : CBattleText::ParseInt(text);
-            }
-        };
         std::shared_ptr<const SkillRow> held;  // keeps the row while the entry lives
-        Number powAtk, extraAtk, addAtk, replaceAtk, cost;
-        float powAtkPercent = 0.0f;
-        bool roundsUp = false;
-        bool hasReplaceAtk = false;
-        bool hasCost = false;
         std::optional<CCardBattlePosDefine::CardBattleRange> range;
         SkillKind kind = SkillKind::other;
         std::optional<DamageType> damage;
@@ -129,7 +100,7 @@ public:
     // The same row with its numbers, or null.
     static const SkillRecord* GetSkillRecordAtOrBelow(const std::string& skillName, int skillLevel);
     // A skill name's levels in the catalogue, valid while CatalogueVersion stays the same.
-    struct SkillLevels;
+    using SkillLevels = CSkillLevelIndex<SkillRecord>::Levels;
     // GetSkillRecordAtOrBelow on a skill already found; null for none.
     static const SkillRecord* GetSkillRecordAtOrBelow(const SkillLevels* skill, int skillLevel);
     // The skills a card row lists for a card level (SkillConf1 to SkillConf3; none for

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -20,57 +18,13 @@
 #include "core/CUtil.h"
 #include "platform/random/Random.h"
 
+std::optional<float> CCardBattleAI::ParseDecimal(const std::string& text) {
+    return CDesignNumber::Float(text);
+}
+
 namespace {
 
 using SkillDefine = CCardBattleSkillDefine;
-
-// The usual short design numbers ("1", "0.5", "-20"), read by hand; none for any other
-// form. Seven digits at most make an integer a float holds exactly, and dividing it by an
-// exact power of ten rounds to the nearest float as from_chars does.
-std::optional<float> ShortDecimal(std::string_view text) {
-    constexpr std::array<float, 8> kTens = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    constexpr int kMostDigits = 7;
-    const bool negative = !text.empty() && text.front() == '-';
-    uint32_t value = 0;
-    int digits = 0;
-    int decimals = -1;  // digits after the point; -1 while none is seen
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > kMostDigits) return std::nullopt;
-            value = value * 10 + static_cast<uint32_t>(c - '0');
-            if (decimals >= 0) ++decimals;
-        } else if (c == '.' && decimals < 0 && digits > 0) {
-            decimals = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || decimals == 0) return std::nullopt;
-    float number = static_cast<float>(value);
-    if (decimals > 0) number /= kTens[static_cast<std::size_t>(decimals)];
-    return negative ? -number : number;
-}
-
-}  // namespace
-
-// The short forms are read by hand; the other plain forms by from_chars (no locale, no
-// copy; rounds as strtof does); any other spelling strtof accepts (blanks, '+', hex) still
-// goes to strtof.
-std::optional<float> CCardBattleAI::ParseDecimal(const std::string& text) {
-    if (const auto number = ShortDecimal(text)) return number;
-    if (text.empty()) return std::nullopt;
-    float plain = 0.0f;
-    const char* last = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), last, plain);
-    if (error == std::errc() && stop == last) return plain;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0') return std::nullopt;
-    return value;
-}
-
-namespace {
 
 int ParseCost(const std::string& text) {
     return CBattleText::TryParseInt(text).value_or(0);

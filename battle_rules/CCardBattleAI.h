@@ -80,8 +80,9 @@ public:
 
     explicit CCardBattleAI(CCardBattleField* field);
 
-    // A design number of the chooser (a weight, threshold or rate); none for a text that is
-    // no number, which the battle then goes on without.
+    // A design decimal (CDesignNumber::Float) of the chooser (a weight, threshold or rate);
+    // none for the empty text and a text that is no number, which the battle then goes on
+    // without.
     static std::optional<float> ParseDecimal(const std::string& text);
 
     // One action for the side; false (with "TurnFinish" queued and isFinish set) when none.

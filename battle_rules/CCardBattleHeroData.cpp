@@ -108,8 +108,7 @@ int CCardBattleHeroData::GetTotalAtk() const {
 }
 
 int CCardBattleHeroData::BaseSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel) {
-    if (skill.HasReplaceAtk()) return skill.ReplaceAtk();
-    return GetConfigAtkByLevel(skillLevel) + skill.AddAtk();
+    return CSkillAttack::Base(skill, [&] { return GetConfigAtkByLevel(skillLevel); });
 }
 
 const CBattleDesign::SkillRecord* CCardBattleHeroData::SkillRecordAt(std::size_t index, int skillLevel) {
@@ -147,7 +146,7 @@ int CCardBattleHeroData::GetSkillAtk(const std::string& skillName, int skillLeve
     const auto* skill = CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel);
     if (!skill) {
         LogMissingSkill(skillName, skillLevel);
-        return 0;
+        return CSkillAttack::kWithoutRow;
     }
     return GetSkillAtk(*skill, skillLevel);
 }
@@ -156,14 +155,14 @@ int CCardBattleHeroData::GetSkillAtk2(const std::string& skillName) {
     const auto* skill = OwnSkillRecord(skillName);
     if (!skill) {
         LogMissingSkill(skillName, level);
-        return 0;
+        return CSkillAttack::kWithoutRow;
     }
     return GetSkillAtk2(*skill);
 }
 
 int CCardBattleHeroData::GetSkillAtk2(const CBattleDesign::SkillRecord& skill) const {
     const int base = skill.HasReplaceAtk() ? skill.ReplaceAtk() + extAtk : skill.AddAtk() + atk;
-    return CCardHeroData::SkillAtkFromBase(skill, base);
+    return CSkillAttack::FromBase(skill, base);
 }
 
 int CCardBattleHeroData::GetSkillCost(int skillCost) const {

@@ -136,14 +136,14 @@ public:
     int GetTotalAtk() const;
     int GetTotalMaxHP() const { return maxHp + buffAddMaxHP; }
     int GetBaseSkillAtk(const std::string& skillName, int skillLevel);
-    // At least 1; 0 (after the error log) for a skill without a row.
+    // At least 1; CSkillAttack::kWithoutRow (after the error log) for a skill without a row.
     int GetSkillAtk(const std::string& skillName, int skillLevel);
     int GetSkillAtk2(const std::string& skillName);
     // The same on the record of the skill at the hero's level, looked up by the caller.
     int GetSkillAtk2(const CBattleDesign::SkillRecord& skill) const;
     // GetSkillAtk on the skill's record, looked up by the caller.
     int GetSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel) {
-        return CCardHeroData::SkillAtkFromBase(skill, BaseSkillAtk(skill, skillLevel) + extAtk);
+        return CSkillAttack::FromBase(skill, BaseSkillAtk(skill, skillLevel) + extAtk);
     }
     int GetSkillCost(int skillCost) const;
     // 0 for an empty SkillCost or a skill without a row.

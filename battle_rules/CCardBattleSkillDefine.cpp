@@ -73,14 +73,6 @@ private:
     }
 };
 
-constexpr std::array<const char*, 4> kDamageTypeNames = {"normal_dmg", "direct_dmg", "heal",
-                                                         "support"};
-constexpr auto kDamageTypeNameViews = [] {
-    std::array<std::string_view, kDamageTypeNames.size()> views{};
-    for (std::size_t i = 0; i < views.size(); ++i) views[i] = kDamageTypeNames[i];
-    return views;
-}();
-
 // Name and short description of each range, by range value.
 constexpr std::array<std::pair<const char*, const char*>, CCardBattlePosDefine::kRangeCount>
     kRangeTexts = {{
@@ -174,27 +166,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 // --- Names ---
-
-std::optional<DamageType> CCardBattleSkillDefine::DamageTypeFromName(std::string_view name) {
-    // Read for every skill a hero weighs: the four names differ in length but for two.
-    static_assert(kDamageTypeNameViews[0].size() == 10 && kDamageTypeNameViews[1].size() == 10 &&
-                  kDamageTypeNameViews[2].size() == 4 && kDamageTypeNameViews[3].size() == 7);
-    switch (name.size()) {
-        case 10:
-            if (name == kDamageTypeNameViews[0]) return DamageType::normal_dmg;
-            if (name == kDamageTypeNameViews[1]) return DamageType::direct_dmg;
-            break;
-        case 4:
-            if (name == kDamageTypeNameViews[2]) return DamageType::heal;
-            break;
-        case 7:
-            if (name == kDamageTypeNameViews[3]) return DamageType::support;
-            break;
-        default:
-            break;
-    }
-    return std::nullopt;
-}
 
 std::optional<BuffType> CCardBattleSkillDefine::BuffTypeFromName(std::string_view name) {
     if (name.size() < kShortestBuffTypeName) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "design_data/CDesignTables.h"
+#include "design_data/CSkillSheet.h"
 
 // The 91 buff types in value order (0 to 90): hero types 0-48, summoner types 49-70,
 // passive types 71-90. Each entry is expanded into the enumeration and its name table.
@@ -109,7 +110,8 @@ class CCardBattleSkillDefine {
 public:
     using SkillRow = CCardHeroSkillDesignDataDetail;
 
-    enum class CardBattleDamageType { normal_dmg = 0, direct_dmg = 1, heal = 2, support = 3 };
+    // The sheet's damage types, shared with the player state.
+    using CardBattleDamageType = CSkillDamageType;
 
 #define CARD_BATTLE_BUFF_ENUM_ENTRY(name) name,
     enum class CardBattleBuffType { CARD_BATTLE_BUFF_TYPES(CARD_BATTLE_BUFF_ENUM_ENTRY) };
@@ -117,19 +119,16 @@ public:
     static constexpr int kBuffTypeCount = 91;
 
     // --- Names of the enumerations ---
-    static std::optional<CardBattleDamageType> DamageTypeFromName(std::string_view name);
+    static std::optional<CardBattleDamageType> DamageTypeFromName(std::string_view name) {
+        return SkillDamageTypeFromName(name);
+    }
     static std::optional<CardBattleBuffType> BuffTypeFromName(std::string_view name);
     static const char* BuffTypeName(CardBattleBuffType type);
     // The damage type of a row's SkillDamageType; none for another text.
     static std::optional<CardBattleDamageType> GetDamageType(const SkillRow& row) {
         return DamageTypeFromName(row.SkillDamageType);
     }
-    // For CUtil::StringToEnum.
-    friend bool TryParseEnum(std::string_view text, CardBattleDamageType& value) {
-        const auto parsed = DamageTypeFromName(text);
-        if (parsed) value = *parsed;
-        return parsed.has_value();
-    }
+    // For CUtil::StringToEnum (the damage type's sits next to it).
     friend bool TryParseEnum(std::string_view text, CardBattleBuffType& value) {
         const auto parsed = BuffTypeFromName(text);
         if (parsed) value = *parsed;

@@ -126,20 +126,11 @@ int CCardHeroData::GetAtkByLevel(int skillLevel) {
 }
 
 int CCardHeroData::SkillAtkFromBase(const CCardHeroSkillDesignDataDetail& row, int base) {
-    return SkillAtkFromBase(CBattleDesign::SkillRecord(row), base);
-}
-
-int CCardHeroData::SkillAtkFromBase(const CBattleDesign::SkillRecord& skill, int base) {
-    // The percentage first, as a float, then the product, both in single precision.
-    const float x = skill.PowAtkPercent() * static_cast<float>(base);
-    const int rounded = static_cast<int>(skill.RoundsUp() ? std::ceil(x) : std::floor(x));
-    const int result = skill.ExtraAtk() + rounded;
-    return result <= 1 ? 1 : result;
+    return CSkillAttack::FromBase(CSkillNumbers(row), base);
 }
 
 int CCardHeroData::BaseSkillAtk(const CBattleDesign::SkillRecord& skill, int skillLevel) {
-    if (skill.HasReplaceAtk()) return skill.ReplaceAtk();
-    return GetConfigAtkByLevel(skillLevel) + skill.AddAtk();
+    return CSkillAttack::Base(skill, [&] { return GetConfigAtkByLevel(skillLevel); });
 }
 
 int CCardHeroData::GetBaseSkillAtk(const std::string& skillName, int skillLevel) {
@@ -157,9 +148,9 @@ int CCardHeroData::GetSkillAtk(const std::string& skillName, int skillLevel) {
     if (!skill) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
-        return 0;
+        return CSkillAttack::kWithoutRow;
     }
-    return SkillAtkFromBase(*skill, BaseSkillAtk(*skill, skillLevel) + extAtk);
+    return CSkillAttack::FromBase(*skill, BaseSkillAtk(*skill, skillLevel) + extAtk);
 }
 
 int CCardHeroData::GetSkillAtk2(const std::string& skillName, int skillLevel) {
@@ -167,12 +158,12 @@ int CCardHeroData::GetSkillAtk2(const std::string& skillName, int skillLevel) {
     if (!skill) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
-        return 0;
+        return CSkillAttack::kWithoutRow;
     }
     const int base = skill->HasReplaceAtk() ? skill->ReplaceAtk() + extAtk
                                             : atk + GetConfigAtkByLevel(skillLevel) -
                                                   GetConfigAtkByLevel(level) + skill->AddAtk();
-    return SkillAtkFromBase(*skill, base);
+    return CSkillAttack::FromBase(*skill, base);
 }
 
 const CBattleDesign::SkillRecord* CCardHeroData::SkillRecordAt(std::size_t index, int skillLevel) {

@@ -72,7 +72,8 @@ public:
     int GetAtkByLevel(int skillLevel);
 
     int GetBaseSkillAtk(const std::string& skillName, int skillLevel);
-    // A magic card's attack with a skill, at least 1 (0 when the skill has no row).
+    // A magic card's attack with a skill, at least 1 (CSkillAttack::kWithoutRow, after
+    // the error log, when the skill has no row).
     int GetSkillAtk(const std::string& skillName, int skillLevel);
     // The same value computed from the card's attack field, for a consistency check.
     int GetSkillAtk2(const std::string& skillName, int skillLevel);
@@ -95,11 +96,8 @@ public:
     bool IsAllEnemyTargetSkillCard();
     bool IsAllSelfTargetSkillCard();
 
-    // Skill attack from a row: (SkillPowAtk x 0.01) x base in single precision, rounded
-    // by SkillPowAtkRound, plus SkillExtraAtk, at least 1. Shared with the battle hero.
+    // CSkillAttack::FromBase on a row.
     static int SkillAtkFromBase(const CCardHeroSkillDesignDataDetail& row, int base);
-    // The same from the row's numbers read once.
-    static int SkillAtkFromBase(const CBattleDesign::SkillRecord& skill, int base);
 
 private:
     CBattleDesign::CardSkillRefs skillRefs;  // GetSkillNameList's skills

@@ -13,6 +13,7 @@
 #include "battle_modes/CCardBigBattle.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
+#include "design_data/CDesignTables.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "player/CCardData.h"
@@ -22,7 +23,8 @@
 namespace {
 
 constexpr int kSpeedGem = 10033;  // battle_speed 1.5
-constexpr int kExtraCopies = 6;   // more copies of every card the player owns
+constexpr int kCopies = 5;        // the most copies of one card the big battle takes
+constexpr int kStage = 12;       // the last sample stage, with all six big-battle gems
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,9 +42,11 @@ void BM_BigBattleOnScreenManyCardsSpeedGem(benchmark::State& state) {
     CMain::logLevel = 0;
     CPlayerData* p = CPlayerData::GetInstance();
     p->GetCardSystemOpenMgr().AddSystemOpen(4);
-    std::vector<std::pair<std::string, int>> owned;
-    for (CCardData* c : p->GetCardMgr().GetCardList()) owned.emplace_back(c->cardDId, c->quality);
-    for (const auto& [did, quality] : owned) p->AddCard(did, quality, kExtraCopies);
+    // Every fighting card of the catalogue, as many copies as the big battle takes.
+    for (const std::string& did : CCardDesignData::GetKeys()) {
+        auto row = CCardDesignData::GetData(did);
+        if (row && (row->Type == "1" || row->Type == "2" || row->Type == "3")) p->AddCard(did, 0, kCopies);
+    }
     if (!p->AddCardStar(std::to_string(kSpeedGem)) ||
         !p->GetCardStarMgr().EquipCardStar(std::to_string(kSpeedGem), 1)) {
         state.SkipWithError("the speed gem could not be equipped");
@@ -59,7 +63,7 @@ void BM_BigBattleOnScreenManyCardsSpeedGem(benchmark::State& state) {
             return;
         }
         o->SetName("CCardBigBattle");
-        o->GetComponent<CCardBigBattle>()->gkaIndex = 1;
+        o->GetComponent<CCardBigBattle>()->gkaIndex = kStage;
         state.ResumeTiming();
         int frames = 0;
         for (; frames < 60 * 900 && Battle(); ++frames) {

@@ -42,22 +42,6 @@ bool WellFormed(const std::string& code) {
 
 }  // namespace
 
-std::string DirectionOf(const std::string& cardType) {
-    if (cardType.empty()) return "左";
-    if (cardType == "1") return "上";
-    if (cardType == "2") return "下";
-    if (cardType == "3") return "右";
-    return "";
-}
-
-void Reset() {
-    CMain::backDoor.clear();
-}
-
-void OnTabTapped(const std::string& cardType) {
-    CMain::backDoor += DirectionOf(cardType);
-}
-
 bool Matches(const std::string& entered) {
     const std::string& code = AccessCode();
     return !code.empty() && WellFormed(code) && entered == code;

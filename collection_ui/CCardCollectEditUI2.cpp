@@ -171,6 +171,8 @@ CPageView* CCardCollectEditUI2::SlotView() const {
 }
 
 void CCardCollectEditUI2::OnClickButton(int index) {
+    // A closing editor takes no more taps.
+    if (startRecycle) return;
     if (index == 0) {
         if (CCanvas* canvas = CUI::canvas.Get()) canvas->CleanUILayersWithout(&object());
         CUI::FakeHideTransformDoAlpha(&object());

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "collection_ui/CCardCollectEditUI2.h"
 #include "collection_ui/CCardCollect_CardDetailByKind.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
 #include "collection_ui/CSomeObjectPoolHelper.h"
@@ -143,7 +144,7 @@ void CCardCollectViewUI::OnTapCard(const std::shared_ptr<CCardData>& card) {
 
 void CCardCollectViewUI::OnClickButton(int index) {
     if (index != 0 || startRecycle) return;
-    if (auto* editor = CUI::GetUI<CPanel>(CUI::LAYER_UI_LAYER1))
+    if (auto* editor = CUI::GetUI<CCardCollectEditUI2>(CUI::LAYER_UI_LAYER1))
         CUI::FakeShowTransformDoAlpha(&editor->object());
     CUI::FakeHideTransformDoAlpha(&object());
     startRecycle = true;

@@ -1,5 +1,6 @@
 #include "collection_ui/CCardCollect_MenuUI.h"
 
+#include "collection_ui/CCardStarListItem.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -51,7 +52,8 @@ void CCardCollect_ListTabItem3::SetText(const std::string& text) {
 }
 
 void CCardCollect_ListTabItem3::SetImage(const std::string& spriteName) {
-    if (platform::Image* img = imgContent.Get()) img->SetSprite(CUI::GetSprite(spriteName));
+    if (platform::Image* img = imgContent.Get())
+        img->SetSprite(collect_ui::SpriteOrLogged(spriteName, "CCardCollect_ListTabItem3"));
 }
 
 void CCardCollect_ListTabItem3::SetCheck(bool flag) {

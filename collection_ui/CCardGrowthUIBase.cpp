@@ -12,6 +12,8 @@
 #include "core/CAudioHelper.h"
 #include "core/CClickerSound.h"
 #include "core/CDebug.h"
+#include "core/CResources.h"
+#include "platform/assets/Assets.h"
 #include "core/CSequenceMgrEx.h"
 #include "core/CTweenSafe.h"
 #include "hub_ui/CCardTopTitleUI.h"
@@ -44,11 +46,33 @@ void SetShown(platform::Component* c, bool flag) {
     if (c) c->object().SetActive(flag);
 }
 
+platform::Image* ImageOf(platform::Object* o) {
+    return o ? o->GetComponent<platform::Image>() : nullptr;
+}
+
 }  // namespace
+
+void CCardGrowthUIBase::LogIfSpriteMissing(platform::Image* image, const char* what) const {
+    if (!image) {
+        CDebug::LogErrorFormat("{0}: no {1}", object().name(), what);
+        return;
+    }
+    if (!image->sprite || image->sprite == platform::Assets::LoadSprite(CResources::kMissSprite))
+        CDebug::LogErrorFormat("{0}: sprite missing: {1}", object().name(), what);
+}
 
 void CCardGrowthUIBase::OnAwake() {
     CPanel::OnAwake();
     seqMgr = CSequenceMgrEx::Create(this);
+    const struct {
+        platform::Image* image;
+        const char* what;
+    } art[] = {{ImageOf(tranEffect.Get()), "burst"},
+               {ImageOf(tranArrow.Get()), "arrow"},
+               {imageAdd.Get(), "plus mark"},
+               {image1.Get(), "cost icon 1"},
+               {image2.Get(), "cost icon 2"}};
+    for (const auto& a : art) LogIfSpriteMissing(a.image, a.what);
     for (int i : {1, 2}) {
         platform::Image* icon = (i == 1 ? image1 : image2).Get();
         if (!icon) continue;

@@ -118,6 +118,8 @@ protected:
     CCardCollect_CardListItem* ReconcileList(const std::string& keepDId, int keepQuality,
                                              bool rechoose);
     void Close();
+    // Logs an art image of the template that is absent or shows no sprite of its own.
+    void LogIfSpriteMissing(platform::Image* image, const char* what) const;
 
     collect_list::ClosingLoop closing_;
 };

@@ -173,7 +173,14 @@ void CCardMasterUI_AttrLine::Upgrade() {
     DoValueChangeAni();
     CAudioHelper::PlayRewardSound1();
     if (auto* screen = CUI::GetUI<CCardMasterUI>(CUI::LAYER_UI_LAYER1))
-        if (CCardTopTitleUI* title = screen->cardTopTitleUI.Get()) title->ShowMasterExp(true);
+        if (CCardTopTitleUI* title = screen->cardTopTitleUI.Get()) {
+            title->ShowMasterExp(true);
+            // The other paid currencies the bar shows would otherwise keep their old amounts.
+            if (title->isShowDiamond) title->ShowDiamond(true);
+            if (title->isShowGold) title->ShowGold(true);
+            if (title->isShowVitStone) title->ShowVitStone(true);
+            if (title->isShowSoulStone) title->ShowSoulStone(true);
+        }
     if (CCardMasterData* master = Player()->GetCardMasterData())
         GreyButtonAtTop(master->GetUpLevelByAttrId(attrId));
 }

@@ -1,9 +1,9 @@
 #include "core/CUtil.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "core/CDebug.h"
+#include "core/CDesignNumber.h"
 #include "platform/storage/Preferences.h"
 
 namespace CUtil {
@@ -12,10 +12,9 @@ int sRuntimeId = 1000;
 
 namespace {
 bool ParseInt(std::string_view s, int& out) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && !s.empty();
+    const auto value = CDesignNumber::Int(s);
+    if (value) out = *value;
+    return value.has_value();
 }
 }  // namespace
 
@@ -27,11 +26,7 @@ int StrToInt(std::string_view s) {
 }
 
 int SafeIntPaste(std::string_view s, int fallback) {
-    if (s.empty()) return fallback;
-    for (char c : s)
-        if (!(c >= '0' && c <= '9') && c != '+' && c != '-') return fallback;
-    int v = 0;
-    return ParseInt(s, v) ? v : fallback;
+    return CDesignNumber::Int(s).value_or(fallback);
 }
 
 std::string GetBlockFuncStringVarValue(std::string_view text, std::string_view varName) {

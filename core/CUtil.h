@@ -43,11 +43,11 @@ inline bool Invalid(std::string_view s) {
 inline bool InvalidString(std::string_view s) {
     return s.empty();
 }
-// 0 for an empty text; otherwise a strict decimal parse. A text that is no
-// number ends the operation (throws std::invalid_argument).
+// A design integer (CDesignNumber::Int): 0 for an empty text; a text that is no
+// integer ends the operation (throws std::invalid_argument).
 int StrToInt(std::string_view s);
-// The fallback for an empty text, any character other than digits and signs,
-// or a text that is still no 32-bit number ("1-2", "+").
+// A design integer (CDesignNumber::Int): the fallback for an empty text and for
+// a text that is no integer ("1-2", "+", "1.5").
 int SafeIntPaste(std::string_view s, int fallback);
 // "index": the first non-empty text in "[...]"; other names: the text after
 // name + "=" up to ";" or the end. Empty when absent.

@@ -1,10 +1,10 @@
 #include "design_data/CDataTableHelper.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "core/CDebug.h"
+#include "core/CDesignNumber.h"
 #include "core/CUtil.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTable_DrawCardRate.h"
@@ -37,25 +37,15 @@ std::vector<std::string> CDataTableHelper::Split(std::string_view text,
 }
 
 int CDataTableHelper::ParseInt(std::string_view text) {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    int value = 0;
-    const char* end = digits.data() + digits.size();
-    auto [p, ec] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || ec != std::errc() || p != end)
-        throw std::invalid_argument("not an integer: \"" + std::string(text) + "\"");
-    return value;
+    const auto value = CDesignNumber::Int(text);
+    if (!value) throw std::invalid_argument("not an integer: \"" + std::string(text) + "\"");
+    return *value;
 }
 
 float CDataTableHelper::ParseFloat(std::string_view text) {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    float value = 0.0f;
-    const char* end = digits.data() + digits.size();
-    auto [p, ec] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || ec != std::errc() || p != end || !std::isfinite(value))
-        throw std::invalid_argument("not a number: \"" + std::string(text) + "\"");
-    return value;
+    const auto value = CDesignNumber::Float(text);
+    if (!value) throw std::invalid_argument("not a number: \"" + std::string(text) + "\"");
+    return *value;
 }
 
 // ---- stage strings ----

@@ -93,9 +93,9 @@ public:
     // Splits at every separator, empty pieces kept (an empty text gives one "").
     static std::vector<std::string> Split(std::string_view text, char separator);
     static std::vector<std::string> Split(std::string_view text, std::string_view separator);
-    // Strict decimal integer; anything else (empty included) is a design-data error and
-    // throws std::invalid_argument.
+    // A design integer (CDesignNumber::Int); any other text, the empty one included, is a
+    // design-data error and throws std::invalid_argument.
     static int ParseInt(std::string_view text);
-    // Strict decimal number, thrown on the same way.
+    // A design decimal (CDesignNumber::Float), thrown on the same way.
     static float ParseFloat(std::string_view text);
 };

@@ -1,7 +1,6 @@
 #include "design_data/CDesignTables.h"
 
-#include <charconv>
-
+#include "core/CDesignNumber.h"
 #include "platform/log/Log.h"
 
 // Every cell is read by its full header text. The header's columns are looked up once
@@ -94,11 +93,7 @@ std::set<std::string> CDesignTableBase::MakeHash(const std::string& text) {
 }
 
 bool CDesignTableBase::IsWholeNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && p == end;
+    return CDesignNumber::Int(text).has_value();
 }
 
 void CDesignTableBase::LogBrokenRow(std::string_view sheet, std::string_view key,

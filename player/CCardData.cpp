@@ -1,10 +1,11 @@
 #include "player/CCardData.h"
 
-#include <cmath>
+#include <optional>
 
-#include "battle_rules/CCardBattleSkillDefine.h"
 #include "core/CDebug.h"
 #include "design_data/CDataTableHelper.h"
+#include "design_data/CSkillAttack.h"
+#include "design_data/CSkillSheet.h"
 #include "player/CCardDefine.h"
 #include "player/CPlayerData.h"
 #include "player/CTextNumber.h"
@@ -173,60 +174,44 @@ std::vector<std::string> CCardData::GetSkillNameList(int level) const {
 CCardData::SkillConfig CCardData::GetSkillConfig(int level) const {
     auto names = GetSkillNameList(level);
     if (names.empty()) return nullptr;
-    return CCardBattleSkillDefine::GetCardSkillConfig(names.front(), level);
+    return CSkillSheet::GetRowAtOrBelow(names.front(), level);
 }
 
 int CCardData::GetBaseSkillAtk(const std::string& skillName, int skillLevel) const {
-    auto s = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    const CSkillNumbers* s = CSkillSheet::GetNumbersAtOrBelow(skillName, skillLevel);
     if (!s) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
         return 0;
     }
-    if (s->SkillReplaceAtk.empty()) {
-        return GetConfigAtkByLevel(skillLevel) + CTextNumber::ToInt(s->SkillAddAtk);
-    }
-    return CTextNumber::ToInt(s->SkillReplaceAtk);
+    return CSkillAttack::Base(*s, [&] { return GetConfigAtkByLevel(skillLevel); });
 }
-
-namespace {
-
-// Steps 3 to 5 of the skill attack: a percentage of the base in single precision, rounded
-// as the row says, plus the flat amount, and never below 1.
-template <typename Row>
-int SkillAtkFromBase(const Row& s, int base) {
-    float x =
-        static_cast<float>(CTextNumber::ToInt(s.SkillPowAtk)) * 0.01f * static_cast<float>(base);
-    float y = s.SkillPowAtkRound == "ceil" ? std::ceil(x) : std::floor(x);
-    long long result =
-        static_cast<long long>(CTextNumber::ToInt(s.SkillExtraAtk)) + static_cast<long long>(y);
-    return result < 1 ? 1 : static_cast<int>(result);
-}
-
-}  // namespace
 
 int CCardData::GetSkillAtk(const std::string& skillName, int skillLevel) const {
-    auto s = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    const CSkillNumbers* s = CSkillSheet::GetNumbersAtOrBelow(skillName, skillLevel);
     if (!s) {
-        // Without the row there is nothing to compute: the floor value stands.
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
-        return 1;
+        return CSkillAttack::kWithoutRow;
     }
-    return SkillAtkFromBase(*s, GetBaseSkillAtk(skillName, skillLevel) + extAtk());
+    const CSkillNumbers& skill = *s;
+    const int base =
+        CSkillAttack::Base(skill, [&] { return GetConfigAtkByLevel(skillLevel); }) + extAtk();
+    return CSkillAttack::FromBase(skill, base);
 }
 
 int CCardData::GetSkillAtk2(const std::string& skillName, int skillLevel) const {
-    auto s = CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel);
+    const CSkillNumbers* s = CSkillSheet::GetNumbersAtOrBelow(skillName, skillLevel);
     if (!s) {
         CDebug::LogErrorFormat("skillName, skillLevel => skillConfig wrong {0} {1}", skillName,
                                skillLevel);
-        return 1;
+        return CSkillAttack::kWithoutRow;
     }
-    int base = s->SkillReplaceAtk.empty()
-                   ? CTextNumber::ToInt(s->SkillAddAtk) + GetConfigAtkByLevel(skillLevel) + extAtk()
-                   : CTextNumber::ToInt(s->SkillReplaceAtk) + extAtk();
-    return SkillAtkFromBase(*s, base);
+    const CSkillNumbers& skill = *s;
+    const int base = skill.HasReplaceAtk()
+                         ? skill.ReplaceAtk() + extAtk()
+                         : skill.AddAtk() + GetConfigAtkByLevel(skillLevel) + extAtk();
+    return CSkillAttack::FromBase(skill, base);
 }
 
 int CCardData::GetSkillBehaverRound(const std::string& skillName) const {
@@ -238,10 +223,10 @@ int CCardData::GetSkillBehaverRound(const std::string& skillName) const {
     };
     if (auto row = GetConfig()) {
         for (const auto& passive : row->PassiveSkillConf)
-            add(CCardBattleSkillDefine::GetCardSkillConfig(passive, 1));
+            add(CSkillSheet::GetRowAtOrBelow(passive, 1));
     }
     for (const auto& [name, level] : extBuffList()) {
-        add(CCardBattleSkillDefine::GetCardSkillConfig(name, CTextNumber::ToInt(level)));
+        add(CSkillSheet::GetRowAtOrBelow(name, CTextNumber::ToInt(level)));
     }
     return sum;
 }
@@ -269,19 +254,36 @@ std::string CCardData::MagicSkillName() const {
     return names.empty() ? "" : names.front();
 }
 
+namespace {
+
+// The damage type of a magic card's level-1 skill; none (after the log, as the battle's
+// skill tests log it) without its row, and for a text naming no type.
+std::optional<CSkillDamageType> MagicSkillDamage(const std::string& skillName) {
+    const CCardHeroSkillDesignDataDetail* row = CSkillSheet::GetRowAtOrBelow(skillName, 1);
+    if (!row) {
+        CDebug::LogErrorFormat("skillConfig is null,skillName:{0},skillLevel:{1}", skillName, 1);
+        return std::nullopt;
+    }
+    return SkillDamageTypeFromName(row->SkillDamageType);
+}
+
+}  // namespace
+
 bool CCardData::IsAttackSkillCard() const {
     std::string skill = MagicSkillName();
-    return !skill.empty() && CCardBattleSkillDefine::IsAttackSkill(skill, 1);
+    if (skill.empty()) return false;
+    const auto damage = MagicSkillDamage(skill);
+    return damage == CSkillDamageType::normal_dmg || damage == CSkillDamageType::direct_dmg;
 }
 
 bool CCardData::IsHealSkillCard() const {
     std::string skill = MagicSkillName();
-    return !skill.empty() && CCardBattleSkillDefine::IsHealSkill(skill, 1);
+    return !skill.empty() && MagicSkillDamage(skill) == CSkillDamageType::heal;
 }
 
 bool CCardData::IsSupportSkillCard() const {
     std::string skill = MagicSkillName();
-    return !skill.empty() && CCardBattleSkillDefine::IsSupportSkill(skill, 1);
+    return !skill.empty() && MagicSkillDamage(skill) == CSkillDamageType::support;
 }
 
 bool CCardData::IsFobbidenUse(const std::string& cardGroupType) const {

@@ -27,6 +27,7 @@
 #include "core/CResources.h"
 #include "core/CSequenceMgrEx.h"
 #include "core/CUtil.h"
+#include "design_data/CDesignTables.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -434,13 +435,19 @@ TEST_F(BigBattleViewTest, AMissingRowMarkerIsLoggedAndItsRowStaysAndAFaceMissing
     EXPECT_EQ(Battle(), nullptr);
 }
 
-TEST_F(BigBattleViewTest, WithoutTheProjectileAndTheViewTemplatesTheBattleStillEnds) {
+TEST_F(BigBattleViewTest, WithoutTheProjectileAndTheViewTemplatesOrTheHitSpriteTheBattleStillEnds) {
     CMain::resources->cachePrefabs.erase("CCardBigBattle2D_EffectShoot");
+    // The hit flash asks for a sprite that is not there.
+    struct Restore {
+        ~Restore() { CCardBigBattle2D::kHitSprite = "effect_hit_1"; }
+    } restore;
+    CCardBigBattle2D::kHitSprite = "effect_hit_missing";
     CCardBigBattle* b = Start(1, 3);
     ASSERT_NE(b, nullptr);
     for (int i = 0; i < 60 * 900 && Battle(); ++i) ScreenDriver::Frames(1);
     EXPECT_EQ(Battle(), nullptr);
     EXPECT_NE(driver.Log().find("CCardBigBattle2D_EffectShoot can not be created"), std::string::npos);
+    EXPECT_NE(driver.Log().find("sprite effect_hit_missing is missing"), std::string::npos);
 
     CMain::resources->cachePrefabs.erase("CCardBigBattle2D");
     CMain::resources->cachePrefabs.erase("CCardBigBattle3D");
@@ -599,6 +606,32 @@ TEST_F(BigBattleViewTest, ScreenshotsOfADrawAChargeAndAVolley) {
         EXPECT_GT(c.g, 90);
         EXPECT_LT(c.b, 110);
     }
+    b->Exit();
+}
+
+TEST_F(BigBattleViewTest, EachSummonerBarShowsItsPileAndAsManyGemsAsItHasSlots) {
+    // Stage 12's enemy carries six big-battle gems; the player none.
+    CCardBigBattle* b = Start(12, 1, true);
+    ASSERT_NE(b, nullptr);
+    CCardBigBattle2D* v = b->pBigBattle2D.Get();
+    const auto& redGems = b->pLogic->GetMasterAttr(1)->xmangEquiped;
+    ASSERT_GT(redGems.size(), 2u);
+    ASSERT_TRUE(b->pLogic->GetMasterAttr(0)->xmangEquiped.empty());
+    CCardBigBattle_MasterBar* red = v->masterBars[1].Get();
+    CCardBigBattle_MasterBar* blue = v->masterBars[0].Get();
+    ASSERT_EQ(red->xmangEquipedImage.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(red->xmangEquipedImage[i]->color, platform::Color::White()) << i;
+        EXPECT_EQ(red->xmangEquipedName[i]->text, CCardStarDesignData::GetData(redGems[i])->Name) << i;
+        EXPECT_EQ(blue->xmangEquipedImage[i]->color, platform::Color(0.25f, 0.25f, 0.25f, 0.5f)) << i;
+        EXPECT_EQ(blue->xmangEquipedName[i]->text, "") << i;
+    }
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(v->masterBars[k]->GetCardPileCount(), b->pLogic->origCardPileSize[k]);
+    // A bar with no controller draws nothing and says so.
+    CCardBigBattle_MasterBar* loose = CUtil::NewSceneObjectWithComponent<CCardBigBattle_MasterBar>("Loose", nullptr);
+    loose->DoDrawCards(*Steps(b).front()->list, nullptr);
+    EXPECT_NE(driver.Log().find("pBigBattle is NULL"), std::string::npos);
     b->Exit();
 }
 

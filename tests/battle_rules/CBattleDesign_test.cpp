@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design_data/CSkillSheet.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"
 
 namespace {
@@ -19,9 +20,11 @@ class BattleDesignTest : public ::testing::Test {
 protected:
     battle_test::FixtureTables tables;
 
-    // The SkillPowAtk of the row found at or below the level, "-" for none.
+    // The SkillPowAtk of the row found at or below the level, "-" for none. The player
+    // state's look-up (CSkillSheet) must find the same row.
     static std::string PowAt(const std::string& name, int level) {
         const auto* row = CBattleDesign::GetSkillRowAtOrBelow(name, level);
+        EXPECT_EQ(CSkillSheet::GetRowAtOrBelow(name, level), row) << "[" << name << "] " << level;
         return row ? row->SkillPowAtk : "-";
     }
 };

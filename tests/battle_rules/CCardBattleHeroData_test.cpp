@@ -116,13 +116,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroSkillAtk,
                              HeroSkillAtkCase{"100", "", "2", "", "3", 2, 14},
                              HeroSkillAtkCase{"100", "", "-50", "", "0", 0, 1}));
 
-TEST_F(BattleHeroTest, SkillAttackWithoutARowIsLogged) {
+// As the player's card answers: the floor value, after the error log.
+TEST_F(BattleHeroTest, SkillAttackWithoutARowIsLoggedAndAnswersTheFloor) {
     auto hero = Hero();
     battle_test::LogLevelScope level(1);
     CDebug::Capture capture;
     EXPECT_EQ(hero.GetBaseSkillAtk("无", 1), 0);
-    EXPECT_EQ(hero.GetSkillAtk("无", 2), 0);
+    EXPECT_EQ(hero.GetSkillAtk("无", 2), 1);
     EXPECT_TRUE(capture.Contains("skillName, skillLevel => skillConfig wrong 无 2"));
+    EXPECT_EQ(hero.GetSkillAtk2("无"), 1);
+    EXPECT_TRUE(capture.Contains("skillName, skillLevel => skillConfig wrong 无 " +
+                                 std::to_string(hero.level)));
 }
 
 struct CostCase {

@@ -180,6 +180,11 @@ TEST_F(CardInstanceTest, BaseSkillAttackFromTheLevelTable) {
     CDebug::Capture capture;
     EXPECT_EQ(card.GetBaseSkillAtk("无", 1), 0);
     EXPECT_TRUE(capture.Contains("skillName, skillLevel => skillConfig wrong 无 1"));
+    // Without a row the attack is the floor value, as the player's card answers.
+    EXPECT_EQ(card.GetSkillAtk("无", 2), 1);
+    EXPECT_TRUE(capture.Contains("skillName, skillLevel => skillConfig wrong 无 2"));
+    EXPECT_EQ(card.GetSkillAtk2("无", 3), 1);
+    EXPECT_TRUE(capture.Contains("skillName, skillLevel => skillConfig wrong 无 3"));
 }
 
 TEST_F(CardInstanceTest, SkillCardKinds) {

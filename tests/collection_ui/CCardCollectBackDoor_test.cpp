@@ -1,5 +1,5 @@
-// The hidden switch to the debug tools: the tabs' directions, the equality test against
-// the access code of the build (empty and malformed codes never open), and what a match
+// The hidden switch to the debug tools: the equality test against the access code of the
+// build (empty and malformed codes never open), and what a match
 // does to the flag and the scene's debug canvas.
 #include "collection_ui/CCardCollectBackDoor.h"
 
@@ -29,21 +29,6 @@ protected:
         CMain::backDoorOpen = false;
     }
 };
-
-TEST_F(BackDoorTest, TabsGiveTheirDirections) {
-    const struct {
-        const char* type;
-        const char* dir;
-    } cases[] = {{"", "左"}, {"1", "上"}, {"2", "下"}, {"3", "右"}, {"4", ""}, {"x", ""}};
-    for (const auto& c : cases) EXPECT_EQ(door::DirectionOf(c.type), c.dir) << c.type;
-    door::OnTabTapped("1");
-    door::OnTabTapped("");
-    door::OnTabTapped("5");
-    door::OnTabTapped("3");
-    EXPECT_EQ(CMain::backDoor, "上左右");
-    door::Reset();
-    EXPECT_EQ(CMain::backDoor, "");
-}
 
 TEST_F(BackDoorTest, OnlyTheWholeWellFormedCodeMatches) {
     const struct {

@@ -13,7 +13,15 @@
 #include "collection_ui/CCardCollect_CardBlinker.h"
 #include "collection_ui/CCardCollect_CardDetailBase.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
+#include "collection_ui/CSomeObjectPoolHelper.h"
+#include "ui/CSomeObjectPool.h"
+#include "core/CClickerSound.h"
 #include "core/CMain.h"
+#include "core/CResources.h"
+#include "hub_ui/CCardSystemOpenUI.h"
+#include "hub_ui/CCardTopTitleUI.h"
+#include "player/CRewardManager.h"
+#include "ui/CNewCommerGuide.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -30,6 +38,7 @@ namespace {
 
 using platform::Object;
 using platform::RectTransform;
+using platform::Transform;
 
 constexpr const char* kDeck = "spd_01";
 
@@ -216,10 +225,91 @@ TEST_F(DeckEditorTest, ListOrderFollowsLevelTypeGradeAndIdAndTheFilterKeepsOneTy
     EXPECT_LT(pos("1001_0"), pos("2001_0"));
     EXPECT_LT(pos("2011_0"), pos("2001_0"));  // grade 3 before grade 1
     EXPECT_LT(pos("2001_0"), pos("3001_0"));
-    EXPECT_LT(pos("3001_0"), pos("5001_0"));
+    // The super hero is forbidden in the speed deck: no record at all.
+    EXPECT_EQ(Player()->CheckCanAddCardToGroup(kDeck, "5001", 0), -2);
+    EXPECT_EQ(pos("5001_0"), static_cast<std::ptrdiff_t>(keys.size()));
     e->selectedCardType = "2";
     for (const auto& c : e->GetDataList()) EXPECT_EQ(c->type(), "2") << c->cardKey();
     e->selectedCardType = "";
+}
+
+TEST_F(DeckEditorTest, RefreshingTheListKeepsAndMovesItsItemsInsteadOfRebuildingThem) {
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    auto before = Built<CCardCollect_CardListItem>(e->ListView());
+    ASSERT_GE(before.size(), 6u);
+    std::vector<platform::Handle<CCardCollect_CardListItem>> kept(before.begin(), before.end());
+    // The only copy of 2011 goes into the deck behind the editor's back.
+    ASSERT_TRUE(Player()->AddCardToGroup(kDeck, "2011", 0));
+    CCardCollect_CardListItem* gone = ListCard(e, "2011");
+    ASSERT_NE(gone, nullptr);
+    platform::Handle<CCardCollect_CardListItem> goneHandle(gone);
+    e->UpdateCardList();
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(ListCard(e, "2011"), nullptr);
+    // Every other item is the same object, in the order of the fresh records.
+    auto after = Built<CCardCollect_CardListItem>(e->ListView());
+    std::vector<std::string> order;
+    for (const auto& c : e->GetDataList()) order.push_back(c->cardKey());
+    ASSERT_EQ(after.size(), std::min(order.size(), after.size()));
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i]->pCardData->cardKey(), order[i]) << i;
+        bool same = false;
+        for (const auto& h : kept) same = same || h.Get() == after[i];
+        EXPECT_TRUE(same) << after[i]->pCardData->cardKey() << " was rebuilt";
+    }
+    // The item that left went back to the pool (alive, off the list).
+    ASSERT_TRUE(goneHandle);
+    EXPECT_FALSE(goneHandle->object().IsChildOf(&e->ListView()->tranPageContent->object()));
+    // Back out of the deck: a placeholder for the stack, built when in sight.
+    ASSERT_TRUE(Player()->RemoveCardFromGroup(kDeck, "2011", 0));
+    e->UpdateCardList();
+    Settle(e);
+    ASSERT_NE(ListCard(e, "2011"), nullptr);
+    EXPECT_TRUE(ListCard(e, "2011")->isAllowAdd);
+}
+
+TEST_F(DeckEditorTest, ATypeWithNothingLeftShowsAnEmptyListAndAllCardsComeBack) {
+    for (const char* id : {"3001", "3001", "3002"}) Player()->AddCardToGroup(kDeck, id, 0);
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    const std::size_t all = Built<CCardCollect_CardListItem>(e->ListView()).size();
+    ASSERT_GT(all, 0u);
+    e->selectedCardType = "3";
+    e->UpdateCardList();
+    Settle(e);
+    EXPECT_TRUE(Built<CCardCollect_CardListItem>(e->ListView()).empty());
+    e->selectedCardType = "2";
+    e->UpdateCardList();
+    Settle(e);
+    auto backRow = Built<CCardCollect_CardListItem>(e->ListView());
+    ASSERT_FALSE(backRow.empty());
+    for (auto* i : backRow) EXPECT_EQ(i->pCardData->type(), "2");
+    e->selectedCardType = "";
+    e->UpdateCardList();
+    Settle(e);
+    EXPECT_EQ(Built<CCardCollect_CardListItem>(e->ListView()).size(), all);
+}
+
+TEST_F(DeckEditorTest, CardsNewAtTheFirstOpeningCarryTheirDotThatTimeOnly) {
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    CCardCollect_CardListItem* fresh = ListCard(e, "2011");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->IsShowNewPoint());
+    // A tap clears the dot and the id from the editor's list.
+    ScreenDriver::Tap(fresh->object());
+    EXPECT_FALSE(fresh->IsShowNewPoint());
+    EXPECT_EQ(std::count(e->newCardList.begin(), e->newCardList.end(), "2011"), 0);
+    platform::Handle<CCardCollectEditUI2> first(e);
+    e->OnClickButton(0);
+    for (int i = 0; i < 30 && first; ++i) HeadlessBoot::Frame();
+    ASSERT_FALSE(first);
+    CCardCollectEditUI2* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->newCardList.empty());
+    for (auto* i : Built<CCardCollect_CardListItem>(again->ListView()))
+        EXPECT_FALSE(i->IsShowNewPoint()) << i->pCardData->cardKey();
 }
 
 TEST_F(DeckEditorTest, ACarriedListCardDroppedOnTheDeckJoinsItAndStaysAfterAReboot) {
@@ -304,6 +394,72 @@ TEST_F(DeckEditorTest, ADeckCardFlickedDownOrRemovedThroughItsPopupGoesBack) {
     EXPECT_TRUE(Built<CCardCollect_CardGroupItem>(e->GroupView()).empty());
     ASSERT_TRUE(driver.Boot()) << driver.Log();
     EXPECT_EQ(DeckCount(), 0);
+}
+
+TEST_F(DeckEditorTest, ALiftedDeckCardLetGoKeepsTheDeckAndForgetsItsCopy) {
+    Player()->AddCardToGroup(kDeck, "2011", 0);
+    Player()->AddCardToGroup(kDeck, "1002", 0);
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    CCardCollect_CardGroupItem* card = DeckCard(e, "1002");
+    ASSERT_NE(card, nullptr);
+    platform::Handle<CCardCollect_CardGroupItem> lifted(card);
+    // Lifted and put down slowly inside the deck area: not dropped.
+    const glm::vec2 from = Centre(card);
+    platform::EventSystem::PointerDown(from);
+    HeadlessBoot::Frame();
+    HeadlessBoot::Frame(0.4);
+    ScreenDriver::MoveTo(from + glm::vec2(40, 0));
+    ASSERT_TRUE(lifted);
+    ASSERT_NE(lifted->copyItem.Get(), nullptr);
+    platform::Handle<CCardCollect_CardGroupItem> copy(lifted->copyItem.Get());
+    ScreenDriver::MoveTo(from + glm::vec2(80, -10));
+    ScreenDriver::ReleaseAt(from + glm::vec2(80, -10));
+    Finish();
+    EXPECT_EQ(InDeck("1002", 0), 1);
+    // The copy left in its place shows the card; the lifted one is pooled, naming no copy.
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(DeckCard(e, "1002"), copy.Get());
+    ASSERT_TRUE(lifted);
+    EXPECT_EQ(lifted->copyItem.Get(), nullptr);
+    EXPECT_FALSE(lifted->object().IsChildOf(&e->object()));
+    // The pooled card handed out again and removed through its pop-up: the other deck
+    // cards stay.
+    CCardCollect_CardGroupItem* reused = e->CreateCardGroupItem(
+        std::make_shared<CCardData>("2011", 0), &e->GroupView()->tranPageContent->transform());
+    EXPECT_EQ(reused, lifted.Get());
+    ASSERT_NE(reused, nullptr);
+    EXPECT_EQ(reused->copyItem.Get(), nullptr);
+    ASSERT_TRUE(e->CardGroupToList(reused));
+    e->DoCardToListAni(reused);
+    Finish();
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(DeckCard(e, "1002"), copy.Get());
+    EXPECT_NE(DeckCard(e, "2011"), nullptr);
+}
+
+TEST_F(DeckEditorTest, TheFactoryHandsOutAPooledDeckItemWithoutAStaleCopy) {
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    Transform* content = &e->GroupView()->tranPageContent->transform();
+    CCardCollect_CardGroupItem* a =
+        CSomeObjectPoolHelper::CreateCardGroupItem(std::make_shared<CCardData>("1001", 0), content);
+    CCardCollect_CardGroupItem* b =
+        CSomeObjectPoolHelper::CreateCardGroupItem(std::make_shared<CCardData>("1002", 0), content);
+    ASSERT_TRUE(a && b);
+    a->copyItem = b;
+    CSomeObjectPool::Recycle(CCardCollect_CardGroupItem::kPoolKey, &a->object());
+    HeadlessBoot::Frame();
+    CCardCollect_CardGroupItem* again =
+        CSomeObjectPoolHelper::CreateCardGroupItem(std::make_shared<CCardData>("2001", 0), content);
+    ASSERT_EQ(again, a);
+    EXPECT_EQ(again->copyItem.Get(), nullptr);
+    // DoCardToListAni on it leaves b alone.
+    platform::Handle<CCardCollect_CardGroupItem> keep(b);
+    e->DoCardToListAni(again);
+    Finish();
+    EXPECT_TRUE(keep);
+    EXPECT_TRUE(keep && keep->object().IsChildOf(&content->object()));
 }
 
 TEST_F(DeckEditorTest, ATappedListCardIsAddedThroughItsPopup) {
@@ -478,8 +634,75 @@ TEST_F(DeckEditorTest, ClosingShowsTheHubAndReturnsTheItemsOverFrames) {
     ScreenDriver::Tap(*e->buttons[0].Get());
     EXPECT_TRUE(e->startRecycle);
     EXPECT_FALSE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+    EXPECT_TRUE(CUI::IsFakeHided(&e->object()));
     for (int i = 0; i < 20 && handle; ++i) HeadlessBoot::Frame();
     EXPECT_FALSE(handle) << "the editor was not destroyed";
+}
+
+TEST_F(DeckEditorTest, TheQuestionMarkOpensTheDeckHelp) {
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->cardTopTitleUI.Get(), nullptr);
+    ASSERT_NE(e->cardTopTitleUI->imageQuestion.Get(), nullptr);
+    ScreenDriver::Tap(e->cardTopTitleUI->imageQuestion->object());
+    auto* help = CUI::GetUI<CCardSystemIntroUI>(CUI::LAYER_UI_LAYER2);
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->textTitle.Get(), nullptr);
+    EXPECT_EQ(help->textTitle->text, "卡组说明");
+    const std::string msg = help->textMsg->text;
+    EXPECT_EQ(msg.rfind("1. 卡册中可以配置出战的卡片，最多可以出战<color=#92CB76>10</color>张卡片，"
+                        "每种卡片限制最多只能出战<color=#92CB76>2</color>张。\n\n2. ",
+                        0),
+              0u)
+        << msg;
+    EXPECT_NE(msg.find("\n\n5. 可以使用自动出战功能配置卡册，<color=#92CB76>B</color>级及以上卡片才会"
+                       "自动出战。\n\n"),
+              std::string::npos);
+    for (const char* p : {"\n\n3. 英雄卡职业分为", "\n\n4. 英雄卡技能拥有不同的能量消耗"})
+        EXPECT_NE(msg.find(p), std::string::npos) << p;
+}
+
+TEST_F(DeckEditorTest, TheMoreButtonIsGuidedAtItsStageAndBackSoundsOnClose) {
+    ASSERT_NE(CMain::rewardMgr, nullptr);
+    CMain::rewardMgr->SetLastGkaIndex(1, 4);
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    CNewCommerGuide* guide = CNewCommerGuide::pGuiding.Get();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->pClicker.Get(), e->GetButtonClicker(1));
+    CImageClicker* back = e->GetButtonClicker(0);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->clickerSound.Get(), nullptr);
+    EXPECT_EQ(back->clickerSound->soundType, CClickerSound::ClickSoundType::Back);
+}
+
+TEST_F(DeckEditorTest, MissingTemplatesAreLoggedAndTheEditorStillMovesCards) {
+    for (const char* t : {"CCardCollect_ListTabItem3", "CCardCollect_EmptyGroupItem",
+                          "CCardSystemIntroUI"})
+        CMain::resources->cachePrefabs.erase(t);
+    CCardCollectEditUI2* e = Open();
+    ASSERT_NE(e, nullptr);
+    const std::string log = driver.Log();
+    EXPECT_NE(log.find("template missing: CCardCollect_ListTabItem3"), std::string::npos);
+    EXPECT_NE(log.find("template missing: CCardCollect_EmptyGroupItem"), std::string::npos);
+    e->ShowSystemQuestion();
+    EXPECT_NE(driver.Log().find("template missing: CCardSystemIntroUI"), std::string::npos);
+    CCardCollect_CardListItem* card = ListCard(e, "2001");
+    ASSERT_NE(card, nullptr);
+    Gesture(Centre(card), 0.4, ScreenDriver::CentreOf(e->transGroupRect->object()), 0.3);
+    EXPECT_EQ(InDeck("2001", 0), 1);
+}
+
+TEST(DeckEditorTemplate, WithoutItsTemplateTheDeckButtonLogsAndTheHubStays) {
+    ScreenDriver driver("deckedit_missing");
+    ASSERT_TRUE(driver.Boot()) << driver.Log();
+    ScreenDriver::SkipGuide();
+    CMain::resources->cachePrefabs.erase(CCardCollectEditUI2::kTemplate);
+    ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/Deck"));
+    ScreenDriver::Frames(3);
+    EXPECT_EQ(CUI::GetUI<CCardCollectEditUI2>(CUI::LAYER_UI_LAYER1), nullptr);
+    EXPECT_NE(driver.Log().find("CCardCollectEditUI2 can not be created"), std::string::npos);
+    EXPECT_FALSE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
 }
 
 // ---- rectangles ----

@@ -9,8 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "collection_ui/CCardCollectEditUI2.h"
 #include "collection_ui/CCardCollectViewUI.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
+#include "collection_ui/CCardCollect_MenuUI.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CCardData.h"
 #include "tests/support/ScreenDriver.h"
 #include "ui/CScrollViewContainer.h"
@@ -77,6 +82,55 @@ TEST_F(CollectionViewShotTest, CardsInColourAndGreyUnderTheTitleBar) {
     // The title bar spans the top.
     EXPECT_FALSE(Near(px(40, 90), 0x2A3E58)) << Text(px(40, 90));
     EXPECT_TRUE(Near(px(40, 90), px(680, 8))) << Text(px(40, 90)) << Text(px(680, 8));
+}
+
+// The editor with its menu slid in, written as editor_menu.png: the selected tab in its
+// bright look beside the plain ones, and the menu's four buttons over the dark backing.
+TEST_F(CollectionViewShotTest, EditorTabsAndMenu) {
+    ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/Deck"));
+    auto* editor = CUI::GetUI<CCardCollectEditUI2>(CUI::LAYER_UI_LAYER1);
+    ASSERT_NE(editor, nullptr);
+    ScreenDriver::Frames(90);
+    ScreenDriver::Tap(*editor->buttons[1].Get());
+    ScreenDriver::Run(0.5);
+    auto* menu = CUI::GetUI<CCardCollect_MenuUI>(CUI::LAYER_UI_LAYER2);
+    ASSERT_NE(menu, nullptr);
+    std::string error;
+    auto frame = ScreenDriver::Screenshot("editor_menu.png", &error);
+    if (!frame) GTEST_SKIP() << "no off-screen GL context: " << error;
+    // World points have y up from the bottom; the frame's rows run from the top.
+    const auto px = [&](glm::vec2 p) {
+        return ScreenDriver::PixelAt(*frame, {p.x, static_cast<float>(frame->height) - p.y});
+    };
+    // A point of a tab's face left of its label.
+    const auto tabFace = [](const CCardCollect_ListTabItem3& tab) {
+        const platform::Rect r = platform::RectTransform::Of(tab.imgContent->object()).WorldRect();
+        return glm::vec2(r.xMin() + 10, r.center().y);
+    };
+    ASSERT_TRUE(editor->checkListTabItem);
+    int plain = 0;
+    for (auto* tab : editor->object().GetComponentsInChildren<CCardCollect_ListTabItem3>()) {
+        const glm::ivec4 c = px(tabFace(*tab));
+        if (tab == editor->checkListTabItem.Get()) {
+            EXPECT_GT(c.r, c.b + 40) << "the selected tab is gold " << Text(c);
+        } else {
+            ++plain;
+            EXPECT_LE(c.r, c.b) << "a plain tab is dim grey over the blue " << Text(c);
+        }
+    }
+    EXPECT_EQ(plain, 3);
+    // The menu's buttons are in place with their faces opaque; between two of them the
+    // dark backing dims the editor.
+    for (const auto& b : menu->buttons) {
+        const platform::Rect r = platform::RectTransform::Of(*b.Get()).WorldRect();
+        const glm::ivec4 c = px({r.xMin() + 24, r.center().y});
+        EXPECT_GT(c.r, c.b + 30) << Text(c);
+    }
+    const platform::Rect r0 = platform::RectTransform::Of(*menu->buttons[0].Get()).WorldRect();
+    const platform::Rect r1 = platform::RectTransform::Of(*menu->buttons[1].Get()).WorldRect();
+    const float between = (std::max(r0.yMin(), r1.yMin()) + std::min(r0.yMax(), r1.yMax())) / 2;
+    const glm::ivec4 gap = px({r0.center().x, between});
+    EXPECT_LT(gap.r + gap.g + gap.b, 200) << Text(gap);
 }
 
 }  // namespace

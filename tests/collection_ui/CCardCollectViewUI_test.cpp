@@ -1,7 +1,7 @@
 // The collection view played through its template in the booted game: its entries (born
 // of summons and evolutions, in type, grade and id order, counted by ownership), colour by
 // the card history, detail pop-ups by kind without their buttons, and its close, which
-// shows the panel under it again, keeps the hub covered and returns its items over frames.
+// keeps the hub covered and returns its items over frames.
 #include "collection_ui/CCardCollectViewUI.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +54,6 @@ protected:
     }
     void TearDown() override {
         if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
-    }
-    // A panel on layer 8 standing for the one the view opens over, fake-hidden as the
-    // menu leaves it.
-    static CPanel* PanelUnder() {
-        Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER1);
-        Object* o = platform::Scene::Current().CreateObject("Under", layer);
-        o->AddComponent<platform::RectTransform>();
-        auto* panel = o->AddComponent<CPanel>();
-        CUI::FakeHideTransformDoAlpha(o);
-        return panel;
     }
     static CCardCollectViewUI* Open() {
         auto* view = CUI::Create<CCardCollectViewUI>("CCardCollectViewUI", CUI::LAYER_UI_LAYER2);
@@ -137,11 +127,12 @@ TEST_F(CollectionViewTest, EntriesAreTheSummonAndEvolutionCardsInOrder) {
     };
     EXPECT_LT(at("3027"), at("3101"));
     EXPECT_LT(at("3101"), at("3106"));
-    EXPECT_EQ(ids.back(), "3106");
+    EXPECT_LT(at("3106"), at("3107"));  // an evolution of an evolution
+    EXPECT_EQ(ids.back(), "3107");
     // Summoned-only, stage and summoner cards never appear.
     for (const char* id : {"5001", "1901", "2905", "8001"})
         EXPECT_EQ(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
-    EXPECT_EQ(ids.size(), 57u);
+    EXPECT_EQ(ids.size(), 58u);
     // Entries are level 0; a card owned now counts 1 (the new player's 1003 and 2003).
     for (const auto& c : entries) {
         EXPECT_EQ(c->quality, 0);
@@ -220,8 +211,8 @@ TEST_F(CollectionViewTest, ATapOpensTheDetailByKindWithoutButtons) {
     }
 }
 
-TEST_F(CollectionViewTest, CloseShowsThePanelUnderKeepsTheHubCoveredAndReturnsItems) {
-    CPanel* under = PanelUnder();
+// Opened on its own (the deck editor's side is played in the editor's menu tests).
+TEST_F(CollectionViewTest, CloseKeepsTheHubCoveredAndReturnsItemsOverFrames) {
     CCardCollectViewUI* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(Reveal(*view, "3106"), nullptr) << driver.Log();
@@ -233,8 +224,7 @@ TEST_F(CollectionViewTest, CloseShowsThePanelUnderKeepsTheHubCoveredAndReturnsIt
     ScreenDriver::Tap(*view->buttons[0].Get());
     EXPECT_TRUE(view->startRecycle);
     EXPECT_TRUE(CUI::IsFakeHided(&view->object()));
-    EXPECT_TRUE(CUI::IsFakeShowed(&under->object()));
-    // The hub stays covered and the background blue: the panel under is still open.
+    // The hub stays covered: the editor the view came from is still open.
     EXPECT_TRUE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
 
     // The tap's own frame may already have returned its first 50.

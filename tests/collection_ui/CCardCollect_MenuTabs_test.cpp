@@ -99,6 +99,10 @@ TEST_F(MenuTabsTest, TabLooksSelectedAndPlain) {
     EXPECT_EQ(label->textShadow->text, "前排");
     tab->SetImage("ui2_tab_off");
     EXPECT_EQ(img->sprite->name, "ui2_tab_off");
+    EXPECT_EQ(driver.Log().find("sprite missing"), std::string::npos);
+    tab->SetImage("no_such_tab");
+    EXPECT_NE(driver.Log().find("CCardCollect_ListTabItem3: sprite missing: no_such_tab"),
+              std::string::npos);
 }
 
 TEST_F(MenuTabsTest, SlotMarkerIgnoresItsIndex) {

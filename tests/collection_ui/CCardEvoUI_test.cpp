@@ -15,8 +15,11 @@
 #include "collection_ui/CCardEvoUI.h"
 #include "hub_ui/CCardGameBackGround.h"
 #include "hub_ui/CCardTopTitleUI.h"
+#include "hub_ui/CCardSystemOpenUI.h"
 #include "platform/ui/Label.h"
 #include "tests/collection_ui/GrowthScreenSupport.h"
+#include "ui/CNewCommerGuide.h"
+#include "ui/CScrollViewClicker.h"
 
 namespace {
 
@@ -218,6 +221,72 @@ TEST_F(CardEvoScreenTest, ShortSoulStonesTurnTheirCostRedAndTheButtonChangesNoth
         EXPECT_GT(Count(*shot, {390, 540}, {470, 580}, 0xFF0000), 20);  // soul stones in red
         EXPECT_EQ(Count(*shot, {220, 540}, {320, 580}, 0xFF0000), 0);   // gold in white
     }
+}
+
+TEST_F(CardEvoScreenTest, TheHelpIsVerbatimAndTheCloseTakesItAway) {
+    CCardEvoUI* ui = OpenFromHub(4);
+    ASSERT_NE(ui, nullptr);
+    ScreenDriver::Tap(ui->cardTopTitleUI->imageQuestion->object());
+    auto* help = CUI::GetUI<CCardSystemIntroUI>(CUI::LAYER_UI_LAYER2);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->textTitle->text, "进阶说明");
+    EXPECT_EQ(help->textMsg->text,
+              "1. 可以使用金币和灵魂石进阶魔法卡。\n\n2. 魔法卡进阶后拥有更强的效果。\n\n"
+              "3. 部分魔法卡只能通过召唤获得。\n\n");
+    ui->OnClickButton(0);
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(CUI::GetUI<CCardSystemIntroUI>(CUI::LAYER_UI_LAYER2), nullptr);
+}
+
+TEST(CardEvoGuideTest, AFreshSaveGuidesToTheFirstItemThenToTheButton) {
+    ScreenDriver driver("evo_guide");
+    // The evolution guides belong to the save whose main line stands at stage 6.
+    ASSERT_TRUE(BootWithGrowthOpen(driver, 6)) << driver.Log();
+    ASSERT_TRUE(CPlayerData::GetInstance()->IsSystemOpen(3)) << driver.Log();
+    SetCollection({{"3001", 0, 1}, {"3006", 0, 1}});
+    SetBalances(10000, 0, 100);
+    ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/Evo"));
+    ScreenDriver::Frames(2);
+    CCardEvoUI* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(RunUntilListBuilt(ui, 2));
+    CNewCommerGuide* guide = CNewCommerGuide::pGuiding.Get();
+    ASSERT_NE(guide, nullptr) << driver.Log();
+    CCardCollect_CardListItem* first = BuiltItems(ui).at(0);
+    EXPECT_EQ(first->pCardData->cardDId, "3001");
+    EXPECT_EQ(guide->pClicker2.Get(), first->object().GetComponent<CScrollViewClicker>());
+    ScreenDriver::Run(1.0);
+    ScreenDriver::Tap(first->object());
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(ui->checkCardListItem.Get(), first);
+    guide = CNewCommerGuide::pGuiding.Get();
+    ASSERT_NE(guide, nullptr) << driver.Log();
+    EXPECT_EQ(guide->pClicker.Get(), ui->GetButtonClicker(1));
+}
+
+TEST(CardEvoBadInputTest, AMissingCostRowHidesTheCostDisablesTheButtonAndIsLogged) {
+    ScreenDriver driver("evo_bad_row");
+    const std::filesystem::path tables = driver.folder() / "tables";
+    CopyTablesWithEdit(tables, "jsystem_spend", [](std::string& text) { RemoveRow(text, "1"); });
+    ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
+    SkipGuides();
+    CMain::rewardMgr->SetLastGkaIndex(1, 12);
+    CMain::rewardMgr->Save();
+    ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
+    CUtil::CheckSystemOpen();
+    ScreenDriver::Run(4.0);
+    SkipGuides();
+    SetCollection({{"3001", 0, 1}});
+    SetBalances(10000, 0, 100);
+    CCardEvoUI* ui = OpenFromHub(1);
+    ASSERT_NE(ui, nullptr) << driver.Log();
+    ScreenDriver::Tap(ItemOf(ui, "3001", 0)->object());
+    EXPECT_FALSE(Shown(&ui->textItem1->object()));
+    EXPECT_FALSE(ButtonEnabled(*ui, 1));
+    EXPECT_NE(driver.Log().find("jsystem_spend:1 config not exist"), std::string::npos);
+    ui->OnClickButton(1);
+    EXPECT_EQ(CPlayerData::GetInstance()->GetSoulStone(), 100);
+    EXPECT_EQ(CPlayerData::GetInstance()->GetCardMgr().GetCardCount("3001", 0), 1);
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ TEST_F(SummonerScreenTest, FiveLinesShowTheirLevelsAndAConfirmedUpgradePaysItsRo
     EXPECT_EQ(Line(2)->txtLevel->text, "5");
     EXPECT_EQ(Line(2)->txtValue->text, oldValue);  // it swells first
     EXPECT_EQ(ui->cardTopTitleUI->textMasterExp->text, "4960");
+    EXPECT_EQ(ui->cardTopTitleUI->textGold->text, "49600");
+    EXPECT_EQ(ui->cardTopTitleUI->textVitStone->text, "496");
     EXPECT_TRUE(ui->cardTopTitleUI->goMasterExp->activeSelf());
     ScreenDriver::Run(0.2);
     const std::string newValue = CCardMasterUI_AttrLine::ValueText(Master()->GetValueByAttrId(2));
@@ -277,6 +279,19 @@ TEST(SummonerBadInputTest, AMissingCostRowOpensNoDialogAndIsLogged) {
               std::string::npos)
         << driver.Log();
     EXPECT_EQ(CPlayerData::GetInstance()->GetCardMasterData()->upHPLevel, 1);
+}
+
+TEST_F(SummonerScreenTest, TheHelpNamesTheTwoStageLinesVerbatim) {
+    CCardMasterUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    ScreenDriver::Tap(ui->cardTopTitleUI->imageQuestion->object());
+    auto* help = CUI::GetUI<CCardSystemIntroUI>(CUI::LAYER_UI_LAYER2);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->textTitle->text, "召唤师说明");
+    EXPECT_EQ(help->textMsg->text,
+              "1. 可以使用资源强化召唤师的各项属性，召唤师在「大秘境探险」和「试炼」中参与战斗。\n\n"
+              "2. 召唤师属性最多升级到99级，等级越高，升级所消耗的材料就越多。\n\n"
+              "3. 战斗中，召唤师属性的小数部分将被忽略。\n\n");
 }
 
 }  // namespace

@@ -217,6 +217,18 @@ TEST_F(StarArrayTest, WithSixSlotsFullOnlyTypesTakenLockAndNothingGoesIn) {
     }
     EXPECT_EQ(CPlayerData::GetInstance()->GetCardStarSlotList().size(), 6u);
     EXPECT_EQ(CPlayerData::GetInstance()->GetSlotCardStarCountByType("7"), 0);
+
+    // Nothing can go in, so the hub's star-array dot is off; freeing a slot and closing
+    // turns it on.
+    Object* dot = ScreenDriver::Find("CCardRightBarUI/Star/RedPoint");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->activeSelf());
+    TapItem(SlotItem(ui, 5));
+    Press(ui, 1);
+    EXPECT_EQ(CPlayerData::GetInstance()->GetCardStarSlotList().size(), 5u);
+    EXPECT_FALSE(dot->activeSelf());
+    ASSERT_TRUE(CloseAndWait(ui, "Back"));
+    EXPECT_TRUE(dot->activeSelf());
 }
 
 TEST_F(StarArrayTest, DecomposingBySliderRemovesOrLowersTheEntryAndOnlyMarkedGemsReward) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle_view/CCardBattle_Card.h"
+#include "collection_ui/CCardCollect_CardDetail2.h"
 #include "collection_ui/CCardUpgradeUI.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CSheep.h"
@@ -20,8 +21,11 @@
 #include "hub_ui/CCardMainUI.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CCardTopTitleUI.h"
+#include "platform/scene/Template.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/ui/Label.h"
 #include "tests/collection_ui/GrowthScreenSupport.h"
+#include "ui/CCanvas.h"
 #include "ui/CNewCommerGuide.h"
 #include "ui/CScrollViewClicker.h"
 
@@ -182,6 +186,196 @@ TEST(CardUpgradeScreenTest, AnUpgradeSpendsTheRowMovesTheStackAndSurvivesTheNext
     EXPECT_EQ(p->GetVitStone(), 90);
     EXPECT_EQ(p->GetCardMgr().GetCardCount("1001", 1), 1);
     EXPECT_EQ(p->GetCardMgr().GetCardCount("1001", 0), 1);
+}
+
+class CardUpgradeRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(BootWithGrowthOpen(driver)) << driver.Log(); }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << "---- game log ----\n" << driver.Log() << "\n";
+    }
+    ScreenDriver driver{"upgrade_rules"};
+};
+
+TEST_F(CardUpgradeRulesTest, ShortCostsTurnRedAndDisableTheButtonAndTheCapHidesTheCost) {
+    SetCollection({{"1001", 0, 1}, {"1005", 5, 1}});
+    SetBalances(200, 10, 0);
+    CCardUpgradeUI* ui = OpenFromHub(2);
+    ASSERT_NE(ui, nullptr);
+    CPlayerData* p = CPlayerData::GetInstance();
+    struct Case {
+        int gold, vit;
+        bool goldRed, vitRed, enabled;
+    } cases[] = {{199, 10, true, false, false},
+                 {200, 9, false, true, false},
+                 {199, 9, true, true, false},
+                 {200, 10, false, false, true}};
+    for (const Case& c : cases) {
+        SetBalances(c.gold, c.vit, 0);
+        ScreenDriver::Tap(ItemOf(ui, "1001", 0)->object());
+        EXPECT_EQ(Red(ui->textItem1.Get()), c.goldRed) << c.gold << "/" << c.vit;
+        EXPECT_EQ(White(ui->textItem1.Get()), !c.goldRed) << c.gold << "/" << c.vit;
+        EXPECT_EQ(Red(ui->textItem2.Get()), c.vitRed) << c.gold << "/" << c.vit;
+        EXPECT_EQ(ButtonEnabled(*ui, 1), c.enabled) << c.gold << "/" << c.vit;
+        if (c.enabled) continue;
+        ui->OnClickButton(1);  // a click that reaches the screen anyway changes nothing
+        EXPECT_EQ(p->GetGold(), c.gold);
+        EXPECT_EQ(p->GetCardMgr().GetCardCount("1001", 0), 1);
+        EXPECT_FALSE(ui->isInUpgradeAni);
+    }
+    ScreenDriver::Frames(2);
+    SetBalances(199, 10, 0);
+    ScreenDriver::Tap(ItemOf(ui, "1001", 0)->object());
+    std::string error;
+    if (auto shot = ScreenDriver::Screenshot("growth_upgrade_short.png", &error)) {
+        EXPECT_GT(Count(*shot, {220, 540}, {320, 580}, 0xFF0000), 20);  // gold in red
+        EXPECT_EQ(Count(*shot, {390, 540}, {470, 580}, 0xFF0000), 0);   // stones in white
+        EXPECT_FALSE(Near(ScreenDriver::PixelAt(*shot, {545, 540}), Rgb(0x7A6438)));
+    }
+
+    // The capped stack: both cards, no question-mark star, no cost, no button.
+    ScreenDriver::Tap(ItemOf(ui, "1005", 5)->object());
+    EXPECT_TRUE(Shown(&ui->oldCard->object()));
+    EXPECT_TRUE(Shown(&ui->newCard->object()));
+    EXPECT_FALSE(ui->newCard->bIsShowUnknownStar);
+    EXPECT_FALSE(Shown(&ui->textItem1->object()));
+    EXPECT_FALSE(Shown(&ui->textItem2->object()));
+    EXPECT_FALSE(ButtonEnabled(*ui, 1));
+}
+
+TEST_F(CardUpgradeRulesTest, TheLastCopyLeavesTheListAndTheChoiceRestsOnTheNewStack) {
+    SetCollection({{"1001", 0, 1}, {"8001", 0, 1}});
+    SetBalances(10000, 100, 0);
+    CCardUpgradeUI* ui = OpenFromHub(2);
+    ASSERT_NE(ui, nullptr);
+    ScreenDriver::Tap(ItemOf(ui, "1001", 0)->object());
+    ScreenDriver::Tap(*ui->buttons[1].Get());
+    for (int i = 0; i < 600 && ui->isInUpgradeAni; ++i) ScreenDriver::Frames(1);
+    ASSERT_TRUE(RunUntilListBuilt(ui, 2));
+    EXPECT_EQ(ListOrder(ui), (Order{{"1001", 1, 1}, {"8001", 0, 1}}));
+    EXPECT_EQ(ui->checkCardListItem.Get(), ItemOf(ui, "1001", 1));
+    EXPECT_NE(ui->checkCardListItem->goItemCheck.Get(), nullptr);
+    EXPECT_TRUE(ButtonEnabled(*ui, 1));
+
+    // A hero's face opens its detail pop-up on layer 9; the master hero's opens none.
+    ScreenDriver::Tap(ui->oldCard->object());
+    auto* detail = CUI::GetUI<CCardCollect_CardDetail2>(CUI::LAYER_UI_LAYER2);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->posId, 1);
+    EXPECT_EQ(detail->pCardData->cardKey(), "1001_1");
+    platform::DestroyImmediate(&detail->object());
+    ScreenDriver::Tap(ItemOf(ui, "8001", 0)->object());
+    ScreenDriver::Tap(ui->newCard->object());
+    EXPECT_EQ(CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER2)->childCount(), 0u);
+
+    // The help, verbatim; the close takes it away with the screen.
+    ScreenDriver::Tap(ui->cardTopTitleUI->imageQuestion->object());
+    auto* help = CUI::GetUI<CCardSystemIntroUI>(CUI::LAYER_UI_LAYER2);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->textTitle->text, "强化说明");
+    EXPECT_EQ(help->textMsg->text,
+              "1. 可以使用金币和活力石对英雄卡进行强化，提升卡片的战斗能力。\n\n"
+              "2. 卡片最多可以强化<color=#92CB76>5</color>次，强化次数越多，所消耗的材料就越多。\n\n"
+              "3. 同种卡片不同强化次数，通过分解得到的材料是一样的。\n\n");
+    ui->OnClickButton(0);
+    ScreenDriver::Frames(1);
+    EXPECT_EQ(CUI::GetUI<CCardSystemIntroUI>(CUI::LAYER_UI_LAYER2), nullptr);
+}
+
+TEST_F(CardUpgradeRulesTest, GainTipsNameOnlyPositiveGains) {
+    // A magic card has no HP at any level: only the attack gain is popped.
+    CCardData magic("3001", 1), hero("1001", 1);
+    ASSERT_EQ(magic.GetQLevelConfigHPDiffValue(0, 1), 0);
+    ASSERT_GT(magic.GetQLevelConfigAtkDiffValue(0, 1), 0);
+    EXPECT_EQ(CCardUpgradeUI::GainTexts(magic, 1),
+              std::vector<std::string>{
+                  fmt::format("攻击力+{0}", magic.GetQLevelConfigAtkDiffValue(0, 1))});
+    EXPECT_EQ(CCardUpgradeUI::GainTexts(hero, 1).size(), 2u);
+    EXPECT_EQ(CCardUpgradeUI::GainTexts(hero, 1)[0].rfind("生命+", 0), 0u);
+}
+
+TEST_F(CardUpgradeRulesTest, AMissingHelpTemplateIsLoggedAndTheScreenStillWorks) {
+    SetCollection({{"1001", 0, 1}});
+    SetBalances(10000, 100, 0);
+    CCardUpgradeUI* ui = OpenFromHub(1);
+    ASSERT_NE(ui, nullptr);
+    CMain::resources->cachePrefabs.erase("CCardSystemIntroUI");
+    ScreenDriver::Tap(ui->cardTopTitleUI->imageQuestion->object());
+    EXPECT_NE(driver.Log().find("CCardSystemIntroUI can not be created"), std::string::npos);
+    ScreenDriver::Tap(ItemOf(ui, "1001", 0)->object());
+    ScreenDriver::Tap(*ui->buttons[1].Get());
+    EXPECT_EQ(CPlayerData::GetInstance()->GetCardMgr().GetCardCount("1001", 1), 1);
+}
+
+TEST(CardUpgradeGuideTest, AFreshSaveGuidesToTheFirstItemThenToTheButton) {
+    ScreenDriver driver("upgrade_guide");
+    // The upgrade guides belong to the save whose main line stands at stage 3.
+    ASSERT_TRUE(BootWithGrowthOpen(driver, 3)) << driver.Log();
+    ASSERT_TRUE(CPlayerData::GetInstance()->IsSystemOpen(2));
+    SetCollection({{"1001", 0, 1}, {"1005", 0, 1}});
+    SetBalances(10000, 100, 0);
+    ASSERT_TRUE(ScreenDriver::Tap("CCardRightBarUI/Upgrade"));
+    ScreenDriver::Frames(2);
+    CCardUpgradeUI* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(RunUntilListBuilt(ui, 2));
+    CNewCommerGuide* guide = CNewCommerGuide::pGuiding.Get();
+    ASSERT_NE(guide, nullptr) << driver.Log();
+    CCardCollect_CardListItem* first = BuiltItems(ui).at(0);
+    EXPECT_EQ(guide->pClicker2.Get(), first->object().GetComponent<CScrollViewClicker>());
+    ScreenDriver::Run(1.0);
+    ScreenDriver::Tap(first->object());
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(ui->checkCardListItem.Get(), first);
+    guide = CNewCommerGuide::pGuiding.Get();
+    ASSERT_NE(guide, nullptr) << driver.Log();
+    EXPECT_EQ(guide->pClicker.Get(), ui->GetButtonClicker(1));
+}
+
+TEST(CardUpgradeBadInputTest, AMissingCostRowHidesTheCostDisablesTheButtonAndIsLogged) {
+    ScreenDriver driver("upgrade_bad_row");
+    const std::filesystem::path tables = driver.folder() / "tables";
+    CopyTablesWithEdit(tables, "qsystem_spend", [](std::string& text) { RemoveRow(text, "2"); });
+    ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
+    SkipGuides();
+    CMain::rewardMgr->SetLastGkaIndex(1, 12);
+    CMain::rewardMgr->Save();
+    ASSERT_TRUE(driver.Boot(600, tables.string())) << driver.Log();
+    ScreenDriver::Run(3.0);
+    SkipGuides();
+    SetCollection({{"1001", 1, 1}});
+    SetBalances(10000, 100, 0);
+    CCardUpgradeUI* ui = OpenFromHub(1);
+    ASSERT_NE(ui, nullptr) << driver.Log();
+    ScreenDriver::Tap(ItemOf(ui, "1001", 1)->object());
+    EXPECT_FALSE(Shown(&ui->textItem1->object()));
+    EXPECT_FALSE(ButtonEnabled(*ui, 1));
+    EXPECT_NE(driver.Log().find("qsystem_spend:2 config not exist"), std::string::npos);
+    ui->OnClickButton(1);
+    EXPECT_EQ(CPlayerData::GetInstance()->GetGold(), 10000);
+    EXPECT_EQ(CPlayerData::GetInstance()->GetCardMgr().GetCardCount("1001", 1), 1);
+}
+
+TEST_F(CardUpgradeRulesTest, AMissingSpriteOfTheTemplateIsLoggedAndTheScreenStillWorks) {
+    std::string text;
+    ASSERT_TRUE(platform::ReadFile(
+        std::filesystem::path(CARDGAME_TEST_DATA) / "Prefabs/UI/CCardUpgradeUI.json", text));
+    const std::string arrow = "\"ui2_growth_arrow\"";
+    const auto at = text.find(arrow);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, arrow.size(), "\"ui2_no_such_arrow\"");
+    auto t = platform::Template::Parse(text, "CCardUpgradeUI");
+    ASSERT_NE(t, nullptr);
+    CMain::resources->cachePrefabs["CCardUpgradeUI"] = t;
+    SetCollection({{"1001", 0, 1}});
+    SetBalances(10000, 100, 0);
+    CCardUpgradeUI* ui = OpenFromHub(1);
+    ASSERT_NE(ui, nullptr) << driver.Log();
+    EXPECT_NE(driver.Log().find(": sprite missing: arrow"), std::string::npos);
+    EXPECT_EQ(driver.Log().find("sprite missing: burst"), std::string::npos);
+    ScreenDriver::Tap(ItemOf(ui, "1001", 0)->object());
+    ScreenDriver::Tap(*ui->buttons[1].Get());
+    EXPECT_EQ(CPlayerData::GetInstance()->GetCardMgr().GetCardCount("1001", 1), 1);
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ inline void SkipGuides() {
     }
 }
 
-// Boots, passes the main line far enough for the growth systems, boots again and opens
+// Boots, passes the main line up to mainStage (far enough for the growth systems), boots again and opens
 // the evolution system too, with every celebration and guide gone.
-inline bool BootWithGrowthOpen(ScreenDriver& driver) {
+inline bool BootWithGrowthOpen(ScreenDriver& driver, int mainStage = 12) {
     if (!driver.Boot()) return false;
     SkipGuides();
-    CMain::rewardMgr->SetLastGkaIndex(1, 12);
+    CMain::rewardMgr->SetLastGkaIndex(1, mainStage);
     CMain::rewardMgr->Save();
     if (!driver.Boot()) return false;
     SkipGuides();

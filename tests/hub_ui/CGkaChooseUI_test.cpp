@@ -362,6 +362,33 @@ INSTANTIATE_TEST_SUITE_P(Systems, StageTaps,
                                     std::to_string(info.param.tapped);
                          });
 
+TEST_F(StageListTest, ABigBattleTappedInTheListPlaysOnItsViewToItsRewardPopUp) {
+    BootWithProgress(12, 4, 0);
+    ASSERT_TRUE(Open(4));
+    platform::Random::Seed(3);
+    ASSERT_TRUE(TapRow(1));
+    ScreenDriver::Frames(1);
+    Object* root = platform::Scene::Current().Find("CCardBigBattle");
+    ASSERT_NE(root, nullptr);
+    auto* battle = root->GetComponent<CCardBigBattle>();
+    ASSERT_NE(battle->pLogic, nullptr);
+    int winner = -1;
+    for (int r = 1; auto* round = battle->pLogic->replay->GetRoundData(r); ++r) {
+        if (round->subRoundDatas.empty()) break;
+        for (const auto& step : round->subRoundDatas)
+            if (step->action == CCardBigBattle_Logic::ACT_WINLOSE) winner = step->iSide;
+    }
+    ASSERT_NE(winner, -1);
+    // The faces play every step on the view; the root goes with the result.
+    platform::Handle<Object> alive(root);
+    for (int i = 0; i < 60 * 900 && alive.Get(); ++i) ScreenDriver::Frames(1);
+    ASSERT_EQ(alive.Get(), nullptr);
+    auto* popup = CUI::GetUI<CCardRewardUI>(CUI::LAYER_UI_COVER);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->winLoseValue, winner == 0 ? 1 : 2);
+    EXPECT_EQ(CMain::rewardMgr->GetLastGkaIndex(4), winner == 0 ? 1 : 0);
+}
+
 TEST_F(StageListTest, ABigBattleRowCreatesTheNamedBigBattleRootWithItsStage) {
     BootWithProgress(12, 4, 1);
     auto& prefabs = CMain::resources->cachePrefabs;

@@ -219,6 +219,13 @@ TEST_F(CCardDataTest, TypeAndGrowthTests) {
         EXPECT_EQ(card.IsCanEvo(), c.evo) << c.id << " " << c.quality;
         EXPECT_EQ(card.IsCanUpgrade(), c.quality < 5) << c.id;
     }
+    // A magic card whose skill has no row is of no kind, and the lack is logged.
+    PutCard({.id = "lost", .type = "3", .skill1 = {"nowhere"}});
+    {
+        CDebug::Capture log;
+        EXPECT_FALSE(CCardData("lost", 0).IsAttackSkillCard());
+        EXPECT_TRUE(log.Contains("skillConfig is null,skillName:nowhere,skillLevel:1"));
+    }
     EXPECT_TRUE(CCardData("banned", 0).IsFobbidenUse("2"));
     EXPECT_FALSE(CCardData("banned", 0).IsFobbidenUse("1"));
 }
