@@ -64,6 +64,7 @@ CCardShopResultUI* OpenReveal() {
 }
 
 void BM_TenCardRevealFrame(benchmark::State& state) {
+    Stage();
     CCardShopResultUI* r = OpenReveal();
     if (!r) {
         state.SkipWithError("CCardShopResultUI can not be created");

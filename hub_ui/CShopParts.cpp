@@ -2,28 +2,20 @@
 
 #include <memory>
 
-#include "collection_ui/CCardCollect_CardDetailByKind.h"
-#include "collection_ui/CCardStarDetail.h"
-#include "collection_ui/CSomeObjectPoolHelper.h"
 #include "core/CDebug.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "core/CSequenceMgrEx.h"
 #include "core/CTweenSafe.h"
 #include "core/CUtil.h"
-#include "design_data/CUtilVocabulary.h"
 #include "hub_ui/CCardGameBackGround.h"
+#include "hub_ui/CCardRewardUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
-#include "player/CCardData.h"
 #include "player/CCardRewardData.h"
-#include "player/CCardStarMgr.h"
 #include "player/CUtilHub.h"
-#include "ui/CCardItemIcon.h"
 #include "ui/CImageClicker.h"
-#include "ui/CImageGrowCom.h"
 #include "ui/CPanel.h"
-#include "ui/CSomeObjectPool.h"
 #include "ui/CUI.h"
 #include "ui/CUtilUI.h"
 #include "ui/DefaultShadowText.h"
@@ -34,21 +26,6 @@ namespace {
 
 platform::Image* ImageOf(platform::Object* o) {
     return o ? o->GetComponent<platform::Image>() : nullptr;
-}
-
-// A currency line made from decomposition gains carries no item id: the kind's own.
-std::string ItemIdOf(const CCardRewardData& reward) {
-    using T = CCardRewardMgr::eRewardType;
-    if (!reward.id.empty()) return reward.id;
-    switch (reward.type) {
-        case T::Gold: return CUtil::GetGoldItemId();
-        case T::Diamond: return CUtil::GetDiamondItemId();
-        case T::VitStone: return CUtil::GetVitStoneItemId();
-        case T::SoulStone: return CUtil::GetSoulStoneItemId();
-        case T::StarStone: return CUtil::GetStarStoneItemId();
-        case T::MasterExp: return CUtil::GetMasterExpItemId();
-        default: return "";
-    }
 }
 
 }  // namespace
@@ -122,15 +99,15 @@ void CloseShop(CPanel& shop, platform::Object* decoration) {
 
 platform::Object* CreateRewardLine(platform::Transform* parent, const CCardRewardData& reward,
                                    float delay) {
-    CCardItemIcon* icon = CSomeObjectPoolHelper::CreateCardItemIcon(ItemIdOf(reward), parent);
-    if (!icon) return nullptr;
-    icon->SetBottomRightText(std::to_string(reward.count));
-    platform::Object* line = &icon->object();
-    line->transform().SetLocalScale(glm::vec3(0.0f));
-    auto seq = CSequenceMgrEx::SafeSlowGetSequenceMgr(line)->Auto();
-    seq->AppendInterval(delay);
-    seq->Append(CTweenSafe::SafeDOScale(line->transform(), 1.0f, 0.15f));
-    return line;
+    auto* line = CUI::Create<CCardRewardItem>(CCardRewardItem::kTemplate, parent);
+    if (!line) {
+        CDebug::LogErrorFormat("{0} can not be created", CCardRewardItem::kTemplate);
+        return nullptr;
+    }
+    line->rewardData = reward;
+    line->delayAniTime = delay;
+    line->deepBackground = true;
+    return &line->object();
 }
 
 void AddDetailClicker(platform::Object* line, const CCardRewardData& reward) {
@@ -139,38 +116,26 @@ void AddDetailClicker(platform::Object* line, const CCardRewardData& reward) {
     auto* clicker = line->GetComponent<CImageClicker>();
     if (!clicker) clicker = line->AddComponent<CImageClicker>();
     clicker->SetScale(0.95f);
-    const CCardRewardData data = reward;
+    platform::Handle<CCardRewardItem> item(line->GetComponent<CCardRewardItem>());
+    const bool card = reward.type == T::Card;
     clicker->SetCallback(
-        [data](std::any, std::vector<std::any>&) {
-            if (data.type == T::Card) {
-                CCardCollect::ShowCardDetail(std::make_shared<CCardData>(data.id, data.quality),
-                                             CUI::LAYER_UI_COVER, false);
-                return;
-            }
-            auto* detail = CUI::Create<CCardStarDetail>("CCardStarDetail", CUI::LAYER_UI_COVER);
-            if (!detail) {
-                CDebug::LogError("CCardStarDetail can not be created");
-                return;
-            }
-            detail->cardStarData = std::make_shared<CCardStarData>(data.id);
-            detail->ShowOperButton(false);
+        [item, card](std::any, std::vector<std::any>&) {
+            CCardRewardItem* i = item.Get();
+            if (!i) return;
+            card ? i->ShowCardDetail() : i->ShowCardStarDetail();
         },
         nullptr);
 }
 
 void GlowRewardLine(platform::Object* line) {
-    if (!line) return;
-    if (line->GetComponent<CImageGrowCom>()) return;
-    line->AddComponent<CImageGrowCom>()->growColor = platform::Color::White();
+    if (CCardRewardItem* item = line ? line->GetComponent<CCardRewardItem>() : nullptr)
+        item->ShowGrow(true, platform::Color::White());
 }
 
 void RecycleRewardLines(platform::Transform* parent) {
     if (!parent) return;
-    for (CCardItemIcon* icon : parent->object().GetComponentsInChildren<CCardItemIcon>()) {
-        platform::Object& o = icon->object();
-        while (auto* glow = o.GetComponent<CImageGrowCom>()) platform::DestroyImmediate(glow);
-        CSomeObjectPool::Recycle("CCardItemIcon", &o);
-    }
+    for (CCardRewardItem* item : parent->object().GetComponentsInChildren<CCardRewardItem>())
+        item->RecycleCardIconItem();
 }
 
 }  // namespace shop_parts

@@ -120,7 +120,8 @@ TEST_F(ShopShotsTest, StarShopAndItsTenLineList) {
     SHOP_SHOT(list, "star_result");
     // The list's frame between two rows of lines, and the band behind it.
     EXPECT_TRUE(Near(ScreenDriver::PixelAt(*list, {360, 620}), Rgb(0x2C2450), 20));
-    EXPECT_TRUE(Differs(ScreenDriver::PixelAt(*list, {20, 600}), ScreenDriver::PixelAt(*list, {20, 200})));
+    EXPECT_TRUE(Differs(ScreenDriver::PixelAt(*list, {10, 600}),
+                        ScreenDriver::PixelAt(*list, {10, 200})));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CPlayerData.h"
+#include "player/CRewardManager.h"
 #include "tests/hub_ui/ShopTestSupport.h"
 #include "tests/support/ScreenDriver.h"
 #include "ui/CIcon.h"
@@ -179,9 +180,9 @@ TEST_F(StarShopTest, OneDrawAtExactlyTheCostIsCreditedThenBurstsAndListsOneLine)
     const double hint = Until([r] { return Active(r->goTips.Get()); });
     EXPECT_NEAR(hint, 0.08, kTol);
     EXPECT_TRUE(r->openFinish);
-    // One row: 1 x 100 + 2 x 20 wide, 100 + 2 x 20 high.
+    // One row: 1 x 120 + 2 x 16 wide, 120 + 2 x 16 high.
     const glm::vec2 size = platform::RectTransform::Of(*r->tranContentPanel).sizeDelta();
-    EXPECT_EQ(size, glm::vec2(140, 140));
+    EXPECT_EQ(size, glm::vec2(152, 152));
     // Pieces vanish on landing.
     EXPECT_GE(Until([r] { return Pieces(r) == 0; }), 0);
     ScreenDriver::TapAt({20, 640});
@@ -203,7 +204,7 @@ TEST_F(StarShopTest, TenDrawsListTenLinesInTwoRowsOfFive) {
     const double hint = Until([r] { return Active(r->goTips.Get()); });
     EXPECT_NEAR(hint, 0.8, kTol);
     const glm::vec2 size = platform::RectTransform::Of(*r->tranContentPanel).sizeDelta();
-    EXPECT_EQ(size, glm::vec2(5 * 100 + 4 * 16 + 40, 2 * 100 + 16 + 40));
+    EXPECT_EQ(size, glm::vec2(5 * 120 + 4 * 12 + 32, 2 * 120 + 12 + 32));
 }
 
 TEST_F(StarShopTest, ATapDuringTheBurstShowsTheListAtOnceWhileThePiecesFall) {
@@ -320,6 +321,38 @@ TEST_F(StarShopTest, MissingTemplatesAreLoggedAndTheShopStillWorks) {
     ScreenDriver::Tap(*shop->buttons[0]);
     ScreenDriver::Frames(2);
     EXPECT_EQ(Shop(), nullptr);
+}
+
+TEST_F(StarShopTest, WithTheStarSystemReachedTheGuidePointsAtTheOneDrawButton) {
+    CMain::rewardMgr->SetLastGkaIndex(1, 9);
+    Player()->SetStarStone(300);
+    ASSERT_TRUE(ScreenDriver::Tap("CCardBottomBarUI/StarShop"));
+    ScreenDriver::Frames(2);
+    CCardStarShopUI* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    CNewCommerGuide* guide = CNewCommerGuide::pGuiding.Get();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->pClicker.Get(), shop->GetButtonClicker(1));
+    // The guided tap buys the draw.
+    ASSERT_TRUE(BuyAndWait(shop, 1));
+    EXPECT_EQ(Player()->GetStarStone(), 0);
+}
+
+// The first main-line stages pay for one summon before the star system opens at stage 9,
+// and the stages up to 9 for one star-gem draw.
+TEST_F(StarShopTest, EarlyStageRewardsPayForOneSummonAndOneStarGemDraw) {
+    auto sum = [](int last, auto field) {
+        long long total = 0;
+        for (int n = 1; n <= last; ++n) {
+            const auto row = CZSystemGka::GetData(std::to_string(n));
+            if (row) total += CUtil::SafeIntPaste((*row).*field, 0);
+        }
+        return total;
+    };
+    const auto pack = CCardPackDesignData::GetData("all_pack");
+    ASSERT_TRUE(pack);
+    EXPECT_GE(sum(8, &CZSystemGkaDetail::diamond), CUtil::SafeIntPaste(pack->Price, 0));
+    EXPECT_GE(sum(9, &CZSystemGkaDetail::xmangDiam), CCardStarShopUI::OPEN_ONE_COST);
 }
 
 }  // namespace
