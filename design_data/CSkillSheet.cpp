@@ -1,7 +1,6 @@
 #include "design_data/CSkillSheet.h"
 
 #include <charconv>
-#include <cstring>
 #include <utility>
 
 std::optional<CSkillDamageType> SkillDamageTypeFromName(std::string_view name) {
@@ -34,16 +33,6 @@ std::optional<int> LevelOfKey(std::string_view levelText) {
     return level;
 }
 
-std::size_t NameTable::Find(std::string_view name) const {
-    if (slots.empty()) return kNone;
-    const uint64_t hash = Hash(name);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots[i];
-        if (slot.entry == kNone) return kNone;
-        if (slot.hash == hash && slot.name == name) return slot.entry;
-    }
-}
-
 std::size_t NameTable::FindOrAdd(const std::string& name, std::size_t next) {
     if ((count + 1) * 2 > slots.size()) Grow();
     const uint64_t hash = Hash(name);
@@ -56,28 +45,6 @@ std::size_t NameTable::FindOrAdd(const std::string& name, std::size_t next) {
         }
         if (slot.hash == hash && slot.name == name) return slot.entry;
     }
-}
-
-uint64_t NameTable::Hash(std::string_view name) {
-    const char* p = name.data();
-    const std::size_t n = name.size();
-    uint64_t a = 0;
-    uint64_t b = 0;
-    if (n >= 8) {
-        std::memcpy(&a, p, 8);
-        std::memcpy(&b, p + n - 8, 8);
-    } else if (n >= 4) {
-        uint32_t x = 0;
-        uint32_t y = 0;
-        std::memcpy(&x, p, 4);
-        std::memcpy(&y, p + n - 4, 4);
-        a = x;
-        b = y;
-    } else {
-        for (std::size_t i = 0; i < n; ++i) a = a << 8 | static_cast<unsigned char>(p[i]);
-    }
-    const uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ n;
-    return h ^ (h >> 29);
 }
 
 void NameTable::Grow() {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,7 +40,16 @@ std::optional<int> LevelOfKey(std::string_view levelText);
 class NameTable {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::size_t Find(std::string_view name) const;
+    // Inline: the battle looks skills up by name in every scan.
+    std::size_t Find(std::string_view name) const {
+        if (slots.empty()) return kNone;
+        const uint64_t hash = Hash(name);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.entry == kNone) return kNone;
+            if (slot.hash == hash && slot.name == name) return slot.entry;
+        }
+    }
     // The entry of a name, added as `next` when it is new.
     std::size_t FindOrAdd(const std::string& name, std::size_t next);
 
@@ -52,7 +62,27 @@ private:
     std::vector<Slot> slots;
     std::size_t mask = 0;
     std::size_t count = 0;
-    static uint64_t Hash(std::string_view name);
+    static uint64_t Hash(std::string_view name) {
+        const char* p = name.data();
+        const std::size_t n = name.size();
+        uint64_t a = 0;
+        uint64_t b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t x = 0;
+            uint32_t y = 0;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, p + n - 4, 4);
+            a = x;
+            b = y;
+        } else {
+            for (std::size_t i = 0; i < n; ++i) a = a << 8 | static_cast<unsigned char>(p[i]);
+        }
+        const uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ n;
+        return h ^ (h >> 29);
+    }
     void Grow();
 };
 
