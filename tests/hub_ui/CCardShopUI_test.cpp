@@ -366,6 +366,7 @@ TEST_F(CardShopTest, AutoDecomposeCreditsTheCommonCardsAndListsTheGains) {
     // The gains screen follows the close and lists one line per kind, then closes.
     ScreenDriver::Run(2.2);
     ASSERT_TRUE(r->openFinish);
+    const size_t kinds = r->decomposeRewards.size();  // the result is gone after the tap
     ScreenDriver::TapAt({20, 640});
     ScreenDriver::Frames(2);
     CCardShopDecomposeResultUI* d = Decompose();
@@ -373,10 +374,10 @@ TEST_F(CardShopTest, AutoDecomposeCreditsTheCommonCardsAndListsTheGains) {
     EXPECT_FALSE(Active(d->goTips.Get()));
     ScreenDriver::TapAt({20, 640});  // ignored until the lines are placed
     EXPECT_NE(Decompose(), nullptr);
-    ScreenDriver::Run(0.1 + 0.08 * static_cast<double>(r->decomposeRewards.size()));
+    ScreenDriver::Run(0.1 + 0.08 * static_cast<double>(kinds));
     EXPECT_TRUE(d->openFinish);
     EXPECT_TRUE(Active(d->goTips.Get()));
-    EXPECT_EQ(d->tranContentPanel->childCount(), r->decomposeRewards.size());
+    EXPECT_EQ(d->tranContentPanel->childCount(), kinds);
     ScreenDriver::TapAt({20, 640});
     ScreenDriver::Frames(2);
     EXPECT_EQ(Decompose(), nullptr);
