@@ -420,13 +420,7 @@ void CCardCollectEditUI2::UpdateCardListItemStatus(CCardCollect_CardListItem* it
 }
 
 void CCardCollectEditUI2::ShowSystemQuestion() {
-    auto* intro = CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
-    if (!intro) {
-        CDebug::LogError("CCardCollectEditUI2: template missing: CCardSystemIntroUI");
-        return;
-    }
     const CCardTopTitleUI* title = cardTopTitleUI.Get();
-    const std::string name = title ? title->titleText : "";
     std::string msg = fmt::format(
         "1. 卡册中可以配置出战的卡片，最多可以出战<color=#92CB76>{0}</color>张卡片，"
         "每种卡片限制最多只能出战<color=#92CB76>{1}</color>张。",
@@ -442,8 +436,7 @@ void CCardCollectEditUI2::ShowSystemQuestion() {
         "有些增益只有特定的职业才会生效。\n\n";
     msg += "4. 英雄卡技能拥有不同的能量消耗，攻击距离和范围，可以通过点击技能名称查看详情。\n\n";
     msg += "5. 可以使用自动出战功能配置卡册，<color=#92CB76>B</color>级及以上卡片才会自动出战。\n\n";
-    intro->SetTitle(fmt::format("{0}说明", name));
-    intro->SetMsg(msg);
+    CCardSystemIntroUI::Show(title ? title->titleText : std::string(), msg);
 }
 
 // ---- card moves ----

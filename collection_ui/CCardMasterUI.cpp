@@ -72,14 +72,8 @@ std::string CCardMasterUI::SystemQuestionText() {
 }
 
 void CCardMasterUI::ShowSystemQuestion() {
-    auto* ui = CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
-    if (!ui) {
-        CDebug::LogError("CCardSystemIntroUI can not be created");
-        return;
-    }
-    CCardTopTitleUI* title = cardTopTitleUI.Get();
-    ui->SetTitle(fmt::format("{0}说明", title ? title->titleText : std::string()));
-    ui->SetMsg(SystemQuestionText());
+    const CCardTopTitleUI* title = cardTopTitleUI.Get();
+    CCardSystemIntroUI::Show(title ? title->titleText : std::string(), SystemQuestionText());
 }
 
 // ---- attribute line ----

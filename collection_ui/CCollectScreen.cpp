@@ -103,13 +103,7 @@ std::string HelpText(const std::vector<std::string>& paragraphs) {
 }
 
 void ShowHelp(const CCardTopTitleUI* bar, const std::vector<std::string>& paragraphs) {
-    auto* intro = CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
-    if (!intro) {
-        CDebug::LogError("CCardSystemIntroUI can not be created");
-        return;
-    }
-    intro->SetTitle(Fill("{0}说明", bar ? bar->titleText : ""));
-    intro->SetMsg(HelpText(paragraphs));
+    CCardSystemIntroUI::Show(bar ? bar->titleText : std::string(), HelpText(paragraphs));
 }
 
 void WireHelp(CCardTopTitleUI* bar, std::vector<std::string> paragraphs) {

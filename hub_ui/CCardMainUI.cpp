@@ -247,14 +247,8 @@ void CCardMainUI::OnClickButton(int index) {
 }
 
 void CCardMainUI::ShowSystemQuestion(int systemIndex) {
-    CCardSystemIntroUI* ui =
-        CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
-    if (!ui) {
-        CDebug::LogError("CCardSystemIntroUI can not be created");
-        return;
-    }
-    ui->SetTitle(fmt::format("{0}说明", CUtil::GetSystemNameByIndex(systemIndex)));
-    ui->SetMsg(SystemQuestionText(systemIndex));
+    CCardSystemIntroUI::Show(CUtil::GetSystemNameByIndex(systemIndex),
+                             SystemQuestionText(systemIndex));
 }
 
 void CCardMainUI::ShowZSSystemQuestion() {

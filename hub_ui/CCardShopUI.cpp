@@ -239,14 +239,8 @@ std::string CCardShopUI::SystemQuestionText() {
 }
 
 void CCardShopUI::ShowSystemQuestion() {
-    auto* ui = CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
-    if (!ui) {
-        CDebug::LogError("CCardSystemIntroUI can not be created");
-        return;
-    }
     const CCardTopTitleUI* title = cardTopTitleUI.Get();
-    ui->SetTitle(fmt::format("{0}说明", title ? title->titleText : std::string()));
-    ui->SetMsg(SystemQuestionText());
+    CCardSystemIntroUI::Show(title ? title->titleText : std::string(), SystemQuestionText());
 }
 
 void CCardShopUI::Close() {

@@ -213,6 +213,16 @@ void CCardSystemIntroUI::OnStart() {
         if (CClickerSound* s = close->clickerSound.Get()) s->SetCancelSoundType();
 }
 
+void CCardSystemIntroUI::Show(const std::string& systemName, const std::string& msg) {
+    auto* ui = CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
+    if (!ui) {
+        CDebug::LogError("CCardSystemIntroUI can not be created");
+        return;
+    }
+    ui->SetTitle(systemName + "说明");
+    ui->SetMsg(msg);
+}
+
 void CCardSystemIntroUI::SetTitle(const std::string& text) {
     if (platform::Label* t = textTitle.Get()) t->SetText(text);
 }

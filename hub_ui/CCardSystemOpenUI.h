@@ -64,6 +64,10 @@ public:
     platform::Handle<platform::Label> textTitle;
     platform::Handle<platform::Label> textMsg;
 
+    // Every screen's "?" help: the panel on layer 2 titled "<systemName>说明". A missing
+    // template is logged and nothing opens.
+    static void Show(const std::string& systemName, const std::string& msg);
+
     void SetTitle(const std::string& text);
     void SetMsg(const std::string& text);
     void OnClickButton(int index) override;

@@ -201,13 +201,7 @@ void CMatchBattle4v4Entrance::OnClickButton(int index) {
 }
 
 void CMatchBattle4v4Entrance::ShowDZMBSSystemQuestion() {
-    auto* ui = CUI::Create<CCardSystemIntroUI>("CCardSystemIntroUI", CUI::LAYER_UI_LAYER2);
-    if (!ui) {
-        CDebug::LogError("CCardSystemIntroUI can not be created");
-        return;
-    }
-    ui->SetTitle(fmt::format("{0}说明", CUtil::GetSystemNameByIndex(kTrialSystem)));
-    ui->SetMsg(kHelpText);
+    CCardSystemIntroUI::Show(CUtil::GetSystemNameByIndex(kTrialSystem), kHelpText);
 }
 
 int CMatchBattle4v4Entrance::SplitMagicNameLevel(const std::string& magicName) {

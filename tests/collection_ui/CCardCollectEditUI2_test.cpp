@@ -686,7 +686,7 @@ TEST_F(DeckEditorTest, MissingTemplatesAreLoggedAndTheEditorStillMovesCards) {
     EXPECT_NE(log.find("template missing: CCardCollect_ListTabItem3"), std::string::npos);
     EXPECT_NE(log.find("template missing: CCardCollect_EmptyGroupItem"), std::string::npos);
     e->ShowSystemQuestion();
-    EXPECT_NE(driver.Log().find("template missing: CCardSystemIntroUI"), std::string::npos);
+    EXPECT_NE(driver.Log().find("CCardSystemIntroUI can not be created"), std::string::npos);
     CCardCollect_CardListItem* card = ListCard(e, "2001");
     ASSERT_NE(card, nullptr);
     Gesture(Centre(card), 0.4, ScreenDriver::CentreOf(e->transGroupRect->object()), 0.3);
