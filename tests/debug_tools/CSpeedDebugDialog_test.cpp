@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/CCardBattle.h"
+#include "battle_rules/CCardBattleField.h"
 #include "collection_ui/CCardCollectBackDoor.h"
 #include "core/CMain.h"
 #include "debug_tools/CDebugClipboard.h"
@@ -421,6 +423,48 @@ TEST_F(ConsoleTest, RaiseOnClickButtonDoesWhatATapDoes) {
     console->RaiseOnClickButton(0);
     ScreenDriver::Frames(1);
     EXPECT_FALSE(h);
+}
+
+// Training battles of the debug tools run the rules engine without touching the player:
+// after them a save writes the same files as before, but for the systems the console
+// opened.
+TEST_F(ConsoleTest, TrainingBattlesLeaveTheSaveAsItWasButForTheOpenedSystems) {
+    CPlayerData* player = CPlayerData::GetInstance();
+    const std::string slot = player->GetSaveSlot();
+    player->SaveData(slot);
+    ScreenDriver::Frames(3);
+    auto before = FolderFiles(driver.folder());
+
+    ASSERT_NE(OpenSwitch(), nullptr);
+    const int stages[][2] = {{1, 2}, {2, 1}, {CDataTable::ZMAXGKA_INDEX, 1}};
+    for (const auto& s : stages) {
+        for (int i = 0; i < 5; ++i) {
+            CCardBattle* battle = CCardBattle::CreateTrainSpeedBattle(
+                CDataTableHelper::GetGkaEnemyCardGroup(1, s[0]),
+                CDataTableHelper::GetGkaXMangEquiped(1, s[0]),
+                CDataTableHelper::GetGkaEnemyCardGroup(1, s[1]),
+                CDataTableHelper::GetGkaXMangEquiped(1, s[1]));
+            ASSERT_NE(battle, nullptr);
+            battle->bDebugMode = true;
+            CCardBattle::StartCardBattle();
+            ASSERT_NE(battle->battleField, nullptr);
+            CCardBattle::EndCardBattle();
+        }
+        ScreenDriver::Frames(2);
+    }
+    player->SaveData(slot);
+    ScreenDriver::Frames(3);
+    auto after = FolderFiles(driver.folder());
+
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        auto it = before.find(name);
+        if (it == before.end() || it->second != bytes) changed.push_back(name);
+    }
+    for (const auto& [name, bytes] : before)
+        if (!after.count(name)) changed.push_back(name + " (gone)");
+    ASSERT_EQ(changed.size(), 1u) << ::testing::PrintToString(changed);
+    EXPECT_NE(changed[0].find("cardsysopen"), std::string::npos) << changed[0];
 }
 
 // The console after a run, drawn off-screen and probed; the picture is kept for a look.
