@@ -9,12 +9,15 @@
 // stage generation) and CSpeedDebugDialog_Economy.cpp (economy report).
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design_data/CCardElement.h"
 #include "design_data/CSheep.h"
 #include "design_data/CXMangElement.h"
+#include "debug_tools/CSpeedDebugDialogView.h"
 #include "platform/scene/Handle.h"
 #include "platform/serial/OrderedMap.h"
 #include "platform/ui/Image.h"
@@ -74,6 +77,28 @@ public:
     void SetCopyText(const std::string& value);
     std::string ReportText() const;
     void SetReportText(const std::string& value);
+
+    // The batch run among the console's children whose scores the GUI view shows; null
+    // without one.
+    const CSpeedDebugScoreSource* ScoreSource() const;
+    // The GUI view (drawn only in a window); null before the start.
+    CSpeedDebugDialogView* View() const { return view_.get(); }
+
+    // ---- command-line pieces; false (nothing to run) when a piece is no whole number ----
+    // A decimal integer, surrounding blanks and a leading sign allowed.
+    static bool ParseWholeNumber(std::string_view s, int& out);
+    // Every piece between separators, empty ones kept: "q" -> "", "".
+    static std::vector<std::string> SplitAll(std::string_view s, std::string_view sep);
+    // "A-B": both main-line stages; a stage outside the main line pops a tip.
+    static bool RangeArgs(const std::string& command, int& startGka, int& endGka);
+    // "5,12,30": every piece a main-line stage; a stage outside the main line pops a tip.
+    static bool ListArgs(const std::string& command, std::vector<int>& gkaIndexes);
+    // "AvsB" or "AvB", split at the first separator.
+    static bool PairArgs(const std::string& command, const std::string& separator, int& gkaA,
+                         int& gkaB);
+    // "j4", "q3": exactly two pieces around the letter, the second a number.
+    static bool LetterArg(const std::string& command, const std::string& letter, int& n);
+    static bool NumberArg(const std::string& command, int& n);
 
     // ---- batch battles ----
     // count synchronous training battles, A moving first; wins and losses of side A.
@@ -174,8 +199,16 @@ public:
     void UIShowXMangs(int count);
 
 protected:
+    static bool SplitPair(std::string_view s, std::string_view sep, int& a, int& b);
+    static bool InMainLine(int gkaIndex);
+    static void PopOutOfMainLineTip();
+
     // Cost tables, layout, and every stage system opened.
     void OnStart() override;
     // Chains the next stage generator when one has finished.
     void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<CSpeedDebugDialogView> view_;
 };

@@ -7,11 +7,13 @@
 #include <thread>
 
 #include "platform/app/OffscreenFrames.h"
+#include "platform/gui/ImGuiOverlay.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/ui/InputField.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
 
@@ -84,6 +86,13 @@ int RunWindowed(const AppConfig& config) {
         return 1;
     }
     window->SetPointerHandler(Deliver);
+    // Typing goes to the focused input field.
+    window->SetTextHandler([](std::string_view utf8) { InputField::TypeText(std::string(utf8)); });
+    window->SetEditKeyHandler([](EditKey key) {
+        if (key == EditKey::Backspace) InputField::Backspace();
+        if (key == EditKey::Enter) InputField::Submit();
+    });
+    ImGuiOverlay::Attach(*window);
     AppState& s = State();
     s.window = window.get();
     s.screenshot = [&](const std::string& path) { return renderer->SavePng(path); };
@@ -91,12 +100,20 @@ int RunWindowed(const AppConfig& config) {
     while (!s.quit && (config.frames <= 0 || s.frame < config.frames)) {
         if (!window->PollEvents()) break;
         RunOneFrame(pacer.WaitForNextFrame());
+        const bool typing = InputField::Focused() != nullptr;
+        if (typing != window->textInputActive()) {
+            if (typing)
+                window->StartTextInput();
+            else
+                window->StopTextInput();
+        }
         DrawCanvasFrame(*renderer);
         window->Present(*renderer);
     }
     if (!config.screenshot.empty()) renderer->SavePng(config.screenshot);
     s.screenshot = nullptr;
     s.window = nullptr;
+    ImGuiOverlay::Detach();
     return 0;
 }
 

@@ -15,6 +15,11 @@
 namespace platform {
 namespace {
 
+Window*& CurrentWindow() {
+    static Window* w = nullptr;
+    return w;
+}
+
 constexpr int kDesignWidth = 720;
 constexpr int kDesignHeight = 1280;
 
@@ -137,10 +142,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_StopTextInput();  // SDL starts with text input on; only input fields want it
     self->UpdateScreenSize();
+    CurrentWindow() = self.get();
     return self;
 }
 
 Window::~Window() {
+    if (CurrentWindow() == this) CurrentWindow() = nullptr;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     // The video subsystem stays up with the GL driver it loaded (see Create).
@@ -214,7 +221,12 @@ bool Window::PollEvents() {
     return !closeRequested_;
 }
 
+Window* Window::Current() {
+    return CurrentWindow();
+}
+
 void Window::HandleEvent(const void* raw) {
+    if (onRawEvent_ && onRawEvent_(raw)) return;
     const SDL_Event& ev = *static_cast<const SDL_Event*>(raw);
     switch (ev.type) {
         case SDL_QUIT:
@@ -332,6 +344,7 @@ void Window::Present(const Renderer& renderer) {
     UpdateScreenSize();
     const glm::ivec2 d = drawableSize();
     renderer.PresentToWindow(d.x, d.y);
+    if (onOverlay_) onOverlay_();
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
 }
 

@@ -86,6 +86,17 @@ public:
     static std::string ClipboardText();
     static bool SetClipboardText(std::string_view utf8);
 
+    // The open window, or null (headless, or before the first window).
+    static Window* Current();
+    // Sees every SDL event first (an immediate-mode GUI); true keeps it from the game.
+    using RawEventHook = std::function<bool(const void* sdlEvent)>;
+    void SetRawEventHook(RawEventHook h) { onRawEvent_ = std::move(h); }
+    // Draws over the presented frame, before the buffers swap.
+    using OverlayHook = std::function<void()>;
+    void SetOverlayHook(OverlayHook h) { onOverlay_ = std::move(h); }
+    void* sdlWindow() const { return window_; }
+    void* glContext() const { return context_; }
+
     // Window size in points and the GL drawable in pixels.
     glm::ivec2 windowSize() const;
     glm::ivec2 drawableSize() const;
@@ -114,6 +125,8 @@ private:
     int sleepSetting_ = -1;  // last applied screen-sleep state
     PointerHandler onPointer_;
     TextHandler onText_;
+    RawEventHook onRawEvent_;
+    OverlayHook onOverlay_;
     EditKeyHandler onEditKey_;
 };
 
