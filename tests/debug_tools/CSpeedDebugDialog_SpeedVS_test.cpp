@@ -317,3 +317,23 @@ TEST_F(SpeedVSTest, RangeTooWideForScoresIsRefused) {
     EXPECT_TRUE(log.Contains("score entries asked"));
     EXPECT_EQ(r->InfoText(), "积分:\n[完成]");
 }
+
+// A lone level-0 tank on each side stalls; a battle that reaches round 50 is A's loss.
+TEST_F(SpeedVSTest, BattlesThatRunOutAreLossesOfSideA) {
+    const auto* tanks = CDesignCatalog::GetList("坦克");
+    ASSERT_TRUE(tanks && !tanks->empty());
+    const std::string tank = CDataTable::GetCardName(tanks->front()).value_or("");
+    const auto cards = CDataTableHelper::GetGkaEnemyCardGroupByString(tank + ",0,1");
+    ASSERT_EQ(cards.size(), 1u) << tank;
+    int win = -1, lose = -1, out = -1;
+    CSpeedDebugDialog_SpeedVS::VS(6, cards, {}, cards, {}, win, lose, out);
+    EXPECT_EQ(win + lose, 6);
+    EXPECT_GT(out, 0) << "the mirror of one tank no longer stalls; pick another stalling lineup";
+    EXPECT_LE(out, lose);
+
+    // A side without cards loses at once, never by running out.
+    CSpeedDebugDialog_SpeedVS::VS(4, {}, {}, cards, {}, win, lose, out);
+    EXPECT_EQ(win, 0);
+    EXPECT_EQ(lose, 4);
+    EXPECT_EQ(out, 0);
+}
