@@ -240,7 +240,21 @@ TEST_F(OldDeckEditorTest, ACarriedListCardJoinsTheDeckAndIsSaved) {
     ASSERT_NE(card, nullptr);
     const int owned = Player()->GetCardMgr().GetCardCount("1003", 0);
     const int sounds = static_cast<int>(platform::Audio::Recorder()->requests().size());
-    Carry(Centre(card), 0.15, DeckArea(e));
+    // Over the deck area the carried card lights it with the bold frame, inset 15.
+    const glm::vec2 from = Centre(card);
+    platform::EventSystem::PointerDown(from);
+    HeadlessBoot::Frame();
+    HeadlessBoot::Frame(0.15);
+    for (int i = 1; i <= 8; ++i) {
+        platform::EventSystem::PointerMove(from + (DeckArea(e) - from) * (i / 8.0f));
+        HeadlessBoot::Frame(0.05);
+    }
+    EXPECT_TRUE(e->bIsBlinking);
+    auto* blinker = e->transGroupRect->object().GetComponentInChildren<CCardCollect_CardBlinker>();
+    ASSERT_NE(blinker, nullptr);
+    EXPECT_EQ(blinker->shapeStr, "rect_bold");
+    EXPECT_FLOAT_EQ(blinker->wSpace, CCardCollectEditUI::kAreaBlinkInset);
+    ScreenDriver::ReleaseAt(DeckArea(e));
     ScreenDriver::Run(1.5);
     EXPECT_EQ(InDeck(kSpeed, "1003"), 1);
     ASSERT_EQ(Deck(e).size(), 1u);

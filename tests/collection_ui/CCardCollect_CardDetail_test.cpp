@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_view/CCardBattle_HeroRangeTips.h"
 #include "collection_ui/CCardCollect_CardBlinker.h"
 #include "collection_ui/CCardCollect_CardDetail.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
@@ -253,6 +254,45 @@ TEST_F(OldCardDetailTest, RefusedMergesGreyTheButtonAndTheTipsGuardThePress) {
         platform::DestroyImmediate(&ui->object());
         ScreenDriver::Run(3.0);
     }
+}
+
+TEST_F(OldCardDetailTest, ATapOnTheDarkBackgroundClosesThePopUpAndOneOnTheBoxDoesNot) {
+    CCardCollect_CardDetail* ui = Open(kHero, 0);
+    ASSERT_NE(ui, nullptr);
+    ScreenDriver::Tap(ui->transContentPanel->object());
+    ScreenDriver::Frames(2);
+    ASSERT_NE(CUI::GetUI<CCardCollect_CardDetail>(CUI::LAYER_UI_LAYER2), nullptr);
+    ScreenDriver::TapAt({360, 40});
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(CUI::GetUI<CCardCollect_CardDetail>(CUI::LAYER_UI_LAYER2), nullptr);
+}
+
+TEST_F(OldCardDetailTest, TheRangePanelHandsItsSkillToTheDiagram) {
+    Object* layer = CUI::canvas->GetLayer(CUI::LAYER_UI_LAYER2);
+    Object& o = *platform::Scene::Current().CreateObject("Range", layer);
+    o.AddComponent<RectTransform>();
+    auto* tips = CUI::Create<CCardBattle_HeroRangeTips>("CCardBattle_HeroRangeTips", &o.transform());
+    ASSERT_NE(tips, nullptr);
+    tips->object().SetActive(false);
+    auto* range = o.AddComponent<CCardCollect_CardDetailRange>();
+    range->heroRangeTips = tips;
+    const std::vector<std::string> skills = CCardData("1001", 0).GetSkillNameList(1);
+    ASSERT_FALSE(skills.empty());
+    range->skillName = skills.front();
+    range->skillLevel = 1;
+    range->battleType = 2;
+    ScreenDriver::Frames(2);
+    EXPECT_TRUE(tips->object().activeSelf());
+    EXPECT_EQ(tips->skillName, skills.front());
+    EXPECT_EQ(tips->skillLevel, 1);
+    EXPECT_EQ(tips->battleType, 2);
+    EXPECT_GT(tips->SetCount(), 0);
+    // Without a diagram the panel logs and shows nothing.
+    Object& bare = *platform::Scene::Current().CreateObject("Bare", layer);
+    bare.AddComponent<RectTransform>();
+    bare.AddComponent<CCardCollect_CardDetailRange>();
+    ScreenDriver::Frames(2);
+    EXPECT_NE(driver.Log().find("CCardCollect_CardDetailRange: no range diagram"), std::string::npos);
 }
 
 TEST_F(OldCardDetailTest, ACardWithoutACardRowIsLoggedAndShowsNothing) {
