@@ -10,6 +10,7 @@
 #include "collection_ui/CCardCollect_CardDetail.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
 #include "collection_ui/CCardCollect_GroupTabItem.h"
+#include "collection_ui/CDeckEditGestures.h"
 #include "core/CDebug.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -431,67 +432,7 @@ void CCardCollectEditUI::ClassifyDrag() {
 }
 
 void CCardCollectEditUI::AddCardListItemHandler(CCardCollect_CardListItem* item) {
-    if (!item) return;
-    auto* drager = item->object().GetComponent<CImageClickerDrager2>();
-    if (!drager) drager = item->object().AddComponent<CImageClickerDrager2>();
-    drager->SetScale(1.0f);
-    const Handle<CCardCollectEditUI> self(this);
-    const Handle<CCardCollect_CardListItem> card(item);
-    const Handle<CImageClickerDrager2> drag(drager);
-    drager->downCallback = [self, card] {
-        if (!self || !card) return;
-        self->OnCardDown();
-        card->StartBlink(0.0f);
-    };
-    drager->upCallback = [self, card] {
-        if (self && card) self->OnListItemTap(card.Get());
-    };
-    drager->beginDragCallback = [self, card](PointerEventData& e) {
-        CCardCollectEditUI* p = self.Get();
-        CCardCollect_CardListItem* c = card.Get();
-        if (!p || !c) return;
-        p->ClassifyDrag();
-        if (p->isDragCard && c->isAllowAdd) {
-            p->LiftListItem(c);
-            return;
-        }
-        c->StopBlink();
-        if (p->isDragPageView)
-            if (CPageView* v = p->ListView()) v->OnBeginDragTransparent(e);
-    };
-    drager->dragingCallback = [self, card](PointerEventData& e) {
-        CCardCollectEditUI* p = self.Get();
-        CCardCollect_CardListItem* c = card.Get();
-        if (!p || !c) return;
-        if (p->isDragCard && c->isAllowAdd) {
-            c->UpdateDragPostion();
-            if (p->IsInCardGroupRect(RectTransform::Find(c->object())))
-                p->StartBlink();
-            else
-                p->StopBlink();
-        } else if (p->isDragPageView) {
-            if (CPageView* v = p->ListView()) v->OnDragTransparent(e);
-        }
-    };
-    drager->endDragCallback = [self, card, drag](PointerEventData& e) {
-        CCardCollectEditUI* p = self.Get();
-        CCardCollect_CardListItem* c = card.Get();
-        if (!p || !c) return;
-        if (p->isDragCard && c->isAllowAdd) {
-            p->isDragCard = false;
-            c->StopBlink();
-            p->StopBlink();
-            const bool thrown = drag && drag->IsThrowUp();
-            const bool dropped = thrown || p->IsInCardGroupRect(RectTransform::Find(c->object()));
-            if (dropped && p->CardListToGroup(c))
-                p->DoCardToGroupAni(c);
-            else
-                platform::Destroy(&c->object());
-        } else if (p->isDragPageView) {
-            p->isDragPageView = false;
-            if (CPageView* v = p->ListView()) v->OnEndDragTransparent(e);
-        }
-    };
+    collect_gestures::AddListCardGestures(this, item);
 }
 
 void CCardCollectEditUI::AddCardGroupItemHandler(CCardCollect_CardGroupItem* item) {
@@ -592,7 +533,7 @@ void CCardCollectEditUI::DoCardToGroupAni(CCardCollect_CardListItem* item) {
                                   &content->transform())
             : nullptr;
     if (!target) {
-        platform::Destroy(&item->object());
+        RemoveCardListItem(item);
         return;
     }
     target->object().SetAsLastSibling();
@@ -612,19 +553,24 @@ bool CCardCollectEditUI::IsInCardGroupRect(const RectTransform* card) const {
     return CCardCollectEditUI2::IsOverlaps(card, transGroupRect.Get());
 }
 
-void CCardCollectEditUI::StartBlink() {
-    RectTransform* area = transGroupRect.Get();
+void CCardCollectEditUI::StartBlink(Transform* area) {
     if (bIsBlinking || !area) return;
     bIsBlinking = true;
-    CCardCollect_CardBlinker::AddBlinker(&area->transform(), kAreaBlinkShape, kAreaBlinkInset, 0,
+    CCardCollect_CardBlinker::AddBlinker(area, kAreaBlinkShape, kAreaBlinkInset, 0,
                                          platform::Color::White());
 }
 
-void CCardCollectEditUI::StopBlink() {
-    if (!bIsBlinking) return;
+void CCardCollectEditUI::StopBlink(Transform* area) {
+    if (bIsBlinking) ClearAreaBlink(area);
+}
+
+void CCardCollectEditUI::ClearAreaBlink(Transform* area) {
     bIsBlinking = false;
-    if (RectTransform* area = transGroupRect.Get())
-        CCardCollect_CardBlinker::RemoveAllBlinker(&area->transform());
+    if (area) CCardCollect_CardBlinker::RemoveAllBlinker(area);
+}
+
+void CCardCollectEditUI::RemoveCardListItem(CCardCollect_CardListItem* item) {
+    if (item) platform::Destroy(&item->object());
 }
 
 PLATFORM_COMPONENT(CCardCollectEditUI, "CCardCollectEditUI", t.Base<CPanel>();

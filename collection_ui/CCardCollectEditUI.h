@@ -28,7 +28,15 @@ class RichText;
 class Transform;
 }  // namespace platform
 
+namespace collect_gestures {
+template <typename Editor>
+void AddListCardGestures(Editor* editor, CCardCollect_CardListItem* item);
+}  // namespace collect_gestures
+
 class CCardCollectEditUI : public CPanel {
+    template <typename Editor>
+    friend void collect_gestures::AddListCardGestures(Editor*, CCardCollect_CardListItem*);
+
 public:
     static constexpr const char* kTemplate = "CCardCollectEditUI";
     // Scroll view containers.
@@ -102,8 +110,13 @@ public:
     bool CardGroupToList(CCardCollect_CardGroupItem* item);
     void DoCardToGroupAni(CCardCollect_CardListItem* item);
     bool IsInCardGroupRect(const platform::RectTransform* card) const;
-    void StartBlink();
-    void StopBlink();
+    // A pressed card lights at once.
+    float PressBlinkDelay() const { return 0.0f; }
+    // The deck area's highlight on and off.
+    void StartBlink(platform::Transform* area);
+    void StopBlink(platform::Transform* area);
+    // Removed items are destroyed, not pooled.
+    void RemoveCardListItem(CCardCollect_CardListItem* item);
 
     CPageView* GroupView() const;
     CPageView* ListView() const;
@@ -123,6 +136,8 @@ private:
     void LiftListItem(CCardCollect_CardListItem* item);
     void OnListItemTap(CCardCollect_CardListItem* item);
     void OnGroupItemTap(CCardCollect_CardGroupItem* item);
+    // The area highlight off without the flag test (the carry left the area).
+    void ClearAreaBlink(platform::Transform* area);
     // Sort, auto-fill and clear on the selected deck.
     void EditCardGroup(int button);
 
