@@ -19,7 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CCardData.h"
-#include "player/CCardDefine.h"
+#include "design_data/CCardDefine.h"
 #include "player/CCardGroup.h"
 #include "player/CPlayerData.h"
 #include "ui/CImageClicker.h"

@@ -18,7 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/CCardData.h"
 #include "player/CPlayerData.h"
-#include "player/CTextNumber.h"
+#include "design_data/CTextNumber.h"
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageClicker.h"
 #include "ui/CScrollViewContainer.h"
