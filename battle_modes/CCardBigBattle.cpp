@@ -16,11 +16,12 @@
 #include "core/CSequenceMgrEx.h"
 #include "core/CUtil.h"
 #include "core/CUtilCamera.h"
+#include "design_data/CCardRewardData.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
 #include "player/CUtilHub.h"
@@ -285,7 +286,8 @@ CCardBattle_Card* CCardBigBattle::GetCardRender(int Rid) {
 int CCardBigBattle::GetCardTotalAtk(const std::vector<CCardBattle_Card*>& cards) {
     int64_t sum = 0;
     for (const CCardBattle_Card* c : cards)
-        if (c && c->pCardData && c->pCardData->pLogicCardData) sum += c->pCardData->pLogicCardData->atk;
+        if (c && c->pCardData && c->pCardData->pLogicCardData)
+            sum += c->pCardData->pLogicCardData->atk;
     return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 

@@ -13,9 +13,9 @@
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignTables.h"
+#include "design_data/CTextNumber.h"
 #include "player/CCardData.h"
 #include "player/CPlayerData.h"
-#include "player/CTextNumber.h"
 
 namespace {
 

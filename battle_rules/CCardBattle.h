@@ -15,9 +15,9 @@
 
 #include "battle_rules/CCardHeroData.h"
 #include "design_data/CCardElement.h"
+#include "design_data/CCardMasterElement.h"
 #include "design_data/CXMangElement.h"
 #include "player/CCardData.h"
-#include "player/CCardMasterElement.h"
 #include "player/CCardStarMgr.h"
 
 class CCardBattleField;

@@ -13,8 +13,9 @@
 #include "battle_rules/CCardBattleMaster.h"
 #include "core/CDebug.h"
 #include "core/CMain.h"
+#include "design_data/CCardRewardData.h"
 #include "design_data/CSheep.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
 

@@ -7,6 +7,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "player/CPlayerData.h"
+#include "player/CRewardManager.h"
 #include "ui/CImageClicker.h"
 #include "ui/CUI.h"
 #include "ui/CUtilUI.h"

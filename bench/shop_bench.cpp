@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/UiStage.h"
+#include "design_data/CCardRewardData.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignTables.h"
 #include "hub_ui/CCardShopResultUI.h"
@@ -15,7 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "player/CCardData.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "collection_ui/CCollectScreen.h"
 #include "collection_ui/CSomeObjectPoolHelper.h"
 #include "core/CDebug.h"
+#include "design_data/CCardRewardData.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignTables.h"
 #include "design_data/CUtilVocabulary.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "player/CCardData.h"
-#include "player/CCardRewardData.h"
 #include "player/CCardStarMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CUtilHub.h"
@@ -196,12 +196,12 @@ void CCardBagUI::ShowDetail(CCardItemIcon* icon) {
         if (!detail) return;
         detail->ShowDecomposeButton();
         Handle<Object> hd(&detail->object());
-        detail->SetButtonCallback(
-            1,
-            [self, h, hd](std::any, std::vector<std::any>&) {
-                if (CCardBagUI* ui = self.Get()) ui->AskDecompose(h.Get(), hd.Get());
-            },
-            {});
+        detail->SetButtonCallback(1,
+                                  [self, h, hd](std::any, std::vector<std::any>&) {
+                                      if (CCardBagUI* ui = self.Get())
+                                          ui->AskDecompose(h.Get(), hd.Get());
+                                  },
+                                  {});
         return;
     }
     if (!CUtil::IsCardStarItem(sid.designId)) {
@@ -218,12 +218,12 @@ void CCardBagUI::ShowDetail(CCardItemIcon* icon) {
     detail->cardStarData = gem;
     if (gem->gkaOpt() != kMarkFaulty) detail->ShowOperButton(false);
     Handle<Object> hd(&detail->object());
-    detail->SetButtonCallback(
-        0,
-        [self, h, hd](std::any, std::vector<std::any>&) {
-            if (CCardBagUI* ui = self.Get()) ui->AskDecompose(h.Get(), hd.Get());
-        },
-        {});
+    detail->SetButtonCallback(0,
+                              [self, h, hd](std::any, std::vector<std::any>&) {
+                                  if (CCardBagUI* ui = self.Get())
+                                      ui->AskDecompose(h.Get(), hd.Get());
+                              },
+                              {});
 }
 
 void CCardBagUI::AskDecompose(CCardItemIcon* icon, Object* detail) {

@@ -1,8 +1,8 @@
 #include "collection_ui/CCardCollectEditUI2.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "collection_ui/CCardCollect_CardBlinker.h"
 #include "collection_ui/CCardCollect_CardDetailBase.h"
@@ -13,19 +13,19 @@
 #include "core/CClickerSound.h"
 #include "core/CDebug.h"
 #include "core/CMain.h"
+#include "design_data/CCardDefine.h"
 #include "hub_ui/CCardGameBackGround.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CCardTopTitleUI.h"
-#include "player/CCardData.h"
-#include "player/CCardDefine.h"
-#include "player/CPlayerData.h"
-#include "player/CUtilHub.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "player/CCardData.h"
+#include "player/CPlayerData.h"
+#include "player/CUtilHub.h"
 #include "ui/CImageClicker.h"
 #include "ui/CNewCommerGuide.h"
 #include "ui/CPageViewContainer.h"
@@ -63,7 +63,9 @@ std::string DirectionOf(const std::string& type) {
     return "";
 }
 
-float Now() { return static_cast<float>(platform::Time::GameTime()); }
+float Now() {
+    return static_cast<float>(platform::Time::GameTime());
+}
 
 // The content object of a page view, or null.
 Object* ContentOf(CPageView* view) {
@@ -83,7 +85,9 @@ int LiveIndex(const Object& content, int n) {
 }
 
 // Text order of two card ids, larger first.
-bool IdDescending(const CCardData& a, const CCardData& b) { return a.cardDId > b.cardDId; }
+bool IdDescending(const CCardData& a, const CCardData& b) {
+    return a.cardDId > b.cardDId;
+}
 
 }  // namespace
 
@@ -207,8 +211,8 @@ std::vector<std::any> CCardCollectEditUI2::OnScrollViewCreated(int iContainer, i
     return out;
 }
 
-Transform* CCardCollectEditUI2::OnScrollItemCreated(Transform* tranParent, int iContainer, int,
-                                                    int, std::any p) {
+Transform* CCardCollectEditUI2::OnScrollItemCreated(Transform* tranParent, int iContainer, int, int,
+                                                    std::any p) {
     if (iContainer != kTabContainer) return nullptr;
     const std::string* data = std::any_cast<std::string>(&p);
     if (!data) return nullptr;
@@ -223,12 +227,11 @@ Transform* CCardCollectEditUI2::OnScrollItemCreated(Transform* tranParent, int i
     CCardCollect_ListTabItem3* tab = TypeTabOf(o, label);
     Handle<CCardCollectEditUI2> self(this);
     Handle<Object> tabObject(o);
-    CUI::AddScrollViewClicker(
-        o, 1.0f, [self, tabObject, type](std::any, std::vector<std::any>&) {
-            CCardCollectEditUI2* p = self.Get();
-            if (!p) return;
-            p->OnTypeTabTap(tabObject.Get(), type);
-        });
+    CUI::AddScrollViewClicker(o, 1.0f, [self, tabObject, type](std::any, std::vector<std::any>&) {
+        CCardCollectEditUI2* p = self.Get();
+        if (!p) return;
+        p->OnTypeTabTap(tabObject.Get(), type);
+    });
     if (type == selectedCardType) SetCheckCardTypeIcon(tab);
     return &o->transform();
 }
@@ -250,7 +253,8 @@ std::vector<std::any> CCardCollectEditUI2::OnPageViewCreated(int iContainer, int
         std::stable_sort(stacks.begin(), stacks.end(), [](const CCardData& a, const CCardData& b) {
             if (a.type() != b.type()) return a.type() < b.type();
             if (a.quality != b.quality) return a.quality > b.quality;
-            if (a.configQuality() != b.configQuality()) return a.configQuality() > b.configQuality();
+            if (a.configQuality() != b.configQuality())
+                return a.configQuality() > b.configQuality();
             return IdDescending(a, b);
         });
         for (const CCardData& s : stacks) {
@@ -272,14 +276,12 @@ std::vector<CardPtr> CCardCollectEditUI2::GetDataList() {
     const bool all = selectedCardType.empty();
     if (!all)
         std::erase_if(records, [this](const CCardData& c) { return c.type() != selectedCardType; });
-    std::stable_sort(records.begin(), records.end(),
-                     [all](const CCardData& a, const CCardData& b) {
-                         if (a.quality != b.quality) return a.quality > b.quality;
-                         if (all && a.type() != b.type()) return a.type() < b.type();
-                         if (a.configQuality() != b.configQuality())
-                             return a.configQuality() > b.configQuality();
-                         return IdDescending(a, b);
-                     });
+    std::stable_sort(records.begin(), records.end(), [all](const CCardData& a, const CCardData& b) {
+        if (a.quality != b.quality) return a.quality > b.quality;
+        if (all && a.type() != b.type()) return a.type() < b.type();
+        if (a.configQuality() != b.configQuality()) return a.configQuality() > b.configQuality();
+        return IdDescending(a, b);
+    });
     std::vector<CardPtr> out;
     out.reserve(records.size());
     for (CCardData& c : records) out.push_back(std::make_shared<CCardData>(std::move(c)));
@@ -435,7 +437,8 @@ void CCardCollectEditUI2::ShowSystemQuestion() {
         "<color=#92CB76>游侠</color>、<color=#92CB76>法师</color>、<color=#92CB76>辅助</color>，"
         "有些增益只有特定的职业才会生效。\n\n";
     msg += "4. 英雄卡技能拥有不同的能量消耗，攻击距离和范围，可以通过点击技能名称查看详情。\n\n";
-    msg += "5. 可以使用自动出战功能配置卡册，<color=#92CB76>B</color>级及以上卡片才会自动出战。\n\n";
+    msg +=
+        "5. 可以使用自动出战功能配置卡册，<color=#92CB76>B</color>级及以上卡片才会自动出战。\n\n";
     CCardSystemIntroUI::Show(title ? title->titleText : std::string(), msg);
 }
 
@@ -584,8 +587,7 @@ void CCardCollectEditUI2::AddCardGroupItemHandler(CCardCollect_CardGroupItem* it
             RectTransform* area = p->transListRect.Get();
             p->StopBlink(area ? &area->transform() : nullptr);
             const bool thrown = drag && drag->IsThrowDown();
-            const bool dropped =
-                thrown || p->IsInCardListRect(RectTransform::Find(c->object()));
+            const bool dropped = thrown || p->IsInCardListRect(RectTransform::Find(c->object()));
             if (dropped && p->CardGroupToList(c)) {
                 p->DoCardToListAni(c);
             } else {

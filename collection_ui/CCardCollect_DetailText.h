@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "player/CTextNumber.h"
+#include "design_data/CTextNumber.h"
 
 namespace CCardCollect_DetailText {
 

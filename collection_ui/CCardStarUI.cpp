@@ -9,15 +9,15 @@
 #include "core/CDebug.h"
 #include "core/CSequenceMgrEx.h"
 #include "core/CTweenSafe.h"
+#include "design_data/CCardRewardData.h"
 #include "design_data/CDesignTables.h"
 #include "hub_ui/CCardTopTitleUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Label.h"
-#include "player/CCardRewardData.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CPlayerData.h"
 #include "player/CUtilHub.h"
 #include "ui/CImageClicker.h"
@@ -64,8 +64,12 @@ std::shared_ptr<std::vector<std::shared_ptr<CCardRewardData>>> Shared(
 
 std::vector<std::string> CCardStarUI::HelpParagraphs() {
     return {"1. 星芒阵可以镶嵌星芒，提高卡片的战斗力。",
-            "2. 星芒分为生命力星芒、攻击力星芒、魔法卡效果星芒、卡片专属星芒、「星空大乱斗」专用星芒等六大类。",
-            "3. 星芒阵最多可以镶嵌<color=#92CB76>6</color>个星芒，每类星芒最多只能镶嵌<color=#92CB76>1</color>个。",
+            "2. "
+            "星芒分为生命力星芒、攻击力星芒、魔法卡效果星芒、卡片专属星芒、「星空大乱斗」专用星芒等"
+            "六大类。",
+            "3. "
+            "星芒阵最多可以镶嵌<color=#92CB76>6</"
+            "color>个星芒，每类星芒最多只能镶嵌<color=#92CB76>1</color>个。",
             "4. 可以选中星芒阵中已镶嵌的星芒将其取下，也可以在背包分解已拥有的星芒。"};
 }
 
@@ -159,8 +163,7 @@ std::vector<std::any> CCardStarUI::OnScrollViewCreated(int iContainer, int iScro
 }
 
 platform::Transform* CCardStarUI::OnScrollItemCreated(platform::Transform* tranParent,
-                                                      int iContainer, int, int iItem,
-                                                      std::any p) {
+                                                      int iContainer, int, int iItem, std::any p) {
     if (iContainer != 0) return nullptr;
     const auto* gem = std::any_cast<std::shared_ptr<CCardStarData>>(&p);
     if (!gem || !*gem) return nullptr;

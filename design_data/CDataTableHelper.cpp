@@ -6,14 +6,13 @@
 #include "core/CDebug.h"
 #include "core/CDesignNumber.h"
 #include "core/CUtil.h"
+#include "design_data/CCardDefine.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTable_DrawCardRate.h"
 #include "design_data/CDataTable_ExchangeTable.h"
 #include "design_data/CDesignTables.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
-#include "player/CCardDefine.h"
-#include "player/CCardStarMgr.h"
 
 // ---- text helpers ----
 
@@ -79,7 +78,7 @@ namespace {
 // past these is a typo that would stall building the battle's card list.
 constexpr int kMaxCardStar = 5;
 constexpr int kMaxCardCount = CCardDefine::PRO_CARD_GROUP_MAX + 1;
-constexpr int kMaxStarGemCount = CCardStarMgr::kMaxSlotCount;
+constexpr int kMaxStarGemCount = CCardDefine::STAR_SLOT_MAX;
 
 bool Refused(std::string_view entry, std::string_view why) {
     platform::LogError("stage string entry \"{}\" refused: {}", entry, why);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "design_data/CCardElement.h"
+#include "design_data/CCardMasterElement.h"
 #include "design_data/CSheep.h"
 #include "design_data/CXMangElement.h"
-#include "player/CCardMasterElement.h"
 
 class CZSystemGkaDetail;
 class CQSystemGkaDetail;

@@ -168,7 +168,7 @@ std::string CSheep::DumpString() const {
 }
 
 CCardRewardData CSheep::ToRewardData() const {
-    using T = CCardRewardMgr::eRewardType;
+    using T = CCardRewardType;
     CCardRewardData data;
     int kinds = 0;
     auto write = [&](T type, const std::string& id, int32_t count) {
@@ -197,7 +197,7 @@ CCardRewardData CSheep::ToRewardData() const {
 }
 
 std::vector<CCardRewardData> CSheep::ToRewardDataList(int32_t n) const {
-    using T = CCardRewardMgr::eRewardType;
+    using T = CCardRewardType;
     std::vector<CCardRewardData> list;
     auto times = [n](int32_t v) { return Saturate(int64_t{n} * v); };
     if (diamond > 0) list.emplace_back(T::Diamond, CUtil::GetDiamondItemId(), times(diamond), 0, 0);

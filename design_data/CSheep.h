@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "design_data/CCardElement.h"
+#include "design_data/CCardRewardData.h"
 #include "design_data/CXMangElement.h"
-#include "player/CCardRewardData.h"
 
 class CSheep {
 public:

@@ -5,14 +5,12 @@
 #include <cctype>
 
 #include "core/CDebug.h"
-#include "core/CMain.h"
 #include "core/CResources.h"
 #include "design_data/CColorConf.h"
 #include "design_data/CDataTable.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignData.h"
 #include "design_data/CDesignTables.h"
-#include "player/CRewardManager.h"
 
 namespace CUtil {
 
@@ -46,11 +44,6 @@ int ChapterOf(int systemIndex, int gkaIndex) {
         CDataTableHelper::Split(CDataTableHelper::GetGkaIndexString(systemIndex, gkaIndex), '-');
     if (parts.size() != 2) return 0;
     return CDataTableHelper::ParseInt(parts[0]);
-}
-
-// The stage after the last rewarded one; stage 1 before the progress exists.
-int NextStage(int systemIndex) {
-    return (CMain::rewardMgr ? CMain::rewardMgr->GetLastGkaIndex(systemIndex) : 0) + 1;
 }
 
 void PopTips(platform::Object* target, const std::string& text) {
@@ -177,14 +170,6 @@ int GetZSystemChapter(int gkaIndex) {
 
 int GetDZSystemChapter(int gkaIndex) {
     return ChapterOf(CDataTable::DZSYSTEMINDEX, gkaIndex);
-}
-
-int GetZSystemChapter() {
-    return GetZSystemChapter(NextStage(CDataTable::ZSYSTEMINDEX));
-}
-
-int GetDZSystemChapter() {
-    return GetDZSystemChapter(NextStage(CDataTable::DZSYSTEMINDEX));
 }
 
 bool IsCardItem(const std::string& id) {

@@ -139,10 +139,8 @@ std::string GetPropName(int prop);
 // The part before "-" of a stage's display number, when it has exactly two parts; else 0.
 // A chapter part that is no integer ends the operation.
 int GetZSystemChapter(int gkaIndex);
-// The chapter of the next main-line stage to play.
-int GetZSystemChapter();
 int GetDZSystemChapter(int gkaIndex);
-int GetDZSystemChapter();
+// The chapters of the next stages to play need the progress: player/CRewardManager.h.
 
 // ---- currency item tips ----
 // Shows a tip text beside a tapped object. The UI framework installs CUI::PopupTipsItem

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CCardData.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CCardStarMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CUtilHub.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "design_data/CCardRewardData.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Color.h"
-#include "player/CCardRewardData.h"
 #include "ui/CPanel.h"
 
 namespace platform {

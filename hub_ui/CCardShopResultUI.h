@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "design_data/CCardRewardData.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
 #include "player/CCardData.h"
-#include "player/CCardRewardData.h"
 #include "ui/CPanel.h"
 
 class CCardBattle_Card;
@@ -48,10 +48,9 @@ public:
     platform::Handle<CSequenceMgrEx> seqMgr;
     std::vector<platform::Handle<CCardShop_CardItem>> listCardItems;
     glm::vec3 onePos{0.0f, 50.0f, 0.0f};
-    std::vector<glm::vec3> cardPosList{{-191, 325, 0}, {19, 425, 0},  {221, 325, 0},
-                                       {-191, 70, 0},  {19, 170, 0},  {221, 70, 0},
-                                       {-191, -185, 0}, {19, -85, 0}, {221, -185, 0},
-                                       {19, -340, 0}};
+    std::vector<glm::vec3> cardPosList{{-191, 325, 0}, {19, 425, 0}, {221, 325, 0},   {-191, 70, 0},
+                                       {19, 170, 0},   {221, 70, 0}, {-191, -185, 0}, {19, -85, 0},
+                                       {221, -185, 0}, {19, -340, 0}};
     bool openFinish = false;
     bool inOpenAni = false;
 

@@ -6,6 +6,7 @@
 #include "core/CDebug.h"
 #include "core/CSequenceMgrEx.h"
 #include "core/CUtil.h"
+#include "design_data/CCardRewardData.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDataTable_DrawCardRate.h"
 #include "design_data/CDesignTables.h"
@@ -17,7 +18,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "player/CCardData.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CUtilHub.h"
 #include "ui/CImageClicker.h"
@@ -119,8 +120,12 @@ void CCardShopUI::InitButton() {
     UpdateBuyTenButton();
 }
 
-void CCardShopUI::UpdateBuyButton() { UpdateBuy(false); }
-void CCardShopUI::UpdateBuyTenButton() { UpdateBuy(true); }
+void CCardShopUI::UpdateBuyButton() {
+    UpdateBuy(false);
+}
+void CCardShopUI::UpdateBuyTenButton() {
+    UpdateBuy(true);
+}
 
 void CCardShopUI::UpdateBuy(bool ten) {
     int price = 0;
@@ -131,11 +136,19 @@ void CCardShopUI::UpdateBuy(bool ten) {
     shop_parts::ShowPrice(ten ? textPrice2.Get() : textPrice1.Get(), text, lacking);
 }
 
-void CCardShopUI::SetBuyButtonGray(bool flag) { shop_parts::SetButtonGray(*this, 1, flag); }
-void CCardShopUI::SetBuyTenButtonGray(bool flag) { shop_parts::SetButtonGray(*this, 2, flag); }
+void CCardShopUI::SetBuyButtonGray(bool flag) {
+    shop_parts::SetButtonGray(*this, 1, flag);
+}
+void CCardShopUI::SetBuyTenButtonGray(bool flag) {
+    shop_parts::SetButtonGray(*this, 2, flag);
+}
 
-void CCardShopUI::BuyCardPack() { Buy(false); }
-void CCardShopUI::BuyTenCardPack() { Buy(true); }
+void CCardShopUI::BuyCardPack() {
+    Buy(false);
+}
+void CCardShopUI::BuyTenCardPack() {
+    Buy(true);
+}
 
 void CCardShopUI::Buy(bool ten) {
     int price = 0;
@@ -202,8 +215,7 @@ void CCardShopUI::DoOpenCardAni(const std::vector<CCardData>& cards,
         if (!shop) return;
         shop->UpdateBuyButton();
         shop->UpdateBuyTenButton();
-        auto* result =
-            CUI::Create<CCardShopResultUI>("CCardShopResultUI", CUI::LAYER_UI_LAYER1);
+        auto* result = CUI::Create<CCardShopResultUI>("CCardShopResultUI", CUI::LAYER_UI_LAYER1);
         if (!result) {
             CDebug::LogError("CCardShopResultUI can not be created");
             return;

@@ -20,6 +20,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CUtilHub.h"
 #include "ui/CIcon.h"
@@ -108,11 +109,19 @@ void CCardStarShopUI::UpdateBuyTenButton() {
     shop_parts::ShowPrice(textPrice2.Get(), std::to_string(OPEN_TEN_COST), lacking);
 }
 
-void CCardStarShopUI::SetBuyButtonGray(bool flag) { shop_parts::SetButtonGray(*this, 1, flag); }
-void CCardStarShopUI::SetBuyTenButtonGray(bool flag) { shop_parts::SetButtonGray(*this, 2, flag); }
+void CCardStarShopUI::SetBuyButtonGray(bool flag) {
+    shop_parts::SetButtonGray(*this, 1, flag);
+}
+void CCardStarShopUI::SetBuyTenButtonGray(bool flag) {
+    shop_parts::SetButtonGray(*this, 2, flag);
+}
 
-void CCardStarShopUI::BuyCardStar() { Buy(1, OPEN_ONE_COST); }
-void CCardStarShopUI::BuyTenCardStar() { Buy(10, OPEN_TEN_COST); }
+void CCardStarShopUI::BuyCardStar() {
+    Buy(1, OPEN_ONE_COST);
+}
+void CCardStarShopUI::BuyTenCardStar() {
+    Buy(10, OPEN_TEN_COST);
+}
 
 void CCardStarShopUI::Buy(int draws, int cost) {
     CPlayerData* p = CPlayerData::GetInstance();
@@ -228,8 +237,8 @@ void CCardStarShopResultUI::DoOpenAni() {
             break;
         }
         piece->SetImage(CUtil::RandomGetItem(sprites));
-        const int x = i < kPieces / 2 ? platform::Random::Range(-350, 0)
-                                      : platform::Random::Range(0, 350);
+        const int x =
+            i < kPieces / 2 ? platform::Random::Range(-350, 0) : platform::Random::Range(0, 350);
         auto* flight = piece->object().AddComponent<CPhysicalCom2D_G>();
         const int srcX = platform::Random::Range(-20, 20);
         flight->srcPosition = launch + glm::vec3(static_cast<float>(srcX), 0.0f, 0.0f);
@@ -273,15 +282,14 @@ void CCardStarShopResultUI::DoCardStarAni() {
     for (size_t i = 0; content && i < rewards.size(); ++i) {
         const CCardRewardData& reward = rewards[i];
         const float delay = static_cast<float>(i) * 0.08f;
-        platform::Object* line =
-            shop_parts::CreateRewardLine(&content->transform(), reward, delay);
+        platform::Object* line = shop_parts::CreateRewardLine(&content->transform(), reward, delay);
         if (!line) continue;
         shop_parts::AddDetailClicker(line, reward);
         if (reward.type == T::CardStar && CCardStarDesignData::GetData(reward.id)) {
             platform::Handle<platform::Object> lineH(line);
-            mgr->Auto()
-                ->AppendInterval(static_cast<float>(i + 1) * 0.08f)
-                ->AppendCallback([lineH] { shop_parts::GlowRewardLine(lineH.Get()); });
+            mgr->Auto()->AppendInterval(static_cast<float>(i + 1) * 0.08f)->AppendCallback([lineH] {
+                shop_parts::GlowRewardLine(lineH.Get());
+            });
         }
     }
     // 3.

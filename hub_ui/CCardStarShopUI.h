@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "design_data/CCardRewardData.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
-#include "player/CCardRewardData.h"
 #include "ui/CPanel.h"
 
 class CCardTopTitleUI;

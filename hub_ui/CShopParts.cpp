@@ -8,11 +8,12 @@
 #include "core/CSequenceMgrEx.h"
 #include "core/CTweenSafe.h"
 #include "core/CUtil.h"
+#include "design_data/CCardRewardData.h"
 #include "hub_ui/CCardGameBackGround.h"
 #include "hub_ui/CCardRewardUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CUtilHub.h"
 #include "ui/CImageClicker.h"
 #include "ui/CPanel.h"
@@ -72,8 +73,8 @@ void Flash(CSequenceMgrEx* seqMgr, platform::Object* panel, std::function<void()
     image->SetAlpha(1.0f);
     platform::Handle<platform::Object> panelH(panel);
     auto seq = seqMgr->Auto();
-    seq->Append(CTweenSafe::SafeDOScale(panel->transform(), 5.0f, 0.2f)
-                    ->SetEase(CTweenSafe::EASE_INFLASH));
+    seq->Append(
+        CTweenSafe::SafeDOScale(panel->transform(), 5.0f, 0.2f)->SetEase(CTweenSafe::EASE_INFLASH));
     seq->AppendCallback([then = std::move(then)] {
         if (then) then();
     });

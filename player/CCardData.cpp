@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "core/CDebug.h"
+#include "design_data/CCardDefine.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CSkillAttack.h"
 #include "design_data/CSkillSheet.h"
-#include "player/CCardDefine.h"
+#include "design_data/CTextNumber.h"
 #include "player/CPlayerData.h"
-#include "player/CTextNumber.h"
 
 CCardData::CCardData(std::string cardDId, int quality)
     : cardDId(std::move(cardDId)), quality(quality) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/CCardDefine.h"
+#include "design_data/CCardDefine.h"
 
 bool CCardGroup::AddCard(const std::string& cardDId, int quality) {
     if (!CCardDesignData::GetData(cardDId)) return false;

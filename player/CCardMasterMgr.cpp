@@ -2,8 +2,8 @@
 
 #include "core/CDebug.h"
 #include "core/SerializeHelper.h"
+#include "design_data/CTextNumber.h"
 #include "player/CPlayerData.h"
-#include "player/CTextNumber.h"
 
 namespace {
 
@@ -21,17 +21,6 @@ double UpValue(const UpgradeRow& row, Field field) {
 }
 
 using UpgradeDetail = std::remove_cvref_t<decltype(*UpgradeRow{})>;
-using InitDetail = std::remove_cvref_t<decltype(*CCardMasterData::Config{})>;
-
-// An enemy's attribute: init row "1" (0 without it) plus the table value of its level.
-double EnemyValue(std::string InitDetail::*initField, std::string UpgradeDetail::*upField,
-                  int level) {
-    auto init = CCardMasterInitDesignData::GetData("1");
-    double value = init ? CTextNumber::ToDecimal((*init).*initField) : 0.0;
-    auto up = CCardMasterUpgradeAttrDesignData::GetData(std::to_string(level));
-    if (up) value += CTextNumber::ToDecimal((*up).*upField);
-    return value;
-}
 
 }  // namespace
 
@@ -235,22 +224,4 @@ bool CCardMasterMgr::TrySaveData() {
 void CCardMasterMgr::SaveDataToFile() {
     SerializeHelper::ObjectToFile(cardMasterSaveData, CPlayerData::GetInstance()->GetSaveFileName(
                                                           CCardMasterSaveData::saveFileName));
-}
-
-// ---- CCardMasterElement ----
-
-double CCardMasterElement::GetHP() const {
-    return EnemyValue(&InitDetail::hp, &UpgradeDetail::hp, hpLv);
-}
-double CCardMasterElement::GetAtk() const {
-    return EnemyValue(&InitDetail::atk, &UpgradeDetail::atk, atkLv);
-}
-double CCardMasterElement::GetDef() const {
-    return EnemyValue(&InitDetail::def, &UpgradeDetail::def, defLv);
-}
-double CCardMasterElement::GetEnergy() const {
-    return EnemyValue(&InitDetail::engry, &UpgradeDetail::engry, engryLv);
-}
-double CCardMasterElement::GetEnergyRecover() const {
-    return EnemyValue(&InitDetail::engryRecover, &UpgradeDetail::engryRecover, engryRecoverLv);
 }

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "design_data/CCardMasterElement.h"
 #include "design_data/CDesignTables.h"
 #include "platform/serial/OrderedMap.h"
-#include "player/CCardMasterElement.h"
 
 class CCardMasterData {
 public:

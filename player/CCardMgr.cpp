@@ -6,9 +6,10 @@
 
 #include "core/CDebug.h"
 #include "core/SerializeHelper.h"
+#include "design_data/CCardDefine.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignTables.h"
-#include "player/CCardDefine.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "design_data/CCardRewardData.h"
 #include "platform/serial/OrderedMap.h"
 #include "player/CCardData.h"
 #include "player/CCardGroup.h"
-#include "player/CCardRewardData.h"
 
 class CCardSaveData {
 public:

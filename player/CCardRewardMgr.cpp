@@ -1,7 +1,7 @@
 #include "player/CCardRewardMgr.h"
 
 #include "core/CDebug.h"
-#include "player/CCardRewardData.h"
+#include "design_data/CCardRewardData.h"
 #include "player/CPlayerData.h"
 
 void CCardRewardMgr::SendReward(const std::vector<CCardRewardData>* listReward) {

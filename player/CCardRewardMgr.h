@@ -6,22 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "design_data/CCardRewardData.h"
 #include "platform/serial/OrderedMap.h"
-
-class CCardRewardData;
 
 class CCardRewardMgr {
 public:
-    enum class eRewardType : int32_t {
-        Gold = 1,
-        Diamond = 2,
-        VitStone = 3,
-        SoulStone = 4,
-        Card = 5,
-        CardStar = 6,
-        StarStone = 7,  // star coins
-        MasterExp = 8,
-    };
+    using eRewardType = CCardRewardType;
     // Reward kind to amount, in the order the kinds were first met.
     using RewardMap = platform::OrderedMap<eRewardType, int32_t>;
 

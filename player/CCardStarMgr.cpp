@@ -6,11 +6,12 @@
 #include "core/CDebug.h"
 #include "core/CUtil.h"
 #include "core/SerializeHelper.h"
+#include "design_data/CCardRewardData.h"
 #include "design_data/CDataTableHelper.h"
+#include "design_data/CTextNumber.h"
 #include "player/CCardData.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
-#include "player/CTextNumber.h"
 
 namespace {
 

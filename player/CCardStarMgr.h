@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design_data/CCardDefine.h"
 #include "design_data/CDesignTables.h"
 #include "platform/serial/OrderedMap.h"
 #include "player/CSavedBounds.h"
@@ -92,7 +93,7 @@ public:
 
 class CCardStarMgr {
 public:
-    static constexpr int kMaxSlotCount = 6;
+    static constexpr int kMaxSlotCount = CCardDefine::STAR_SLOT_MAX;
 
     // [skill name, level] pairs a card carries into battle.
     using BuffList = std::vector<std::array<std::string, 2>>;

@@ -6,9 +6,9 @@
 #include "core/CMain.h"
 #include "core/SerializeHelper.h"
 #include "design_data/CDesignTables.h"
+#include "design_data/CTextNumber.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
-#include "player/CTextNumber.h"
 
 bool CCardSystemOpenMgr::IsSystemOpen(int systemIndex) const {
     if (systemIndex == 1 || systemIndex == 5) return true;

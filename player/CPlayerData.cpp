@@ -8,10 +8,11 @@
 #include "core/CDebug.h"
 #include "core/CMain.h"
 #include "core/SerializeHelper.h"
+#include "design_data/CTextNumber.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Preferences.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CRewardManager.h"
-#include "player/CTextNumber.h"
 #include "player/CUtilHub.h"
 
 // ---- construction and access ----

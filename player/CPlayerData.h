@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "design_data/CCardRewardData.h"
 #include "player/CCardData.h"
 #include "player/CCardMasterMgr.h"
 #include "player/CCardMgr.h"
-#include "player/CCardRewardData.h"
 #include "player/CCardRewardMgr.h"
 #include "player/CCardStarMgr.h"
 #include "player/CCardSystemOpenMgr.h"

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "core/CDebug.h"
+#include "core/CMain.h"
 #include "core/CUtil.h"
 #include "core/SerializeHelper.h"
+#include "design_data/CDataTable.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignTables.h"
+#include "design_data/CTextNumber.h"
+#include "design_data/CUtilVocabulary.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
-#include "player/CTextNumber.h"
 
 namespace {
 
@@ -272,3 +275,21 @@ void CRewardManager::ApplyRewardXMang() {
     if (mgrData.rewardPools.size() > 4) mgrData.rewardPools[4].xmangDiam = 0;
     Save();
 }
+
+namespace CUtil {
+
+namespace {
+int NextStage(int systemIndex) {
+    return (CMain::rewardMgr ? CMain::rewardMgr->GetLastGkaIndex(systemIndex) : 0) + 1;
+}
+}  // namespace
+
+int GetZSystemChapter() {
+    return GetZSystemChapter(NextStage(CDataTable::ZSYSTEMINDEX));
+}
+
+int GetDZSystemChapter() {
+    return GetDZSystemChapter(NextStage(CDataTable::DZSYSTEMINDEX));
+}
+
+}  // namespace CUtil

@@ -121,3 +121,10 @@ public:
     void RemoveRewardFromPool(int systemIndex, const CSheep& sheepRewarded);
     void ApplyRewardXMang();
 };
+
+namespace CUtil {
+// The chapter of the next main-line (dungeon-line) stage to play: the stage after the
+// last rewarded one, stage 1 before the progress exists.
+int GetZSystemChapter();
+int GetDZSystemChapter();
+}  // namespace CUtil

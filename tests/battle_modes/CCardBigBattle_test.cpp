@@ -2,13 +2,14 @@
 // root made by template name as the stage list makes it, frames stepped through the
 // playback on the stand-in view, and the result, the pay-out and the return button.
 
+#include "battle_modes/CCardBigBattle.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "battle_modes/CCardBigBattle.h"
 #include "battle_modes/CCardBigBattle2D.h"
 #include "battle_modes/CCardBigBattle3D.h"
 #include "battle_modes/CCardBigBattle_Logic.h"
@@ -16,13 +17,14 @@
 #include "battle_rules/CCardHeroData.h"
 #include "core/CMain.h"
 #include "core/CUtil.h"
+#include "design_data/CCardRewardData.h"
 #include "hub_ui/CCardGameBackGround.h"
 #include "hub_ui/CCardRewardUI.h"
 #include "platform/audio/Audio.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
 #include "tests/support/ScreenDriver.h"
@@ -199,7 +201,8 @@ float MinSeconds(const Replay::SubRoundData& step) {
         case CCardBigBattle_Logic::ACT_MAGIC_ATTACK:
             return S::magicCardFlyOutSpacing * k + S::magicCardPrepareFlySec;
         case CCardBigBattle_Logic::ACT_MELEE_ATTACK:
-            return S::buzhenSec + 0.01f + CCardBigBattle2D::lengthMeleeAttack / S::cardRushSpeed + S::buzhenSec;
+            return S::buzhenSec + 0.01f + CCardBigBattle2D::lengthMeleeAttack / S::cardRushSpeed +
+                   S::buzhenSec;
         case CCardBigBattle_Logic::ACT_RANGE_ATTACK:
             return S::buzhenSec + 0.01f + 0.01f + S::buzhenSec;
         default:
@@ -223,7 +226,8 @@ void ExpectPlaybackPace(CCardBigBattle* b, float speedRate, int* framesOut) {
         if (b->roundIndex == lastRound && b->subRoundIndex == lastStep) continue;
         // Record every step played in this frame; a change of round plays none.
         if (b->roundIndex == lastRound)
-            for (int s = lastStep; s < b->subRoundIndex; ++s) starts.push_back({frame, lastRound, s});
+            for (int s = lastStep; s < b->subRoundIndex; ++s)
+                starts.push_back({frame, lastRound, s});
         else
             EXPECT_EQ(b->subRoundIndex, 0) << "round " << b->roundIndex;
         lastRound = b->roundIndex;
@@ -237,7 +241,8 @@ void ExpectPlaybackPace(CCardBigBattle* b, float speedRate, int* framesOut) {
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
         const Started& a = starts[i];
         const Started& n = starts[i + 1];
-        const Replay::SubRoundData& step = *b->pLogic->replay->GetRoundData(a.round)->subRoundDatas[a.step];
+        const Replay::SubRoundData& step =
+            *b->pLogic->replay->GetRoundData(a.round)->subRoundDatas[a.step];
         if (n.frame == a.frame) {
             // Only the two draws of one round start together.
             EXPECT_EQ(n.round, a.round);
@@ -250,7 +255,8 @@ void ExpectPlaybackPace(CCardBigBattle* b, float speedRate, int* framesOut) {
         // The longer of two draws started together sets the pace.
         float seconds = MinSeconds(step);
         if (i > 0 && starts[i - 1].frame == a.frame) {
-            const auto& other = *b->pLogic->replay->GetRoundData(a.round)->subRoundDatas[starts[i - 1].step];
+            const auto& other =
+                *b->pLogic->replay->GetRoundData(a.round)->subRoundDatas[starts[i - 1].step];
             seconds = std::max(seconds, MinSeconds(other));
         }
         const float least = seconds / 1.5f / speedRate / dt;
@@ -316,7 +322,8 @@ TEST_F(BigBattleScreenTest, AWinPaysTheStageRecordsTheFirstClearAndShowsItsLines
     add(T::StarStone, bundle.xmangDiam);
     add(T::MasterExp, bundle.masterExp);
     ASSERT_EQ(popup->rewards.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(*popup->rewards[i], expected[i]) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(*popup->rewards[i], expected[i]) << i;
     EXPECT_EQ(p->GetGold(), gold + expected[0].count);
     if (bundle.diamond > 0) {
         EXPECT_GT(p->GetDiamond(), diamond);
@@ -489,7 +496,8 @@ TEST(BigBattleRewardTest, RewardLinesScaleEachCurrencyInSinglePrecisionAndRoundU
         int amount;
         int count;
     } cases[] = {
-        {0, 101, 101}, {50, 101, 152}, {7, 100, 108}, {10, 3, 4}, {100, 1, 2}, {10, 2147483647, 2147483647},
+        {0, 101, 101}, {50, 101, 152}, {7, 100, 108},
+        {10, 3, 4},    {100, 1, 2},    {10, 2147483647, 2147483647},
     };
     for (const Case& c : cases) {
         CSheep bundle;

@@ -6,6 +6,7 @@
 #include "battle_rules/CCardBattleMaster.h"
 #include "core/CMain.h"
 #include "design_data/CDesignTables.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
 #include "tests/battle_rules/kit/BattleFixtures.h"

@@ -11,8 +11,9 @@
 
 #include "battle_rules/CCardBattleAction.h"
 #include "battle_view/CCardBattle_BattleResult.h"
-#include "core/CSequenceMgrEx.h"
 #include "battle_view/CCardBattle_MasterPanel.h"
+#include "core/CSequenceMgrEx.h"
+#include "player/CCardRewardMgr.h"
 #include "tests/battle_view/BattleHarness.h"
 #include "ui/CUtilUI.h"
 

@@ -16,7 +16,7 @@
 #include "core/CUtil.h"
 #include "design_data/CDataTableHelper.h"
 #include "design_data/CDesignTable.h"
-#include "player/CTextNumber.h"
+#include "design_data/CTextNumber.h"
 
 namespace {
 

@@ -474,8 +474,7 @@ TEST_F(XMangDrawTest, ShopDraw) {
         ASSERT_TRUE(s.xmangs.has_value());
         EXPECT_EQ(*s.xmangs, (std::vector<CXMangElement>{{"10003", 1}}));
         EXPECT_EQ(CDataTableHelper::SheepDiamondValue(s), 0);
-        EXPECT_EQ(s.ToRewardData(),
-                  CCardRewardData(CCardRewardMgr::eRewardType::CardStar, "10003", 1, 0, 0));
+        EXPECT_EQ(s.ToRewardData(), CCardRewardData(CCardRewardType::CardStar, "10003", 1, 0, 0));
     }
     {
         // Quality 2 has only a barred gem: the draw pays currencies instead.

@@ -7,7 +7,7 @@
 
 namespace {
 
-using T = CCardRewardMgr::eRewardType;
+using T = CCardRewardType;
 
 std::vector<int32_t> Amounts(const CSheep& s) {
     return {s.diamond, s.gold, s.vitStone, s.soulStone, s.xmangDiam, s.blackHole, s.masterExp};

@@ -12,6 +12,7 @@
 #include "hub_ui/CCardRewardUI.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CUtilHub.h"
 #include "tests/support/ScreenDriver.h"

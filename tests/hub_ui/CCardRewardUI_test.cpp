@@ -30,6 +30,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CCardStarMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"

@@ -2,6 +2,8 @@
 // bar: draws that spend star coins, raise the draw counter and are credited before the
 // result opens; the burst of pictures, the list after it, the skipped burst, the list's
 // size, a gem line's pop-up, short star coins, the help text, and missing templates.
+#include "hub_ui/CCardStarShopUI.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,11 +13,11 @@
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "design_data/CDesignTables.h"
-#include "hub_ui/CCardStarShopUI.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CCardTopTitleUI.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "player/CCardRewardMgr.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
 #include "tests/hub_ui/ShopTestSupport.h"
@@ -35,8 +37,12 @@ using T = CCardRewardMgr::eRewardType;
 
 constexpr double kTol = 2.5 / 60;
 
-CPlayerData* Player() { return CPlayerData::GetInstance(); }
-CCardStarShopUI* Shop() { return CUI::GetUI<CCardStarShopUI>(CUI::LAYER_UI_LAYER1); }
+CPlayerData* Player() {
+    return CPlayerData::GetInstance();
+}
+CCardStarShopUI* Shop() {
+    return CUI::GetUI<CCardStarShopUI>(CUI::LAYER_UI_LAYER1);
+}
 CCardStarShopResultUI* Result() {
     return CUI::GetUI<CCardStarShopResultUI>(CUI::LAYER_UI_LAYER1);
 }
@@ -54,13 +60,20 @@ bool Red(const DefaultShadowText* t) {
 long long Balance(T type) {
     CPlayerData* p = Player();
     switch (type) {
-        case T::Gold: return p->GetGold();
-        case T::Diamond: return p->GetDiamond();
-        case T::VitStone: return p->GetVitStone();
-        case T::SoulStone: return p->GetSoulStone();
-        case T::StarStone: return p->GetStarStone();
-        case T::MasterExp: return p->GetMasterExp();
-        default: return 0;
+        case T::Gold:
+            return p->GetGold();
+        case T::Diamond:
+            return p->GetDiamond();
+        case T::VitStone:
+            return p->GetVitStone();
+        case T::SoulStone:
+            return p->GetSoulStone();
+        case T::StarStone:
+            return p->GetStarStone();
+        case T::MasterExp:
+            return p->GetMasterExp();
+        default:
+            return 0;
     }
 }
 
@@ -71,7 +84,9 @@ size_t Pieces(CCardStarShopResultUI* r) {
     return n;
 }
 
-size_t Lines(CCardStarShopResultUI* r) { return r->tranContentPanel->childCount(); }
+size_t Lines(CCardStarShopResultUI* r) {
+    return r->tranContentPanel->childCount();
+}
 
 class StarShopTest : public ::testing::Test {
 protected:
@@ -274,8 +289,8 @@ TEST_F(StarShopTest, HelpShowsTheGemGradeWeights) {
     for (int g = 5; g >= 1; --g) {
         const auto row = CDecomposeXMang::GetData(std::to_string(g));
         ASSERT_TRUE(row);
-        const std::string want = std::string("     ") + grades[5 - g] + "级星芒      <color=#92CB76>" +
-                                 row->calcValue2 + "%</color>\n";
+        const std::string want = std::string("     ") + grades[5 - g] +
+                                 "级星芒      <color=#92CB76>" + row->calcValue2 + "%</color>\n";
         EXPECT_NE(text.find(want), std::string::npos) << want;
     }
     EXPECT_NE(text.find("     S级星芒      <color=#92CB76>3%</color>\n"), std::string::npos);

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/CDebug.h"
+#include "design_data/CCardRewardData.h"
 #include "player/CCardMgr.h"
-#include "player/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "tests/player/PlayerTestSupport.h"
 
 namespace player_test {

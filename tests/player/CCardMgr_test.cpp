@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/CDebug.h"
-#include "player/CCardDefine.h"
+#include "design_data/CCardDefine.h"
 #include "tests/player/PlayerTestSupport.h"
 
 namespace player_test {

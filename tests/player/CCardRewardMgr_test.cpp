@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/CDebug.h"
-#include "player/CCardRewardData.h"
+#include "design_data/CCardRewardData.h"
 #include "tests/player/PlayerTestSupport.h"
 
 namespace player_test {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/CDebug.h"
-#include "player/CCardRewardData.h"
+#include "design_data/CCardRewardData.h"
+#include "player/CCardRewardMgr.h"
 #include "tests/player/PlayerTestSupport.h"
 
 namespace player_test {

@@ -1,4 +1,4 @@
-#include "player/CTextNumber.h"
+#include "design_data/CTextNumber.h"
 
 #include <stdexcept>
 #include <string>

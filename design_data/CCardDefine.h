@@ -14,6 +14,8 @@ public:
     static constexpr int CARD_COMBINE_COUNT = 3;
     static constexpr int CARD_MAX_QULITY = 3;
     static constexpr int CARD_PACK_CARD_COUNT = 4;
+    // The slots of a card's star array, so the most star gems one entry can hold.
+    static constexpr int STAR_SLOT_MAX = 6;
 
     // The card count of a speed deck.
     static int GetSpeedCardGroupMax() { return 10; }
