@@ -21,6 +21,7 @@
 #include "battle_rules/FakeActionData.h"
 #include "battle_view/CBattleTextMgr.h"
 #include "battle_view/CCardBattle_Card.h"
+#include "battle_view/CNumberText.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
 #include "core/CSequenceMgr.h"
@@ -30,6 +31,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/support/ScreenDriver.h"
@@ -379,11 +381,10 @@ TEST_F(FormationPanelTest, ReinforcementsGrowIntoTheSquareAndTheRowsLineUpByType
     EXPECT_EQ(Live(blue, 3), (std::vector<CCardBattle_Card*>{more[0]}));
     EXPECT_EQ(blue->GetCardTotalAtk(1), 10 + 10 + 9);
     EXPECT_EQ(blue->GetCardTotalAtk(3), 7);
-    const auto* magicRow = CCardDesignData::arrayDesignData.at(magicId).get();
+    // Quality counts from 1: the card table's quality + 1 per card.
+    const auto& magicRow = CCardDesignData::arrayDesignData.at(magicId);
     ASSERT_NE(magicRow, nullptr);
-    EXPECT_EQ(blue->GetCardTotalQuality(3),
-              more[0]->pCardData->pLogicCardData->configQuality() + 1);
-    EXPECT_GT(blue->GetCardTotalQuality(3), 1);
+    EXPECT_EQ(blue->GetCardTotalQuality(3), std::stoi(magicRow->Quality) + 1);
     // Red's square draws no sound.
     const int drawRed = SoundsPlayed("sound_draw_card");
     red->BuChongBingLi(bare, Faces(red, {{20}, {20, 20}, {20}}), 1);
@@ -422,6 +423,41 @@ TEST_F(FormationPanelTest, AFaceWithoutAListAndASquareOverflowAreLoggedAndLeftOu
     EXPECT_NE(driver.Log().find("the square formation holds 20 cards, not 21"), std::string::npos);
     EXPECT_NEAR(faces[19]->transform().localPosition().x, blue->FangZhenPoss()[19].x, 0.01f);
     EXPECT_NEAR(faces.back()->transform().localPosition().x, lastBefore.x, 0.01f);
+}
+
+TEST_F(FormationPanelTest, NumberPopsShowTheirNumberAndFadeAway) {
+    ASSERT_TRUE(Field({{30}, {}, {}}, {{30}, {}, {}})) << driver.Log();
+    CCardBattle_Card* face = Live(blue, 1)[0];
+    blue->JumpNumber(-7, face);
+    blue->JumpDamage(120);
+    std::vector<platform::Object*> pops = FindNamed("dmgNumBg");
+    ASSERT_EQ(pops.size(), 2u);
+    platform::Object* onCard = pops[0]->parent() == &blue->object() ? pops[0] : pops[1];
+    platform::Object* onPanel = onCard == pops[0] ? pops[1] : pops[0];
+    // A small number on the card, a big one over the panel.
+    EXPECT_EQ(onCard->transform().localPosition(), face->transform().localPosition());
+    EXPECT_EQ(onPanel->parent(), root.Get());
+    EXPECT_EQ(onPanel->transform().localPosition(), blue->transform().localPosition());
+    auto* small = onCard->GetComponentInChildren<CNumberText>(true);
+    auto* big = onPanel->GetComponentInChildren<CNumberText>(true);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(small->GetNumber(), -7);
+    EXPECT_EQ(small->fontSize, 24);
+    EXPECT_EQ(big->GetNumber(), 120);
+    EXPECT_EQ(big->fontSize, 80);
+    // The big one waits and fades faster (animation time); the small one fades over 2 s.
+    platform::Handle<platform::Object> smallPop(onCard), bigPop(onPanel);
+    ScreenDriver::Run(1.5);
+    EXPECT_EQ(bigPop.Get(), nullptr);
+    ASSERT_NE(smallPop.Get(), nullptr);
+    const float alpha = smallPop->GetComponent<platform::CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    ScreenDriver::Run(0.6);
+    EXPECT_EQ(smallPop.Get(), nullptr);
+    blue->JumpNumber(3, nullptr);  // no card, no number
+    EXPECT_EQ(Named("dmgNumBg"), 0);
 }
 
 // What one attack showed, frame by frame.
