@@ -1,12 +1,23 @@
 // cardgame: parses the options, points the platform at its folders and runs
 // the one scene the game lives in.
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <charconv>
 #include <cstdio>
+#include <climits>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/script/Script.h"
+#include "app/script/ScriptRunner.h"
+#include "core/CMain.h"
+#include "core/CResources.h"
+#include "core/CRunSeed.h"
 
 #include "battle_view/CCardBattleLauncher.h"
 #include "core/SerializeHelper.h"
@@ -21,6 +32,7 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/Window.h"
 
@@ -61,6 +73,36 @@ std::string CheckFrames(const std::string& text) {
     return {};
 }
 
+// Reads and parses a play script; false (reported) when it cannot.
+bool LoadScript(const fs::path& file, script::Script& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read the script '%s'\n", file.string().c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    script::ParseError error;
+    if (!script::ParseScript(text.str(), out, &error)) {
+        std::fprintf(stderr, "%s:%d: %s\n", file.string().c_str(), error.line, error.message.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Frames and wall time per stage of a script run, one line each: "stage N FRAMES SECONDS".
+void ReportStages(const script::ScriptRunner& runner, const std::string& file) {
+    std::ostringstream lines;
+    for (const script::ScriptRunner::StageTime& t : runner.stageTimes())
+        lines << "stage " << t.stage << ' ' << t.frames << ' ' << t.seconds << '\n';
+    std::fprintf(stdout, "script ran %d frames\n%s", runner.frames(), lines.str().c_str());
+    if (!file.empty()) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << lines.str();
+        if (!out) platform::LogError("cannot write the stage report '{}'", file);
+    }
+}
+
 // The game's run; main keeps any exception it lets through from leaving the process
 // unlogged.
 int Run(int argc, char** argv) {
@@ -97,8 +139,20 @@ int Run(int argc, char** argv) {
     cli.add_option("--battle-speed", battleOptions.speed,
                    "animation speed 1, 2 or 3 of that battle")
         ->check(CLI::Range(1, 3));
+    std::string scriptFile, shotDir, stageReport;
+    std::uint64_t seed = 0;
+    cli.add_option("--script", scriptFile, "play this script of taps and checks, then quit");
+    CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "seed of the random generator, so battles and draws repeat");
+    cli.add_option("--shots", shotDir,
+                   "folder of the script's screenshots (default: screens in the user folder)");
+    cli.add_option("--stage-report", stageReport,
+                   "write the script's frames and seconds per stage to this file");
     CLI11_PARSE(cli, argc, argv);
     config.frames = std::stoi(frames);
+    if (*seedOption) CRunSeed::fixed = seed;
+    script::Script play;
+    if (!scriptFile.empty() && !LoadScript(scriptFile, play)) return 2;
 
     const fs::path data = dataDir.empty() ? DefaultDataDir(argv[0]) : fs::path(dataDir);
     if (!fs::is_directory(data)) {
@@ -136,6 +190,40 @@ int Run(int argc, char** argv) {
 
     platform::App::SetPointerSink(&platform::EventSystem::Feed);
 
+    // Made before the scene, so that its save checks start from the folder as it was.
+    std::unique_ptr<script::ScriptRunner> runner;
+    if (!scriptFile.empty()) {
+        script::ScriptRunner::Options options;
+        options.scriptName = scriptFile;
+        options.probeFolder = fs::absolute(scriptFile).parent_path();
+        options.shotFolder =
+            shotDir.empty() ? platform::DataFolder::Root() / "screens" : fs::path(shotDir);
+        options.userFolder = platform::DataFolder::Root();
+        script::ScriptRunner::Hooks hooks;
+        hooks.pointer = &platform::App::SendPointer;
+        hooks.screenshot = &platform::App::RequestScreenshot;
+        // Headless waits run on the frame clock, a window's on real time.
+        if (config.headless) {
+            hooks.clock = [] { return platform::Time::UnscaledTime(); };
+        } else {
+            hooks.clock = [] { return platform::Time::RealtimeSinceStartup(); };
+            hooks.shotNextFrame = true;
+        }
+        runner = std::make_unique<script::ScriptRunner>(std::move(play), options, hooks);
+        // The game's errors and warnings go to standard error, so a failed run can be read.
+        if (CMain::logLevel < 2) CMain::logLevel = 2;
+        if (runner->commandCount() == 0) {
+            std::fprintf(stderr, "%s: no commands to play\n", scriptFile.c_str());
+            return 2;
+        }
+        platform::App::SetAfterFrame([r = runner.get()](int) {
+            r->AfterFrame();
+            if (r->done()) platform::App::Quit();
+        });
+        // A headless script runs until it ends (or --frames).
+        if (config.headless && config.frames == 0) config.frames = INT_MAX;
+    }
+
     // The one scene the game lives in is data; its boot component does the rest.
     auto scene = platform::Template::LoadFile((data / "Scenes" / "MainScene.json").string());
     if (!scene) return 2;
@@ -146,9 +234,24 @@ int Run(int argc, char** argv) {
             platform::Scene::Current().DestroyImmediate(overlay);
     }
     if (!battle.empty()) CCardBattleLauncher::Install(battleOptions);
+    // A headless script loads by count rather than by the machine's speed, so that a
+    // run repeats frame for frame.
+    if (runner && config.headless && CMain::resources)
+        CMain::resources->realtime = [] { return 0.0; };
 
     if (config.headless) platform::InstallOffscreenScreenshots();
-    return platform::App::Run(config);
+    const int rc = platform::App::Run(config);
+    if (!runner) return rc;
+    platform::App::SetAfterFrame(nullptr);
+    if (!runner->done())
+        runner->Abort(fmt::format("the game stopped after {} frames, before the script ended",
+                                  runner->frames()));
+    ReportStages(*runner, stageReport);
+    if (runner->failed()) {
+        std::fprintf(stderr, "%s\n", runner->failure().c_str());
+        return 3;
+    }
+    return rc;
 }
 
 }  // namespace

@@ -52,20 +52,6 @@ platform::Object* SideOf(const std::vector<platform::Handle<platform::Object>>& 
     return side >= 0 && side < static_cast<int>(list.size()) ? list[side].Get() : nullptr;
 }
 
-platform::CanvasGroup* GroupOf(platform::Object& o) {
-    auto* g = o.GetComponent<platform::CanvasGroup>();
-    return g ? g : o.AddComponent<platform::CanvasGroup>();
-}
-
-// The sprite of that name; a missing one is logged and drawn as the placeholder.
-CResources::SpritePtr SpriteOrLog(const char* name) {
-    CResources* res = CMain::resources;
-    auto atlas = res ? res->GetPrefabCached<CResources::AtlasPtr>(CResources::kAtlasKey) : nullptr;
-    if (!(atlas && atlas->GetSprite(name)) && !(res && res->GetPreloadPng(name)))
-        CDebug::LogErrorFormat("sprite {0} is missing", name);
-    return CResources::SafeGetSprite(name);
-}
-
 // Blue's cards face up the screen, red's down.
 float Toward(int iSide) {
     return iSide == 0 ? 1.0f : -1.0f;
@@ -75,6 +61,45 @@ float Toward(int iSide) {
 
 std::function<CCardBattle_Card*(const std::shared_ptr<FakeCardData>&, platform::Transform*)>
     CCardBigBattle2D::createBattleCard;
+
+// ---- shared with the first formation panel ----
+
+platform::CanvasGroup* CCardBigBattle2D::GroupOf(platform::Object& o) {
+    auto* g = o.GetComponent<platform::CanvasGroup>();
+    return g ? g : o.AddComponent<platform::CanvasGroup>();
+}
+
+CResources::SpritePtr CCardBigBattle2D::SpriteOrLog(const char* name) {
+    CResources* res = CMain::resources;
+    auto atlas = res ? res->GetPrefabCached<CResources::AtlasPtr>(CResources::kAtlasKey) : nullptr;
+    if (!(atlas && atlas->GetSprite(name)) && !(res && res->GetPreloadPng(name)))
+        CDebug::LogErrorFormat("sprite {0} is missing", name);
+    return CResources::SafeGetSprite(name);
+}
+
+platform::Image* CCardBigBattle2D::NewHitImage(platform::Object* parent) {
+    platform::Image* hit = CUtil::NewImage("hit", parent);
+    hit->SetSprite(SpriteOrLog(kHitSprite));
+    hit->raycastTarget = false;
+    platform::RectTransform::Of(hit->object()).SetSizeDelta({32, 32});
+    hit->transform().SetLocalScale(glm::vec3(0.0f));
+    return hit;
+}
+
+void CCardBigBattle2D::PopNumber(platform::Object* parent, const glm::vec3& localPos, int num,
+                                 int fontSize, float waitSec, float fadeSec, CSequenceMgrEx* mgr) {
+    platform::Image* bg = CUtil::NewEmptyImage("dmgNumBg", parent);
+    bg->transform().SetLocalPosition(localPos);
+    auto* number = CUtil::NewSceneObjectWithComponent<CNumberText>("num", &bg->object());
+    number->SetNumber(num, fontSize);
+    platform::Handle<platform::Object> handle(&bg->object());
+    if (!mgr) return;
+    auto seq = mgr->Auto();
+    if (waitSec > 0.0f) seq->AppendInterval(waitSec);
+    seq->Append(CTweenSafe::SafeDOFade(GroupOf(bg->object()), 0.0f, fadeSec))->AppendCallback([handle] {
+        if (platform::Object* o = handle.Get()) platform::Destroy(o);
+    });
+}
 
 // ---- lifecycle ----
 
@@ -258,12 +283,8 @@ void CCardBigBattle2D::_DoLieHangZhen(int iSide, int zhidingType) {
 
 void CCardBigBattle2D::DoCardHit(int Rid, CCardBattle_Card* face, bool isDead) {
     if (!face) return;
-    platform::Image* hit = CUtil::NewImage("hit", &object());
-    hit->SetSprite(SpriteOrLog(kHitSprite));
-    hit->raycastTarget = false;
-    platform::RectTransform::Of(hit->object()).SetSizeDelta({32, 32});
+    platform::Image* hit = NewHitImage(&object());
     hit->transform().SetPosition(face->transform().position());
-    hit->transform().SetLocalScale(glm::vec3(0.0f));
     platform::Handle<platform::Object> handle(&hit->object());
     if (CSequenceMgrEx* mgr = seqMgr.Get())
         mgr->Auto()
@@ -564,17 +585,7 @@ void CCardBigBattle2D::DoShowRoundTurnText(const std::string& str) {
 }
 
 void CCardBigBattle2D::JumpDamageEx(int, int num) {
-    platform::Image* bg = CUtil::NewEmptyImage("dmgNumBg", &object());
-    auto* number = CUtil::NewSceneObjectWithComponent<CNumberText>("num", &bg->object());
-    number->SetNumber(num, 80);
-    platform::Handle<platform::Object> handle(&bg->object());
-    if (CSequenceMgrEx* mgr = seqMgr.Get())
-        mgr->Auto()
-            ->AppendInterval(CAniTime::Sec(0.5f))
-            ->Append(CTweenSafe::SafeDOFade(GroupOf(bg->object()), 0.0f, CAniTime::Sec(1.5f)))
-            ->AppendCallback([handle] {
-                if (platform::Object* o = handle.Get()) platform::Destroy(o);
-            });
+    PopNumber(&object(), glm::vec3(0.0f), num, 80, CAniTime::Sec(0.5f), CAniTime::Sec(1.5f), seqMgr.Get());
 }
 
 std::vector<std::vector<const Replay::ActionData*>> CCardBigBattle2D::MergeSameAtker(

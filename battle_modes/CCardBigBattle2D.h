@@ -20,7 +20,9 @@
 #include "platform/scene/Object.h"
 
 namespace platform {
+class CanvasGroup;
 class Image;
+class Sprite;
 class Transform;
 }  // namespace platform
 class CCardBigBattle;
@@ -130,6 +132,18 @@ public:
     void JumpDamageEx(int iSide, int num);
     // Consecutive entries with the same attacker, grouped in order.
     static std::vector<std::vector<const Replay::ActionData*>> MergeSameAtker(const Replay::TDataList& list);
+
+    // ---- shared with the first formation panel ----
+    // The sprite of that name; a missing one is logged and drawn as the placeholder.
+    static std::shared_ptr<platform::Sprite> SpriteOrLog(const char* name);
+    // The object's canvas group, added when missing.
+    static platform::CanvasGroup* GroupOf(platform::Object& o);
+    // A hit flash "hit" under parent at local 0: the hit sprite, 32 x 32, scale 0.
+    static platform::Image* NewHitImage(platform::Object* parent);
+    // A number of digit sprites under parent at localPos that waits, fades out on mgr and
+    // is destroyed.
+    static void PopNumber(platform::Object* parent, const glm::vec3& localPos, int num, int fontSize,
+                          float waitSec, float fadeSec, CSequenceMgrEx* mgr);
 
 protected:
     void OnAwake() override;

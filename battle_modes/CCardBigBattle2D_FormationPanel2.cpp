@@ -28,6 +28,25 @@ std::string CCardBigBattle2D_FormationPanel2::MarkerName(const std::string& stem
     return k == 0 ? stem : fmt::format("{0} ({1})", stem, k);
 }
 
+std::vector<platform::Object*> CCardBigBattle2D_FormationPanel2::FindSlotMarkers(platform::Object* holder,
+                                                                                const char* stem,
+                                                                                const char* child) {
+    std::vector<platform::Object*> out;
+    for (int k = 0; k < kSlotCount; ++k) {
+        const std::string name = MarkerName(stem, k);
+        platform::Object* marker = holder ? holder->FindChild(name) : nullptr;
+        if (marker && child) marker = marker->FindChild(child);
+        if (!marker) {
+            if (child)
+                CDebug::LogErrorFormat("can not find {0}/{1}", name, child);
+            else
+                CDebug::LogErrorFormat("can not find {0}", name);
+        }
+        out.push_back(marker);
+    }
+    return out;
+}
+
 glm::vec3 CCardBigBattle2D_FormationPanel2::GetTuJiZhenPos(int iSide, int i) const {
     return Slot(helperTuJiPoss, iSide, i, "charge");
 }
@@ -72,15 +91,8 @@ void CCardBigBattle2D_FormationPanel2::InitCalcTuJiPoss() {
     for (int side = 0; side < 2; ++side) {
         platform::Object* holder = Holder(tujiZhen, side);
         if (!holder) continue;
-        for (int k = 0; k < kSlotCount; ++k) {
-            const std::string name = MarkerName(kTuJiStem, k);
-            platform::Object* marker = holder->FindChild(name);
-            if (!marker) {
-                CDebug::LogErrorFormat("can not find {0}", name);
-                continue;
-            }
-            helperTuJiPoss[side].push_back(marker->transform().position());
-        }
+        for (platform::Object* marker : FindSlotMarkers(holder, kTuJiStem))
+            if (marker) helperTuJiPoss[side].push_back(marker->transform().position());
         CUtil::RemoveAllChildren(holder);
     }
 }
@@ -89,14 +101,8 @@ void CCardBigBattle2D_FormationPanel2::InitCalcSheJiPoss() {
     for (int side = 0; side < 2; ++side) {
         platform::Object* holder = Holder(shejiZhen, side);
         if (!holder) continue;
-        for (int k = 0; k < kSlotCount; ++k) {
-            const std::string name = MarkerName(kSheJiStem, k);
-            platform::Object* marker = holder->FindChild(name);
-            platform::Object* slot = marker ? marker->FindChild(kSheJiSlot) : nullptr;
-            if (!slot) {
-                CDebug::LogErrorFormat("can not find {0}/{1}", name, kSheJiSlot);
-                continue;
-            }
+        for (platform::Object* slot : FindSlotMarkers(holder, kSheJiStem, kSheJiSlot)) {
+            if (!slot) continue;
             helperSheJiPoss[side].push_back(slot->transform().position());
             helperSheJiAngs[side].push_back(slot->transform().eulerAngles());
             platform::DestroyImmediate(slot);

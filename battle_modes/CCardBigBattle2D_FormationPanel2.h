@@ -42,6 +42,10 @@ public:
 
     // Marker k of a formation: the stem for slot 0, "stem (k)" after it.
     static std::string MarkerName(const std::string& stem, int k);
+    // The kSlotCount markers of a formation under holder in slot order or, with child, that
+    // child of each; a missing one is logged and left null.
+    static std::vector<platform::Object*> FindSlotMarkers(platform::Object* holder, const char* stem,
+                                                          const char* child = nullptr);
 
     // Recorded world positions and angles; a slot that was never recorded logs and gives 0.
     glm::vec3 GetTuJiZhenPos(int iSide, int i) const;

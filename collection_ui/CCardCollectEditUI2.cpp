@@ -8,6 +8,7 @@
 #include "collection_ui/CCardCollect_CardDetailBase.h"
 #include "collection_ui/CCardCollect_CardDetailByKind.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
+#include "collection_ui/CDeckEditGestures.h"
 #include "collection_ui/CSomeObjectPoolHelper.h"
 #include "core/CAudioHelper.h"
 #include "core/CClickerSound.h"
@@ -459,75 +460,7 @@ void CCardCollectEditUI2::ClassifyDrag() {
 }
 
 void CCardCollectEditUI2::AddCardListItemHandler(CCardCollect_CardListItem* item) {
-    if (!item) return;
-    auto* drager = item->object().GetComponent<CImageClickerDrager2>();
-    if (!drager) drager = item->object().AddComponent<CImageClickerDrager2>();
-    drager->SetScale(1.0f);
-    Handle<CCardCollectEditUI2> self(this);
-    Handle<CCardCollect_CardListItem> card(item);
-    Handle<CImageClickerDrager2> drag(drager);
-    drager->downCallback = [self, card] {
-        CCardCollectEditUI2* p = self.Get();
-        CCardCollect_CardListItem* c = card.Get();
-        if (!p || !c) return;
-        p->OnCardDown();
-        c->StartBlink(p->downCheckTime);
-    };
-    drager->upCallback = [self, card] {
-        if (self && card) self->OnListItemTap(card.Get());
-    };
-    drager->dragCallback = nullptr;
-    drager->beginDragCallback = [self, card](PointerEventData& e) {
-        CCardCollectEditUI2* p = self.Get();
-        CCardCollect_CardListItem* c = card.Get();
-        if (!p || !c) return;
-        p->ClassifyDrag();
-        if (p->isDragCard && c->isAllowAdd) {
-            p->LiftListItem(c);
-            return;
-        }
-        c->StopBlink();
-        if (p->isDragPageView)
-            if (CPageView* v = p->ListView()) v->OnBeginDragTransparent(e);
-    };
-    drager->dragingCallback = [self, card](PointerEventData& e) {
-        CCardCollectEditUI2* p = self.Get();
-        CCardCollect_CardListItem* c = card.Get();
-        if (!p || !c) return;
-        if (p->isDragCard && c->isAllowAdd) {
-            c->UpdateDragPostion();
-            RectTransform* area = p->transGroupRect.Get();
-            if (p->IsInCardGroupRect(RectTransform::Find(c->object())))
-                p->StartBlink(area ? &area->transform() : nullptr);
-            else if (p->bIsBlinking)
-                p->ClearAreaBlink(area ? &area->transform() : nullptr);
-        } else if (p->isDragPageView) {
-            if (CPageView* v = p->ListView()) v->OnDragTransparent(e);
-        }
-    };
-    drager->endDragCallback = [self, card, drag](PointerEventData& e) {
-        CCardCollectEditUI2* p = self.Get();
-        CCardCollect_CardListItem* c = card.Get();
-        if (!p || !c) return;
-        if (p->isDragCard && c->isAllowAdd) {
-            p->isDragCard = false;
-            c->StopBlink();
-            RectTransform* area = p->transGroupRect.Get();
-            p->StopBlink(area ? &area->transform() : nullptr);
-            const bool thrown = drag && drag->IsThrowUp();
-            if (!thrown && !p->IsInCardGroupRect(RectTransform::Find(c->object()))) {
-                p->RemoveCardListItem(c);
-                return;
-            }
-            if (p->CardListToGroup(c))
-                p->DoCardToGroupAni(c);
-            else
-                p->RemoveCardListItem(c);
-        } else if (p->isDragPageView) {
-            p->isDragPageView = false;
-            if (CPageView* v = p->ListView()) v->OnEndDragTransparent(e);
-        }
-    };
+    collect_gestures::AddListCardGestures(this, item);
 }
 
 void CCardCollectEditUI2::AddCardGroupItemHandler(CCardCollect_CardGroupItem* item) {

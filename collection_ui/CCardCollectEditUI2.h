@@ -31,7 +31,15 @@ class RichText;
 class Transform;
 }  // namespace platform
 
+namespace collect_gestures {
+template <typename Editor>
+void AddListCardGestures(Editor* editor, CCardCollect_CardListItem* item);
+}  // namespace collect_gestures
+
 class CCardCollectEditUI2 : public CPanel {
+    template <typename Editor>
+    friend void collect_gestures::AddListCardGestures(Editor*, CCardCollect_CardListItem*);
+
 public:
     static constexpr const char* kTemplate = "CCardCollectEditUI2";
     // The view containers of the template.
@@ -118,6 +126,8 @@ public:
     static bool IsOverlaps(const platform::RectTransform* a, const platform::RectTransform* b);
     // Size times world scale, placed by world position and pivot.
     static platform::Rect GetWorldRect(const platform::RectTransform* rt);
+    // A pressed card lights after the lift threshold.
+    float PressBlinkDelay() const { return downCheckTime; }
     void StartBlink(platform::Transform* area);
     void StopBlink(platform::Transform* area);
 

@@ -4,6 +4,7 @@
 #include "core/CAudioHelper.h"
 #include "core/CDebug.h"
 #include "core/CResources.h"
+#include "core/CRunSeed.h"
 #include "core/CUtil.h"
 #include "core/CUtilCamera.h"
 #include "core/SerializeHelper.h"
@@ -52,6 +53,10 @@ void CMain::HideDebugAndDesign() {
 }
 
 void CMain::InitMaths() {
+    if (CRunSeed::fixed) {
+        platform::Random::Seed(*CRunSeed::fixed);
+        return;
+    }
     platform::Random::Seed(static_cast<uint32_t>(platform::Calendar::Ticks() & 0xFFFFFFFFu));
 }
 

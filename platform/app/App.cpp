@@ -23,6 +23,8 @@ namespace {
 struct AppState {
     App::PointerSink sink;
     std::multimap<int, PointerEvent> scripted;
+    std::vector<PointerEvent> sent;  // headless SendPointer input of the next frame
+    Window* window = nullptr;        // the open window, which takes SendPointer input
     App::FrameCallback afterFrame;
     std::function<bool(const std::string&)> screenshot;
     bool quit = false;
@@ -45,6 +47,9 @@ void Deliver(const PointerEvent& e) {
 
 void RunOneFrame(double delta) {
     AppState& s = State();
+    std::vector<PointerEvent> sent;
+    sent.swap(s.sent);
+    for (const PointerEvent& e : sent) Deliver(e);
     auto [lo, hi] = s.scripted.equal_range(s.frame);
     for (auto it = lo; it != hi; ++it) Deliver(it->second);
     s.scripted.erase(lo, hi);
@@ -89,6 +94,7 @@ int RunWindowed(const AppConfig& config) {
     });
     ImGuiOverlay::Attach(*window);
     AppState& s = State();
+    s.window = window.get();
     s.screenshot = [&](const std::string& path) { return renderer->SavePng(path); };
     FramePacer pacer;
     while (!s.quit && (config.frames <= 0 || s.frame < config.frames)) {
@@ -106,6 +112,7 @@ int RunWindowed(const AppConfig& config) {
     }
     if (!config.screenshot.empty()) renderer->SavePng(config.screenshot);
     s.screenshot = nullptr;
+    s.window = nullptr;
     ImGuiOverlay::Detach();
     return 0;
 }
@@ -114,6 +121,15 @@ int RunWindowed(const AppConfig& config) {
 
 void App::SetPointerSink(PointerSink sink) {
     State().sink = std::move(sink);
+}
+
+void App::SendPointer(const PointerEvent& event) {
+    AppState& s = State();
+    if (s.window) {
+        s.window->PushPointer(event);
+    } else {
+        s.sent.push_back(event);
+    }
 }
 
 void App::ScriptPointer(int frame, PointerEvent event) {

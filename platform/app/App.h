@@ -41,6 +41,9 @@ public:
 
     // Receives every pointer event, real or scripted (the UI event system).
     static void SetPointerSink(PointerSink sink);
+    // Sends a pointer event as input of the next frame: in a window through the window's
+    // own event queue, as the mouse's are; headless straight to the pointer sink.
+    static void SendPointer(const PointerEvent& event);
     // Schedules a scripted pointer event for a frame number (0-based).
     static void ScriptPointer(int frame, PointerEvent event);
     // Called after each frame (tests read state here).

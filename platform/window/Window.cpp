@@ -49,6 +49,16 @@ glm::vec2 WindowToScreen(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawable
     return {px - static_cast<float>(box.x), static_cast<float>(box.w) - (pyTop - boxTop)};
 }
 
+glm::vec2 ScreenToWindow(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    const float sx = windowSize.x > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(windowSize.x) : 1.0f;
+    const float sy = windowSize.y > 0 ? static_cast<float>(drawableSize.y) / static_cast<float>(windowSize.y) : 1.0f;
+    const glm::ivec4 box = Letterbox(drawableSize.x, drawableSize.y);
+    const float boxTop = static_cast<float>(drawableSize.y - (box.y + box.w));
+    const float px = p.x + static_cast<float>(box.x);
+    const float pyTop = static_cast<float>(box.w) - p.y + boxTop;
+    return {px / sx, pyTop / sy};
+}
+
 glm::ivec2 FitPortraitWindow(glm::ivec2 usable) {
     // Room for a title bar and a frame, which the usable area does not include.
     constexpr int kDecoration = 48;
@@ -171,6 +181,30 @@ void Window::DeliverPointer(PointerEvent::Kind kind, glm::vec2 windowPoint) {
     e.kind = kind;
     e.position = WindowToScreen(windowPoint, windowSize(), drawableSize());
     Guarded("pointer event", nullptr, [&] { onPointer_(e); });
+}
+
+bool Window::PushPointer(const PointerEvent& event) {
+    const glm::vec2 w = ScreenToWindow(event.position, windowSize(), drawableSize());
+    const Sint32 x = static_cast<Sint32>(std::lround(w.x)), y = static_cast<Sint32>(std::lround(w.y));
+    SDL_Event ev{};
+    const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+    if (event.kind == PointerEvent::Kind::Move) {
+        ev.type = SDL_MOUSEMOTION;
+        ev.motion.windowID = id;
+        ev.motion.state = mouseDown_ ? SDL_BUTTON_LMASK : 0;
+        ev.motion.x = x;
+        ev.motion.y = y;
+    } else {
+        const bool down = event.kind == PointerEvent::Kind::Down;
+        ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        ev.button.windowID = id;
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        ev.button.clicks = 1;
+        ev.button.x = x;
+        ev.button.y = y;
+    }
+    return SDL_PushEvent(&ev) == 1;
 }
 
 bool Window::PollEvents() {

@@ -45,6 +45,8 @@ glm::ivec2 FitPortraitWindow(glm::ivec2 usableArea);
 // the letterboxed area, origin bottom-left). windowSize and drawableSize differ
 // on high-density displays.
 glm::vec2 WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize);
+// The reverse: a screen position as a window position.
+glm::vec2 ScreenToWindow(glm::vec2 screenPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize);
 
 class Window {
 public:
@@ -100,6 +102,10 @@ public:
     glm::ivec2 drawableSize() const;
     // The letterboxed screen inside the drawable.
     glm::ivec4 viewport() const { return Letterbox(drawableSize().x, drawableSize().y); }
+
+    // Queues the mouse events of a pointer event (screen position) on the window, so the
+    // next PollEvents handles them as the mouse's own; false when SDL refused them.
+    bool PushPointer(const PointerEvent& event);
 
     bool MakeCurrent();
     // Shows the renderer's frame letterboxed and swaps buffers.

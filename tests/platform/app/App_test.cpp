@@ -55,6 +55,22 @@ TEST_F(AppTest, ScriptedPointerEventsArriveInTheirFrame) {
     EXPECT_EQ(seen[1], std::make_pair(4, PointerEvent::Kind::Up));
 }
 
+TEST_F(AppTest, SentPointerEventsArriveAtTheStartOfTheNextFrame) {
+    std::vector<std::pair<int, PointerEvent::Kind>> seen;
+    App::SetPointerSink(
+        [&](const PointerEvent& e) { seen.emplace_back(App::FrameIndex(), e.kind); });
+    // Sent after frame 1 (as the script runner does), both arrive in frame 2, in order.
+    App::SetAfterFrame([](int frame) {
+        if (frame != 1) return;
+        App::SendPointer({PointerEvent::Kind::Down, {10, 20}, 0});
+        App::SendPointer({PointerEvent::Kind::Move, {11, 20}, 0});
+    });
+    App::StepHeadless(4);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(2, PointerEvent::Kind::Down));
+    EXPECT_EQ(seen[1], std::make_pair(2, PointerEvent::Kind::Move));
+}
+
 TEST_F(AppTest, ScreenshotWithoutRendererFails) {
     AppConfig config;
     config.frames = 1;

@@ -45,6 +45,10 @@ TEST(Letterbox, WindowPointsBecomeScreenPixelsFromTheBottom) {
         const glm::vec2 s = WindowToScreen(c.point, c.window, c.drawable);
         EXPECT_FLOAT_EQ(s.x, c.screen.x);
         EXPECT_FLOAT_EQ(s.y, c.screen.y);
+        // And back: the window point of that screen position.
+        const glm::vec2 w = ScreenToWindow(c.screen, c.window, c.drawable);
+        EXPECT_FLOAT_EQ(w.x, c.point.x);
+        EXPECT_FLOAT_EQ(w.y, c.point.y);
     }
 }
 
@@ -110,6 +114,21 @@ TEST_F(WindowTest, MouseBecomesThePointerWithItsOriginBottomLeft) {
     EXPECT_EQ(pointer_[1].position, glm::vec2(110, 590));
     EXPECT_EQ(pointer_[2].kind, PointerEvent::Kind::Up);
     EXPECT_EQ(pointer_[2].position, glm::vec2(120, 580));
+}
+
+TEST_F(WindowTest, PushedPointerEventsComeBackThroughTheMousePath) {
+    const PointerEvent sent[] = {
+        {PointerEvent::Kind::Down, {100, 600}, 0},
+        {PointerEvent::Kind::Move, {110, 590}, 0},
+        {PointerEvent::Kind::Up, {120, 580}, 0},
+    };
+    for (const PointerEvent& e : sent) EXPECT_TRUE(window_->PushPointer(e));
+    window_->PollEvents();
+    ASSERT_EQ(pointer_.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(pointer_[i].kind, sent[i].kind) << i;
+        EXPECT_EQ(pointer_[i].position, sent[i].position) << i;
+    }
 }
 
 TEST_F(WindowTest, TheFirstFingerIsThePointerAndOthersAreIgnored) {

@@ -1,0 +1,11 @@
+# Fails unless the file WHOLE is the files PARTS (comma-separated) one after the other.
+string(REPLACE "," ";" parts "${PARTS}")
+set(joined "")
+foreach(part ${parts})
+  file(READ ${part} text)
+  string(APPEND joined "${text}")
+endforeach()
+file(READ ${WHOLE} whole)
+if(NOT whole STREQUAL joined)
+  message(FATAL_ERROR "${WHOLE} is not ${PARTS} joined; write it as their concatenation")
+endif()
