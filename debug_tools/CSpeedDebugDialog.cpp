@@ -86,6 +86,13 @@ bool Refuse(const std::string&) {
     return false;
 }
 
+void RunEconomyReport(CSpeedDebugDialog& console, const std::string& text) {
+    int n = 0;
+    CSpeedDebugDialog::NumberArg(text, n);
+    console.GoGoGo_MakeCanKao(std::min(299, n));
+    console.UpdateOutputText();
+}
+
 // In this order; the first row that holds decides. A null run: nothing starts.
 const CommandRow kCommands[] = {
     // every ordered pair of main-line stages A..B
@@ -106,7 +113,7 @@ const CommandRow kCommands[] = {
     // main-line stages around 10 x N against upgrade-material stage N
     {T::Contains, "q", AcceptQ, nullptr},
     // anything else, a number N: the economy report of main-line stages 1..min(299, N)
-    {T::Any, "", AcceptNumber, nullptr},
+    {T::Any, "", AcceptNumber, RunEconomyReport},
 };
 
 }  // namespace
@@ -318,6 +325,9 @@ void CSpeedDebugDialog::Tongji() {
 
 void CSpeedDebugDialog::OnStart() {
     // The economy report's cost tables are built here, before the layout.
+    PreCalcQSystemCostTable();
+    PreCalcJSystemCostTable();
+    PreCalcXSystemCostTable();
     InitUI();
     if (CPlayerData* player = CPlayerData::GetInstance()) player->DebugAllSystemOpen();
     view_ = std::make_unique<CSpeedDebugDialogView>([this] { return ScoreSource(); });

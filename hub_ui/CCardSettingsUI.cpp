@@ -1,5 +1,8 @@
 #include "hub_ui/CCardSettingsUI.h"
 
+#include <memory>
+#include <vector>
+
 #include "BuildSettings.h"
 #include "core/CAudioHelper.h"
 #include "core/CClickerSound.h"
@@ -10,11 +13,13 @@
 #include "core/CTweenSafe.h"
 #include "core/CUtil.h"
 #include "core/SerializeHelper.h"
+#include "design_data/CDesignTables.h"
 #include "platform/app/Device.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "design_data/CCardRewardData.h"
 #include "player/CPlayerData.h"
 #include "player/CRewardManager.h"
 #include "player/CUtilHub.h"
@@ -41,7 +46,37 @@ void SetCheckBox(platform::Image* box, bool selected) {
 }  // namespace
 
 void CCardSettingsUI::GoldFinger1() {
-    CDebug::Log("CCardSettingsUI::GoldFinger1: no resource grant in this build");
+    using Kind = CCardRewardMgr::eRewardType;
+    struct GrantLine {
+        Kind type;
+        const char* id;
+        int32_t count;
+    };
+    constexpr int32_t kMillion = 1000000;
+    static constexpr GrantLine kGrant[] = {
+        {Kind::Gold, "", kMillion},       {Kind::Diamond, "", kMillion},
+        {Kind::VitStone, "", kMillion},   {Kind::SoulStone, "", kMillion},
+        {Kind::StarStone, "", kMillion},  {Kind::MasterExp, "", kMillion},
+        {Kind::Card, "1017", 2},          {Kind::Card, "1018", 1},
+        {Kind::CardStar, "11001", 1},     {Kind::CardStar, "12001", 1},
+        {Kind::CardStar, "13001", 1},     {Kind::CardStar, "14001", 1},
+    };
+    // 1.
+    std::vector<CCardRewardData> rewards;
+    auto shown = std::make_shared<std::vector<std::shared_ptr<CCardRewardData>>>();
+    for (const GrantLine& line : kGrant) {
+        rewards.emplace_back(line.type, line.id, line.count, 0, 1);
+        shown->push_back(std::make_shared<CCardRewardData>(rewards.back()));
+    }
+    // 2.
+    CPlayerData* player = CPlayerData::GetInstance();
+    player->SendCardRewards(rewards);
+    // 3.
+    CUtil::UpadteTopBarUIResourceText();
+    CUtil::ShowRewardUI(shown);
+    // 4. Every card twice and every star gem once, without a pop-up.
+    for (const std::string& id : CCardDesignData::GetKeys()) player->AddCard(id, 0, 2);
+    for (const std::string& id : CCardStarDesignData::GetKeys()) player->AddCardStar(id, 1);
 }
 
 void CCardSettingsUI::OnAwake() {

@@ -44,7 +44,9 @@ public:
     void UpdateFrameButtonStatus();
     void OnDebugShowFPS() {}
 
-    // The designers' resource grant; it grants nothing until the debug tools supply it.
+    // The designers' resource grant: a million of every currency and summoner experience,
+    // a few cards and star gems shown in the reward pop-up, then every card twice and
+    // every star gem once. Reached only once the debug switch has been used.
     static void GoldFinger1();
     // Deletes slot 1's files and the stage progress and builds a new game's hub. It reads
     // nothing of the panel or dialog that asked for it: both are gone once the canvas is

@@ -44,13 +44,6 @@ std::string SpriteOf(const platform::Handle<platform::Image>& box) {
     return box && box->sprite ? box->sprite->name : "<none>";
 }
 
-std::size_t Occurrences(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size())
-        ++n;
-    return n;
-}
-
 int Count(platform::AudioRequest::Op op) {
     int n = 0;
     if (auto* rec = platform::Audio::Recorder())
@@ -259,7 +252,8 @@ TEST_F(SettingsTest, OnAnIPhoneThe45FpsButtonIsHidden) {
 }
 
 TEST_F(SettingsTest, VersionTapsCountPerPanelAndTheFifthGrantsOnlyThroughTheDebugSwitch) {
-    const std::string granted = "GoldFinger1";
+    CPlayerData* player = CPlayerData::GetInstance();
+    const int gold = player->GetGold();
     CCardSettingsUI* ui = Open();
     ASSERT_NE(ui, nullptr);
     for (int i = 0; i < 4; ++i) TapButton(*ui, 10);
@@ -273,15 +267,15 @@ TEST_F(SettingsTest, VersionTapsCountPerPanelAndTheFifthGrantsOnlyThroughTheDebu
     EXPECT_EQ(ui->clickVersionCount, 1);
     for (int i = 0; i < 4; ++i) TapButton(*ui, 10);
     EXPECT_EQ(ui->clickVersionCount, 0);
-    EXPECT_EQ(Occurrences(driver.Log(), granted), 0u);
+    EXPECT_EQ(player->GetGold(), gold);
     // The next five count from 0 again; with the switch open the fifth grants.
     CMain::backDoorOpen = true;
     for (int i = 0; i < 4; ++i) TapButton(*ui, 10);
     EXPECT_EQ(ui->clickVersionCount, 4);
-    EXPECT_EQ(Occurrences(driver.Log(), granted), 0u);
+    EXPECT_EQ(player->GetGold(), gold);
     TapButton(*ui, 10);
     EXPECT_EQ(ui->clickVersionCount, 0);
-    EXPECT_EQ(Occurrences(driver.Log(), granted), 1u);
+    EXPECT_EQ(player->GetGold(), gold + 1000000);
 }
 
 TEST_F(SettingsTest, TheContactTipShowsTheAddressAboveWhereTipsUsuallySit) {
