@@ -86,6 +86,40 @@ bool Refuse(const std::string&) {
     return false;
 }
 
+// The batch battles of the command line; each runs after its row's accept held.
+void RunRange(CSpeedDebugDialog& c, const std::string& text) {
+    int a = 0, b = 0;
+    if (CSpeedDebugDialog::RangeArgs(text, a, b)) c.RunBattleVS(a, b, "");
+}
+void RunList(CSpeedDebugDialog& c, const std::string& text) {
+    std::vector<int> list;
+    if (CSpeedDebugDialog::ListArgs(text, list)) c.RunBattleVSWithDeque(list);
+}
+void RunVs(CSpeedDebugDialog& c, const std::string& text) {
+    int a = 0, b = 0;
+    if (CSpeedDebugDialog::PairArgs(text, "vs", a, b)) c.RunBattleVS(a, b, "single");
+}
+void RunV(CSpeedDebugDialog& c, const std::string& text) {
+    int a = 0, b = 0;
+    if (CSpeedDebugDialog::PairArgs(text, "v", a, b)) c.RunBattleVS(a, b, "single");
+}
+void RunUpgradeRange(CSpeedDebugDialog& c, const std::string&) {
+    c.RunBattleVSQ(1, 16, "");
+}
+void RunStandard(CSpeedDebugDialog& c, const std::string&) {
+    c.RunBattleVST();
+}
+void RunJ(CSpeedDebugDialog& c, const std::string& text) {
+    int n = 0;
+    if (CSpeedDebugDialog::LetterArg(text, "j", n))
+        c.SyncVSWithMaterial(CDataTable::JSYSTEMINDEX, n);
+}
+void RunQ(CSpeedDebugDialog& c, const std::string& text) {
+    int n = 0;
+    if (CSpeedDebugDialog::LetterArg(text, "q", n))
+        c.SyncVSWithMaterial(CDataTable::QSYSTEMINDEX, n);
+}
+
 void RunEconomyReport(CSpeedDebugDialog& console, const std::string& text) {
     int n = 0;
     CSpeedDebugDialog::NumberArg(text, n);
@@ -96,22 +130,22 @@ void RunEconomyReport(CSpeedDebugDialog& console, const std::string& text) {
 // In this order; the first row that holds decides. A null run: nothing starts.
 const CommandRow kCommands[] = {
     // every ordered pair of main-line stages A..B
-    {T::Contains, "-", AcceptRange, nullptr},
+    {T::Contains, "-", AcceptRange, RunRange},
     // every ordered pair of the listed main-line stages
-    {T::Contains, ",", AcceptList, nullptr},
+    {T::Contains, ",", AcceptList, RunList},
     // the one pair A, B ("vs" before "v", so 12vs15 never splits at its "v")
-    {T::Contains, "vs", AcceptVs, nullptr},
-    {T::Contains, "v", AcceptV, nullptr},
+    {T::Contains, "vs", AcceptVs, RunVs},
+    {T::Contains, "v", AcceptV, RunV},
     {T::Equals, "Z", Refuse, nullptr},
     // upgrade-material stages 1..16
-    {T::Equals, "Q", nullptr, nullptr},
+    {T::Equals, "Q", nullptr, RunUpgradeRange},
     // standard stages, as button 2
-    {T::Equals, "T", nullptr, nullptr},
-    {T::Equals, "t", nullptr, nullptr},
+    {T::Equals, "T", nullptr, RunStandard},
+    {T::Equals, "t", nullptr, RunStandard},
     // main-line stages around 15 x N against evolution-material stage N
-    {T::Contains, "j", AcceptJ, nullptr},
+    {T::Contains, "j", AcceptJ, RunJ},
     // main-line stages around 10 x N against upgrade-material stage N
-    {T::Contains, "q", AcceptQ, nullptr},
+    {T::Contains, "q", AcceptQ, RunQ},
     // anything else, a number N: the economy report of main-line stages 1..min(299, N)
     {T::Any, "", AcceptNumber, RunEconomyReport},
 };
@@ -256,6 +290,37 @@ void CSpeedDebugDialog::OnClickButton(int index) {
             Tongji();
             break;
         // Buttons 2, 3, 5, 6, 7 and 8 start the batch battles and stage generators.
+        case 2:
+            RunBattleVST();
+            break;
+        case 3: {
+            int n = 0;
+            if (!CUtil::Valid(CommandText())) {
+                CUI::PopupTips(kNoCodeTip);
+            } else if (NumberArg(CommandText(), n)) {
+                RunBattleGenGka(n, 0);
+            }
+            break;
+        }
+        case 5: {
+            int n = 0;
+            if (!CUtil::Valid(CommandText())) {
+                RunBattleVSTvsJ(0);
+            } else if (NumberArg(CommandText(), n)) {
+                RunBattleVSTvsJ(n);
+            }
+            break;
+        }
+        case 6:
+            GenXMangGka();
+            break;
+        case 7:
+            GoVS();
+            break;
+        case 8:
+            SetCommandText("2");
+            RunBattleGenGka(2, 0);
+            break;
         default:
             break;
     }
@@ -335,6 +400,7 @@ void CSpeedDebugDialog::OnStart() {
 
 void CSpeedDebugDialog::OnUpdate() {
     // A finished stage generator chains the next one.
+    ChainStageGenerator();
 }
 
 void CSpeedDebugDialog::OnDestroy() {

@@ -141,6 +141,9 @@ public:
     std::string RunUtilReplaceXMangString(const std::string& input);
     // Does nothing.
     void RunMakeZSystemGkaByStandaryGka(int startGka, int endGka);
+    // The per-frame chain: a finished stage generator gives way to one for the stage after
+    // the command line's, up to standard stage 13.
+    void ChainStageGenerator();
 
     // ---- economy report ----
     // The whole report for main-line stages 1..gkaIndex.

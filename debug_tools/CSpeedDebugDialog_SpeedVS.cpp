@@ -314,6 +314,17 @@ int CSpeedDebugDialog_SpeedVS::EntryLabel(int entry) const {
     return 0;
 }
 
+std::vector<CSpeedDebugScoreEntry> CSpeedDebugDialog_SpeedVS::ScoreEntries() const {
+    std::vector<CSpeedDebugScoreEntry> entries;
+    if (vsType == "tVSj") return entries;
+    for (size_t e = 0; e < scores.size(); ++e) {
+        const int losses = e < scores2.size() ? scores2[e] : 0;
+        entries.push_back(
+            {std::to_string(EntryLabel(static_cast<int>(e))), scores[e], scores[e] + losses});
+    }
+    return entries;
+}
+
 void CSpeedDebugDialog_SpeedVS::BatchVS_ONE(int i, int j) {
     const auto cardsI = CDataTableHelper::GetGkaEnemyCardGroup(systemIndex, i);
     const auto starsI = CDataTableHelper::GetGkaXMangEquiped(systemIndex, i);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "debug_tools/CSpeedDebugDialogView.h"
 #include "design_data/CCardElement.h"
 #include "design_data/CXMangElement.h"
 #include "platform/scene/Component.h"
@@ -81,7 +82,7 @@ private:
     int64_t p_ = 0, q_ = 0;  // walk position (Explicit: p_ indexes pairs_)
 };
 
-class CSpeedDebugDialog_SpeedVS : public platform::Component {
+class CSpeedDebugDialog_SpeedVS : public platform::Component, public CSpeedDebugScoreSource {
 public:
     static constexpr const char* kTemplate = "CSpeedDebugDialog_SpeedVS";
     // Battles per direction of one pair.
@@ -124,6 +125,10 @@ public:
     void OutputInfo();
     void OnClickReturn();
     void OnClickAgain();
+
+    // The score entries for the console's view ("tVSj" runs have none to show).
+    std::vector<CSpeedDebugScoreEntry> ScoreEntries() const override;
+    bool ScoresFinished() const override { return isFinish; }
 
     // The stage a score entry counts for.
     int EntryLabel(int entry) const;
