@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "core/CResources.h"
 #include "design_data/CDesignTables.h"
 #include "hub_ui/CCardShopResultUI.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -599,6 +603,30 @@ TEST_F(CardPackShopTest, MissingTemplatesAndSpritesAreLogged) {
     EXPECT_TRUE(log.Contains("CCardShop_OpenCardPackUI can not be created")) << log.Text();
     EXPECT_EQ(Player()->GetGold(), 0);
     EXPECT_EQ(Player()->GetAllCardCount(), cards + 1);
+}
+
+TEST_F(CardPackShopTest, EverySpriteTheTemplatesAndThePackSheetNameIsInTheAtlas) {
+    auto atlas = CMain::resources->GetPrefabCached<CResources::AtlasPtr>(CResources::kAtlasKey);
+    ASSERT_NE(atlas, nullptr);
+    for (const char* name :
+         {"CCardShop_CardPackListUI", "CCardShop_CardPackItem", "CCardShop_OpenCardPackUI",
+          "CCardShop_OpenCardPackResultUI", "CRewardCardUI"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(CARDGAME_TEST_DATA) + "/Prefabs/UI/" + name + ".json");
+        ASSERT_TRUE(in);
+        const nlohmann::json t = nlohmann::json::parse(in);
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            for (const auto& c : node.value("components", nlohmann::json::array()))
+                if (c.contains("fields") && c["fields"].contains("sprite")) {
+                    const std::string sprite = c["fields"]["sprite"];
+                    EXPECT_NE(atlas->GetSprite(sprite), nullptr) << sprite;
+                }
+            for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+        };
+        walk(t);
+    }
+    for (const std::string& id : CCardPackDesignData::GetKeys())
+        EXPECT_NE(atlas->GetSprite(CCardPackDesignData::GetData(id)->Image), nullptr) << id;
 }
 
 }  // namespace
