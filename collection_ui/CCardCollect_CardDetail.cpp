@@ -11,6 +11,8 @@
 #include "core/CSequenceMgrEx.h"
 #include "core/CTweenSafe.h"
 #include "design_data/CDesignTables.h"
+#include "design_data/CTextNumber.h"
+#include "hub_ui/CRewardCardUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
@@ -18,7 +20,6 @@
 #include "platform/ui/RectTransform.h"
 #include "player/CCardData.h"
 #include "player/CPlayerData.h"
-#include "design_data/CTextNumber.h"
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageClicker.h"
 #include "ui/CScrollViewContainer.h"
@@ -315,9 +316,9 @@ void CCardCollect_CardDetail::OnClickButton(int index) {
 }
 
 void CCardCollect_CardDetail::ShowMergedCards(int count) {
-    // The reward card list takes over once it exists in this build.
-    CDebug::LogFormat("CCardCollect_CardDetail: {0} new copies of {1} at level {2}", count, cardDId,
-                      quality + 1);
+    CCardData merged(cardDId, quality + 1);
+    merged.count = count;
+    CRewardCardUI::Open({merged});
 }
 
 void CCardCollect_CardDetail::Merge() {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "collection_ui/CCardCollect_CardBlinker.h"
-#include "collection_ui/CCardCollect_CardDetailByKind.h"
+#include "collection_ui/CCardCollect_CardDetail.h"
 #include "core/CDebug.h"
 #include "core/CResources.h"
 #include "core/CSequenceMgrEx.h"
@@ -67,9 +67,17 @@ void SetActive(Object* o, bool flag) {
     if (o) o->SetActive(flag);
 }
 
-// The card's detail pop-up on layer 9, read-only.
-void OpenCardDetail(const std::shared_ptr<CCardData>& card, const glm::vec3& /*initPos*/) {
-    CCardCollect::ShowCardDetail(card, CUI::LAYER_UI_LAYER2, false);
+// The card's pop-up on layer 9, flying in from initPos, read-only.
+void OpenCardDetail(const std::shared_ptr<CCardData>& card, const glm::vec3& initPos) {
+    auto* detail = CUI::Create<CCardCollect_CardDetail>(CCardCollect_CardDetail::kTemplate,
+                                                        CUI::LAYER_UI_LAYER2);
+    if (!detail) {
+        CDebug::LogErrorFormat("{0} can not be created", CCardCollect_CardDetail::kTemplate);
+        return;
+    }
+    detail->pCardData = card;
+    detail->initPos = initPos;
+    detail->ShowOperButton(false);
 }
 
 // The clicker of a widget, added with press scale 1 when it has none.

@@ -14,6 +14,7 @@
 #include "collection_ui/CCardCollect_CardDetail.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
 #include "design_data/CDesignTables.h"
+#include "hub_ui/CRewardCardUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -205,6 +206,31 @@ TEST_F(OldCardDetailTest, MergingSevenCopiesGivesTwoOfTheNextLevelAfterTheDialog
     EXPECT_EQ(Count(kHero, 0), 1);
     EXPECT_EQ(Count(kHero, 1), 2);
     EXPECT_EQ(CUI::GetUI<CCardCollect_CardDetail>(CUI::LAYER_UI_LAYER2), nullptr);
+    // The card list opens with the new card and its count.
+    auto* reward = CUI::GetUI<CRewardCardUI>(CUI::LAYER_UI_LAYER2);
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(reward->rewards.size(), 1u);
+    EXPECT_EQ(reward->rewards[0].cardDId, kHero);
+    EXPECT_EQ(reward->rewards[0].quality, 1);
+    EXPECT_EQ(reward->rewards[0].count, 2);
+}
+
+TEST_F(OldCardDetailTest, MergesTrimTheDecksToTheCopiesLeft) {
+    Player()->AddCard(kHero, 0, 3);
+    Player()->ClearCardGroup("spd_01");
+    ASSERT_TRUE(Player()->AddCardToGroup("spd_01", kHero, 0));
+    CCardCollect_CardDetail* ui = Open(kHero, 0);
+    ASSERT_NE(ui, nullptr);
+    ui->OnClickButton(0);
+    ScreenDriver::Frames(2);
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->OnClickButton(1);
+    ScreenDriver::Frames(2);
+    EXPECT_EQ(Count(kHero, 0), 0);
+    EXPECT_EQ(Count(kHero, 1), 1);
+    for (CCardData* c : Player()->GetCardListByGroupId("spd_01"))
+        EXPECT_FALSE(c && c->cardDId == kHero && c->quality == 0);
+    ASSERT_NE(CUI::GetUI<CRewardCardUI>(CUI::LAYER_UI_LAYER2), nullptr);
 }
 
 TEST_F(OldCardDetailTest, CancellingTheDialogKeepsTheCopiesAndThePopUp) {

@@ -16,7 +16,7 @@
 
 #include "battle_view/CCardBattle_Card.h"
 #include "collection_ui/CCardCollect_CardBlinker.h"
-#include "collection_ui/CCardCollect_CardDetailBase.h"
+#include "collection_ui/CCardCollect_CardDetail.h"
 #include "collection_ui/CCardCollect_CardListItem.h"
 #include "core/CMain.h"
 #include "core/CResources.h"
@@ -55,8 +55,8 @@ CCardShop_OpenCardPackUI* Opening() {
 CCardShop_OpenCardPackResultUI* Summary() {
     return CUI::GetUI<CCardShop_OpenCardPackResultUI>(CUI::LAYER_UI_LAYER1);
 }
-CCardCollect_CardDetailBase* Detail() {
-    return CUI::GetUI<CCardCollect_CardDetailBase>(CUI::LAYER_UI_LAYER2);
+CCardCollect_CardDetail* Detail() {
+    return CUI::GetUI<CCardCollect_CardDetail>(CUI::LAYER_UI_LAYER2);
 }
 CConfirmDialog* Dialog() {
     return CUI::GetUI<CConfirmDialog>(CUI::LAYER_MSG_BOX);
@@ -222,11 +222,15 @@ TEST_F(CardPackShopTest, ACardOfTheRowsOpensItsDetailAndBackClosesTheList) {
     // The last widget lies on top of the others.
     ScreenDriver::Tap(row.back()->object());
     ScreenDriver::Frames(2);
-    CCardCollect_CardDetailBase* detail = Detail();
+    CCardCollect_CardDetail* detail = Detail();
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->pCardData);
     EXPECT_EQ(detail->pCardData->cardDId, row.back()->pCardData->cardDId);
     EXPECT_EQ(detail->pCardData->quality, 0);
+    // It flies in from the widget, its buttons hidden.
+    EXPECT_LT(glm::distance(detail->initPos, row.back()->transform().position()), 0.5f);
+    ASSERT_TRUE(detail->transButtonPanel);
+    EXPECT_FALSE(detail->transButtonPanel->object().activeSelf());
     platform::DestroyImmediate(&detail->object());
 
     ScreenDriver::Tap(*ui->buttons[0]);
@@ -471,6 +475,8 @@ TEST_F(CardPackShopTest, TappingThePackShakesItBurstsItAndFliesTheCardOut) {
     ScreenDriver::Frames(2);
     ASSERT_NE(Detail(), nullptr);
     EXPECT_EQ(Detail()->pCardData->cardDId, "1001");
+    EXPECT_LT(glm::distance(Detail()->initPos, slotHome), 0.5f);
+    EXPECT_FALSE(Detail()->transButtonPanel->object().activeSelf());
     platform::DestroyImmediate(&Detail()->object());
 
     // Next shows the second pack again, opaque, blinking, tappable.
