@@ -616,15 +616,28 @@ REWARD_CARDS = {1: "剑士,0,1", 2: "弓箭手,0,1", 3: "盾卫,0,2", 4: "猎手
                 18: "狼人,0,1", 20: "牧师,0,1|星芒:绿星芒2", 24: "狂战士,1,1",
                 27: "双刀刺客,0,1|双剑刺客,0,1", 30: "圣骑士,1,1|星芒:橙星芒2",
                 33: "冰霜女巫,1,1", 36: "龙骑士,1,1|星芒:蓝星芒4"}
+# The rest of the first chapter stays within reach of the starting deck (two swordsmen and
+# two archers): single cards at the first star level, the weaker kinds, few gems.
+FIRST_CHAPTER = {
+    6: "铁骑,0,1|学徒法师,0,1|治疗术,0,0,1|星芒:红星芒1",
+    7: "铁骑,0,1|学徒法师,0,1|治疗术,0,0,1|星芒:红星芒1|黄星芒1,1",
+    8: "铁骑,0,1|吟游诗人,0,1|治疗术,0,0,1|星芒:红星芒1",
+    9: "铁骑,0,1|吟游诗人,0,1|治疗术,0,0,1|星芒:红星芒1|黄星芒1,1",
+    10: "铁骑,0,1|猎手,0,1|护盾术,0,0,1|拥有首领|星芒:红星芒1",
+    11: "铁骑,0,1|猎手,0,1|护盾术,0,0,1|星芒:红星芒1|黄星芒1,1",
+    12: "首领#剑士,0,1|猎手,0,1|护盾术,0,0,1|星芒:红星芒1|黄星芒1,1",
+}
 # The star-gem shop opens after stage 9: its reward pays for the first star-gem draw.
 STAR_COIN_GIFTS = {9: 300}
+# The end of the first chapter pays for the summon shop's first one and ten draws.
+DIAMOND_GIFTS = {12: 650}
 MAIN = 36
 zs = []
 for n in range(1, MAIN + 1):
     chapter, stage = (n - 1) // 12 + 1, (n - 1) % 12 + 1
     boss = "首领" if stage == 12 else ""
     zs.append(dict(gkaIndex=str(n), gkaIndexString="%d-%d" % (chapter, stage), designStat="",
-                   cardElements=enemy(n, MAIN, label=boss), diamond=str(50 if n % 3 == 0 else 20),
+                   cardElements=FIRST_CHAPTER.get(n) or enemy(n, MAIN, label=boss), diamond=str(DIAMOND_GIFTS.get(n, 50 if n % 3 == 0 else 20)),
                    gold=str(100 + 20 * n), vitStone=str(2 + n // 6), soulStone=str(n // 8),
                    xmangDiam=str(STAR_COIN_GIFTS.get(n, 5 if n % 4 == 0 else 0)),
                    otherRewards=REWARD_CARDS.get(n, ""),
@@ -636,13 +649,17 @@ write_sheet("zsystem_gka", H("""gkaIndex gkaIndexString designStat cardElements 
  soulStone xmangDiam otherRewards finish"""), zs)
 
 LINE = 12
+# The first upgrade-material and evolution-material stages are open right after the first
+# chapter's stages 3 and 6, so the starting deck must be able to win them too.
+FIRST_UPGRADE = "铁骑,0,1|学徒法师,0,1|治疗术,0,0,1|星芒:红星芒1|黄星芒1,1"
+FIRST_EVO = "铁骑,0,1|吟游诗人,0,1|治疗术,0,0,1|拥有首领|星芒:红星芒1"
 write_sheet("qsystem_gka", H("gkaIndex gkaIndexString cardElements diamond gold vitStone soulStone xmangDiam"),
-            [dict(gkaIndex=str(n), gkaIndexString=str(n), cardElements=enemy(n + 3, LINE + 6),
+            [dict(gkaIndex=str(n), gkaIndexString=str(n), cardElements=FIRST_UPGRADE if n == 1 else enemy(n + 3, LINE + 6),
                   diamond="10", gold=str(50 + 10 * n), vitStone=str(5 + 3 * n), soulStone="0",
                   xmangDiam="0") for n in range(1, LINE + 1)])
 write_sheet("jsystem_gka", H("""gkaIndex gkaIndexString cardElements xmangElements diamond gold vitStone
  soulStone xmangDiam"""),
-            [dict(gkaIndex=str(n), gkaIndexString=str(n), cardElements=enemy(n + 4, LINE + 6),
+            [dict(gkaIndex=str(n), gkaIndexString=str(n), cardElements=FIRST_EVO if n == 1 else enemy(n + 4, LINE + 6),
                   xmangElements="", diamond="10", gold=str(50 + 10 * n), vitStone="0",
                   soulStone=str(3 + 2 * n), xmangDiam="0") for n in range(1, LINE + 1)])
 write_sheet("xsystem_gka", H("""gkaIndex gkaIndexString cardElements diamond gold vitStone soulStone

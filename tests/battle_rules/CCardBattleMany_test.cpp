@@ -303,7 +303,7 @@ TEST_F(ManyBattlesTest, FixedPairingsKeepTheirWinCounts) {
         {"skeleton warriors against werewolves", skeletons, werewolves, 1, 40, 12},
         {"mirror of monks with star gems", monks, monks, 1, 40, 25},
         {"main 7 against main 10", StageLineup("main", CDataTable::ZSYSTEMINDEX, 7),
-         StageLineup("main", CDataTable::ZSYSTEMINDEX, 10), 1000, 40, 23},
+         StageLineup("main", CDataTable::ZSYSTEMINDEX, 10), 1000, 40, 37},
         {"main 19 against main 14", StageLineup("main", CDataTable::ZSYSTEMINDEX, 19),
          StageLineup("main", CDataTable::ZSYSTEMINDEX, 14), 1000, 40, 20},
         {"big battle 4 against upgrade 6", StageLineup("big battle", CDataTable::XSYSTEMINDEX, 4),
