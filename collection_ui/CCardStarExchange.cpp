@@ -210,6 +210,8 @@ CCardStarListItem* CCardStarExchange::CreateCellItem(const std::shared_ptr<CCard
         g->blocksRaycasts = true;
     }
     item->transform().SetLocalPosition(glm::vec3(0.0f));
+    // The pool keeps the scale a gem had last, such as the star array's smaller slot gems.
+    item->transform().SetLocalScale(glm::vec3(1.0f));
     return item;
 }
 

@@ -9,12 +9,14 @@
 #include "collection_ui/CCardStarDetail.h"
 #include "collection_ui/CCardStarExchange.h"
 #include "collection_ui/CCardStarListItem.h"
+#include "collection_ui/CSomeObjectPoolHelper.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CCardTopTitleUI.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/collection_ui/CollectScreenDriver.h"
 #include "ui/CImageClicker.h"
+#include "ui/CSomeObjectPool.h"
 
 namespace {
 
@@ -175,6 +177,34 @@ TEST_F(StarExchangeTest, RemovingTheLastGemClearsTheGradeAndTheCloseReturnsEvery
     EXPECT_EQ(Pooled(CCardStarListItem::kPoolKey), before + 2);
     EXPECT_EQ(LayerChildren(CUI::LAYER_UI_LAYER1), 0u);
     EXPECT_FALSE(CUI::IsFakeHided(CUI::canvas->GetLayer(CUI::LAYER_ENTRY_LAYER)));
+}
+
+TEST_F(StarExchangeTest, CellGemsShowWholeWhateverScaleThePoolKeptForThem) {
+    Prepare([](CPlayerData& p) { p.AddCardStar("10001", 3); });
+    // Gems pooled at the star array's slot scale, as a gem taken out there leaves them.
+    for (int i = 0; i < 4; ++i) {
+        CCardStarListItem* old = CSomeObjectPoolHelper::CreateCardStarListItem(
+            std::make_shared<CCardStarData>("10002"), nullptr);
+        ASSERT_NE(old, nullptr);
+        old->transform().SetLocalScale(glm::vec3(0.8f));
+        CSomeObjectPool::RecycleImmediate(CCardStarListItem::kPoolKey, &old->object());
+    }
+    CCardStarExchange* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    auto expectWhole = [](CCardStarListItem* item, Object* cell) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(item->transform().lossyScale(), cell->transform().lossyScale());
+    };
+    for (int i = 0; i < 3; ++i) TapAndSettle(ui, Find(ui, "10001"));
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        expectWhole(ui->starListItems[i].Get(), ui->tranSlots[i].Get());
+    }
+    ScreenDriver::Tap(*ui->buttons[1].Get());
+    // After the result cell's bounce.
+    ScreenDriver::Run(1.0);
+    expectWhole(ui->newCardStarItem.Get(), ui->tranNewCardStar.Get());
 }
 
 TEST_F(StarExchangeTest, TheQuestionMarkOpensTheHelpVerbatim) {
