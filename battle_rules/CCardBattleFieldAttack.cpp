@@ -385,32 +385,37 @@ CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHer
                                          const std::string& skillName, int skillLevel)
     : field(field),
       attackPosParam(attackPosParam),
-      skillName(skillName),
       skillLevel(skillLevel),
       row(record ? &record->row : nullptr) {
     if (!attacker || !row) {
         empty = true;
         return;
     }
+    shared = Share(attacker, *record);
+    if (!shared) this->skillName = skillName;
+}
+
+bool CSkillDamagePreview::Share(CCardBattleHeroData* attacker,
+                                const CBattleDesign::SkillRecord& record) {
     // The shared values are taken only where working them out writes no log line, so that
     // every aim still writes exactly the lines it would on its own. The attack is read at
     // the attacker's level, which must then be the record's.
-    if (!attacker->HasLoadedConfig() || attacker->level != skillLevel) return;
+    if (!attacker->HasLoadedConfig() || attacker->level != skillLevel) return false;
     const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
-    if (!damageType) return;
-    const int skillAtk = attacker->GetSkillAtk(*record, attacker->level);
+    if (!damageType) return false;
+    const int skillAtk = attacker->GetSkillAtk(record, attacker->level);
     if (CDebug::Enabled(CDebug::Channel::Error) &&
-        (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(*record))) {
-        return;
+        (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(record))) {
+        return false;
     }
     FillSkillValues(attacker, *row, attacker->SkillRangeOf(row->SkillRange), skillAtk, *damageType,
-                    values, record);
+                    values, &record);
     values.attackPos = attackPosParam;
     if (attackPosParam->side != attacker->side || attackPosParam->index != attacker->posId) {
         ownPos = FakeGridPosition(attacker->side, attacker->posId);
         values.attackPos = &ownPos;
     }
-    shared = true;
+    return true;
 }
 
 FakeDamageList CSkillDamagePreview::Of(const FakeGridPosition* defendPosParam) const {
