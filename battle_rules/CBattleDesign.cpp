@@ -184,6 +184,7 @@ const CBattleDesign::CardRecord* CBattleDesign::GetCardRecord(const CCardDesignD
 void CBattleDesign::CardSkillRefs::Find(const CCardDesignDataDetail* card, int cardLevel,
                                         bool hasSkills) {
     skills = card && hasSkills ? GetCardSkills(*card, cardLevel) : nullptr;
+    entry = card ? GetCardRecord(*card) : nullptr;
     row = card;
     level = cardLevel;
     skillVersion = CatalogueVersion();

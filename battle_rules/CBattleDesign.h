@@ -132,6 +132,8 @@ public:
         }
         // Finds the skills card lists for cardLevel; hasSkills false when its list is empty.
         void Find(const CCardDesignDataDetail* card, int cardLevel, bool hasSkills);
+        // The row's entry, as GetCardRecord found it; null for a row the sheet does not hold.
+        const CardRecord* Entry() const { return entry; }
         // Whether the list's skill at index was found (as a name with or without a skill).
         bool Holds(std::size_t index) const { return skills && index < skills->size(); }
         // The record of the found skill at index at the highest level from skillLevel down
@@ -142,6 +144,7 @@ public:
 
     private:
         const std::vector<const SkillLevels*>* skills = nullptr;
+        const CardRecord* entry = nullptr;
         const CCardDesignDataDetail* row = nullptr;
         int level = 0;
         uint64_t skillVersion = 0;

@@ -131,7 +131,7 @@ T ChooseAmong(CCardBattleHeroData& hero, std::vector<T>& candidates, PointOf poi
     // The row is asked for once, as the copying accessor would; its numbers come from the
     // catalogue, or from its texts for a row the card sheet no longer holds.
     const CCardDesignDataDetail* row = hero.GetConfig();
-    const CBattleDesign::CardRecord* card = row ? CBattleDesign::GetCardRecord(*row) : nullptr;
+    const CBattleDesign::CardRecord* card = row ? hero.CardEntry() : nullptr;
     float spreadLimit = 0.0f;
     if (card) {
         spreadLimit = card->weightSpread;
@@ -618,8 +618,7 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
     CCardBattleField& field = *cardBattleField;
     const std::vector<std::string>& names = hero->GetSkillNameList();
     const CCardDesignDataDetail* cardRow = hero->GetConfig();
-    const CBattleDesign::CardRecord* card =
-        cardRow ? CBattleDesign::GetCardRecord(*cardRow) : nullptr;
+    const CBattleDesign::CardRecord* card = cardRow ? hero->CardEntry() : nullptr;
     const FakeGridPosition from(hero->side, hero->posId);
     // The field's queries would find these again for every skill and cell.
     CCardBattleHeroData* attacker = field.FindHero(side->side, hero->cardId);
