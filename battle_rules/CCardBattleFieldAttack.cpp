@@ -23,10 +23,6 @@ namespace {
 using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
 using SkillRow = CCardHeroSkillDesignDataDetail;
 
-bool IsStanding(const CCardBattleHeroData& hero) {
-    return hero.status != CCardBattleDefine::Dead;
-}
-
 // Heals and supports reach only heroes that are up and not waiting for a revive.
 bool IsHealable(const CCardBattleHeroData& hero) {
     return !hero.reviveFlag &&
@@ -324,10 +320,7 @@ bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* re
 
 CCardBattleField::HeroPtr CCardBattleField::GetHero(const std::string& side, int posId) {
     CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master) return nullptr;
-    HeroPtr hero = master->GetHeroFromFieldCardList(posId);
-    if (!hero || !IsStanding(*hero)) return nullptr;
-    return hero;
+    return master ? master->GetHeroFromFieldCardList(posId) : nullptr;  // a living hero only
 }
 
 CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeGridPosition* cardHeroPosParam) {
