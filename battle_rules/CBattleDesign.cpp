@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CDebug.h"
+#include "core/CDesignNumber.h"
 #include "design_data/CDataTableHelper.h"
 
 namespace {
@@ -71,16 +72,26 @@ const Catalogue& Current() {
     return *current;
 }
 
-// The skills every card row lists for each card level, resolved against one catalogue and
-// one version of the card sheet.
+// Every card row's entry, resolved against one catalogue and one version of the card sheet.
 struct CardSkills {
     const Catalogue* catalogue = nullptr;
     uint64_t skillVersion = 0;
     uint64_t cardVersion = 0;
-    using Lists = std::array<std::vector<const SkillLevels*>, 3>;  // SkillConf1 to SkillConf3
-    std::unordered_map<const CCardDesignDataDetail*, Lists> byRow;
+    std::unordered_map<const CCardDesignDataDetail*, CBattleDesign::CardRecord> byRow;
 };
 CardSkills cardSkills;
+
+void ReadCardNumbers(const CCardDesignDataDetail& row, CBattleDesign::CardRecord& record) {
+    record.skillWeights.reserve(row.SkillWeightRatio.size());
+    for (const std::string& text : row.SkillWeightRatio) {
+        record.skillWeights.push_back(CDesignNumber::Float(text));
+    }
+    record.weightSpread = CDesignNumber::Float(row.SkillWeightDValue).value_or(0.0f);
+    record.randomRates.reserve(row.SkillRandomRatio.size());
+    for (const std::string& text : row.SkillRandomRatio) {
+        record.randomRates.push_back(CDesignNumber::Float(text).value_or(0.0f));
+    }
+}
 
 const CardSkills& CurrentCardSkills() {
     const Catalogue& catalogue = Current();
@@ -91,7 +102,8 @@ const CardSkills& CurrentCardSkills() {
         for (const auto& entry : CCardDesignData::arrayDesignData) {
             const auto& row = entry.second;
             if (!row) continue;
-            CardSkills::Lists& lists = cardSkills.byRow[row.get()];
+            CBattleDesign::CardRecord& record = cardSkills.byRow[row.get()];
+            auto& lists = record.skills;
             const std::vector<std::string>* confs[] = {&row->SkillConf1, &row->SkillConf2,
                                                        &row->SkillConf3};
             for (std::size_t level = 0; level < lists.size(); ++level) {
@@ -99,6 +111,7 @@ const CardSkills& CurrentCardSkills() {
                     lists[level].push_back(catalogue.LevelsOf(name));
                 }
             }
+            ReadCardNumbers(*row, record);
         }
         cardSkills.catalogue = &catalogue;
         cardSkills.skillVersion = catalogue.version;
@@ -159,12 +172,19 @@ const std::vector<const CBattleDesign::SkillLevels*>* CBattleDesign::GetCardSkil
     const auto found = table.byRow.find(&card);
     if (found == table.byRow.end()) return nullptr;
     if (cardLevel < 1 || cardLevel > 3) return &none;
-    return &found->second[static_cast<std::size_t>(cardLevel - 1)];
+    return &found->second.skills[static_cast<std::size_t>(cardLevel - 1)];
+}
+
+const CBattleDesign::CardRecord* CBattleDesign::GetCardRecord(const CCardDesignDataDetail& card) {
+    const CardSkills& table = CurrentCardSkills();
+    const auto found = table.byRow.find(&card);
+    return found == table.byRow.end() ? nullptr : &found->second;
 }
 
 void CBattleDesign::CardSkillRefs::Find(const CCardDesignDataDetail* card, int cardLevel,
                                         bool hasSkills) {
     skills = card && hasSkills ? GetCardSkills(*card, cardLevel) : nullptr;
+    entry = card ? GetCardRecord(*card) : nullptr;
     row = card;
     level = cardLevel;
     skillVersion = CatalogueVersion();

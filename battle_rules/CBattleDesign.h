@@ -5,6 +5,7 @@
 // and its range, skill type, damage type and buff type as enums, and the card pairs the
 // computer player places together. An entry stays valid until the skill sheet changes.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -108,6 +109,17 @@ public:
     // valid as SkillLevels are. Null for a row the card sheet does not hold now.
     static const std::vector<const SkillLevels*>* GetCardSkills(const CCardDesignDataDetail& card,
                                                                 int cardLevel);
+    // A card row's design values the battle reads, resolved once per version of the card
+    // and skill sheets: its skills for each card level and the computer player's weights.
+    struct CardRecord {
+        std::array<std::vector<const SkillLevels*>, 3> skills;  // SkillConf1 to SkillConf3
+        std::vector<std::optional<float>> skillWeights;  // SkillWeightRatio; none: no number
+        float weightSpread = 0.0f;       // SkillWeightDValue; 0 for no number
+        std::vector<float> randomRates;  // SkillRandomRatio; 0 for no number
+    };
+    // The entry of a row the card sheet holds now, else null; valid as SkillLevels are and
+    // while the card sheet's version stays the same.
+    static const CardRecord* GetCardRecord(const CCardDesignDataDetail& card);
     // A card's or a hero's skills (its row's list for its level) as the catalogue found
     // them, kept with the row, the level and the sheet versions they were found at, and
     // found again when any of them moves.
@@ -120,6 +132,8 @@ public:
         }
         // Finds the skills card lists for cardLevel; hasSkills false when its list is empty.
         void Find(const CCardDesignDataDetail* card, int cardLevel, bool hasSkills);
+        // The row's entry, as GetCardRecord found it; null for a row the sheet does not hold.
+        const CardRecord* Entry() const { return entry; }
         // Whether the list's skill at index was found (as a name with or without a skill).
         bool Holds(std::size_t index) const { return skills && index < skills->size(); }
         // The record of the found skill at index at the highest level from skillLevel down
@@ -130,6 +144,7 @@ public:
 
     private:
         const std::vector<const SkillLevels*>* skills = nullptr;
+        const CardRecord* entry = nullptr;
         const CCardDesignDataDetail* row = nullptr;
         int level = 0;
         uint64_t skillVersion = 0;

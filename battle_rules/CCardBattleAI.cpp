@@ -128,13 +128,22 @@ T ChooseAmong(CCardBattleHeroData& hero, std::vector<T>& candidates, PointOf poi
     const float low = pointOf(candidates.front());
     const float high = pointOf(candidates.back());
     const float spread = high > 0.0f ? (high - low) / high : 0.0f;
-    // The row's text is read in place; the row is asked for once, as the copying accessor
-    // would.
-    const CCardDesignDataDetail* card = hero.GetConfig();
-    const float threshold =
-        (card ? CCardBattleAI::ParseDecimal(card->SkillWeightDValue).value_or(0.0f) : 0.0f) * 0.01f;
-    if (spread > threshold) return candidates.back();
+    // The row is asked for once, as the copying accessor would; its numbers come from the
+    // catalogue, or from its texts for a row the card sheet no longer holds.
+    const CCardDesignDataDetail* row = hero.GetConfig();
+    const CBattleDesign::CardRecord* card = row ? hero.CardEntry() : nullptr;
+    float spreadLimit = 0.0f;
+    if (card) {
+        spreadLimit = card->weightSpread;
+    } else if (row) {
+        spreadLimit = CCardBattleAI::ParseDecimal(row->SkillWeightDValue).value_or(0.0f);
+    }
+    if (spread > spreadLimit * 0.01f) return candidates.back();
 
+    if (card) {
+        if (!card->randomRates.empty()) return CUtil::RandomGetItem(candidates, card->randomRates);
+        return CUtil::RandomGetItem(candidates);
+    }
     const std::vector<std::string>* ratio = hero.skillRandomRatio();
     if (ratio && !ratio->empty()) {
         std::vector<float> rates;
@@ -608,7 +617,8 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
                                                               const HeroPtr& hero) {
     CCardBattleField& field = *cardBattleField;
     const std::vector<std::string>& names = hero->GetSkillNameList();
-    const std::vector<std::string>* weights = hero->skillWeightRatio();
+    const CCardDesignDataDetail* cardRow = hero->GetConfig();
+    const CBattleDesign::CardRecord* card = cardRow ? hero->CardEntry() : nullptr;
     const FakeGridPosition from(hero->side, hero->posId);
     // The field's queries would find these again for every skill and cell.
     CCardBattleHeroData* attacker = field.FindHero(side->side, hero->cardId);
@@ -624,12 +634,16 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
         // would waste the whole try, so only usable skills are weighed.
         const auto* record = hero->SkillRecordAt(i, hero->level);
         const auto* row = record ? &record->row : nullptr;
-        if (field.IsHeroCanUseSkill(side->side, attacker, record, 0) != 0) continue;
+        if (CardBattleFieldRules::HeroCanUseSkill(field, side->side, attacker, record, 0) != 0) continue;
         if (!CardBattleFieldRules::HeroAttackCells(field, attacker, record, name, "", reach,
                                                    grids)) continue;
         float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;
-        if (weights && i < weights->size()) {
-            if (auto parsed = ParseDecimal((*weights)[i])) weight = *parsed;
+        if (card) {
+            if (i < card->skillWeights.size() && card->skillWeights[i]) {
+                weight = *card->skillWeights[i];
+            }
+        } else if (cardRow && i < cardRow->SkillWeightRatio.size()) {
+            if (auto parsed = ParseDecimal(cardRow->SkillWeightRatio[i])) weight = *parsed;
         }
         // Every cell is scored from plain entries; only the cells tied for the best point
         // keep theirs until one is drawn.

@@ -4,12 +4,13 @@
 
 namespace {
 
-// A record of that kind, with its type text; the payload goes straight into its alternative
-// of the value.
+// A record of that kind, with its type text; the text is made in place from the name
+// table's constant (a literal, so its end is known), and the payload goes straight into its
+// alternative of the value.
 template <FakeActionKind Kind, typename Payload>
 inline FakeActionDataPtr Envelope(const std::string& side, Payload&& payload) {
-    static constexpr std::string_view kType = FakeActionKindName(Kind);
-    return MakeFake<FakeActionData>(side, std::string(kType), std::forward<Payload>(payload), Kind);
+    static constexpr const char* kType = FakeActionKindName(Kind).data();
+    return MakeFake<FakeActionData>(side, kType, std::forward<Payload>(payload), Kind);
 }
 
 }  // namespace

@@ -78,12 +78,15 @@ public:
     CCardBattleAI* GetCardBattleAI() {
         return cardBattleAI ? cardBattleAI.get() : MakeCardBattleAI();
     }
+    // The side's master; null before the side is made.
+    CCardBattleMaster* GetMaster(CCardBattleDefine::BattleSide side) const {
+        return side == CCardBattleDefine::BattleSide::blue ? blueBattleMaster.get()
+                                                           : redBattleMaster.get();
+    }
     // The side of that name after lower-casing, or null.
-    CCardBattleMaster* GetMasterBySide(const std::string& side) {
+    CCardBattleMaster* GetMasterBySide(const std::string& side) const {
         const auto which = CCardBattleDefine::SideOf(side);
-        if (!which) return nullptr;
-        return *which == CCardBattleDefine::BattleSide::blue ? blueBattleMaster.get()
-                                                             : redBattleMaster.get();
+        return which ? GetMaster(*which) : nullptr;
     }
 
     // --- Running the battle ---
@@ -177,9 +180,6 @@ public:
     bool IsAnyHeroCanMove(const std::string& side);
     int IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
                           const std::string& skillName, int usedEnergy);
-    // The same for the hero and the skill's record the caller has already found.
-    int IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
-                          const CBattleDesign::SkillRecord* record, int usedEnergy);
     bool IsEnoughEneryUseSkill(const HeroPtr& battleHeroData, const std::string& skillName,
                                int skillLevel, int usedEnergy);
     bool IsEnoughEneryUseSkill(const std::string& side, const std::string& heroId,
@@ -336,11 +336,6 @@ public:
                         const FakeGridPosition* attackPosParam,
                         const CBattleDesign::SkillRecord* record, const std::string& skillName,
                         int skillLevel);
-    // The name is kept by reference: a temporary would not outlive the preview.
-    CSkillDamagePreview(CCardBattleField& field, CCardBattleHeroData* attacker,
-                        const FakeGridPosition* attackPosParam,
-                        const CBattleDesign::SkillRecord* record, std::string&& skillName,
-                        int skillLevel) = delete;
     CSkillDamagePreview(const CSkillDamagePreview&) = delete;
     CSkillDamagePreview& operator=(const CSkillDamagePreview&) = delete;
 
@@ -375,9 +370,12 @@ public:
     };
 
 private:
+    // Works out what every aimed cell shares; false when that would write a log line.
+    bool Share(CCardBattleHeroData* attacker, const CBattleDesign::SkillRecord& record);
+
     CCardBattleField& field;
     const FakeGridPosition* attackPosParam;
-    const std::string& skillName;
+    std::string skillName;  // kept for the whole path only, whose log lines name it
     int skillLevel;
     const CCardHeroSkillDesignDataDetail* row = nullptr;
     bool empty = false;   // no attacker or no row: every list is empty, nothing is logged

@@ -23,10 +23,6 @@ namespace {
 using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
 using SkillRow = CCardHeroSkillDesignDataDetail;
 
-bool IsStanding(const CCardBattleHeroData& hero) {
-    return hero.status != CCardBattleDefine::Dead;
-}
-
 // Heals and supports reach only heroes that are up and not waiting for a revive.
 bool IsHealable(const CCardBattleHeroData& hero) {
     return !hero.reviveFlag &&
@@ -324,10 +320,7 @@ bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* re
 
 CCardBattleField::HeroPtr CCardBattleField::GetHero(const std::string& side, int posId) {
     CCardBattleMaster* master = GetMasterBySide(side);
-    if (!master) return nullptr;
-    HeroPtr hero = master->GetHeroFromFieldCardList(posId);
-    if (!hero || !IsStanding(*hero)) return nullptr;
-    return hero;
+    return master ? master->GetHeroFromFieldCardList(posId) : nullptr;  // a living hero only
 }
 
 CCardBattleField::HeroPtr CCardBattleField::GetHero(const FakeGridPosition* cardHeroPosParam) {
@@ -385,32 +378,37 @@ CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHer
                                          const std::string& skillName, int skillLevel)
     : field(field),
       attackPosParam(attackPosParam),
-      skillName(skillName),
       skillLevel(skillLevel),
       row(record ? &record->row : nullptr) {
     if (!attacker || !row) {
         empty = true;
         return;
     }
+    shared = Share(attacker, *record);
+    if (!shared) this->skillName = skillName;
+}
+
+bool CSkillDamagePreview::Share(CCardBattleHeroData* attacker,
+                                const CBattleDesign::SkillRecord& record) {
     // The shared values are taken only where working them out writes no log line, so that
     // every aim still writes exactly the lines it would on its own. The attack is read at
     // the attacker's level, which must then be the record's.
-    if (!attacker->HasLoadedConfig() || attacker->level != skillLevel) return;
+    if (!attacker->HasLoadedConfig() || attacker->level != skillLevel) return false;
     const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
-    if (!damageType) return;
-    const int skillAtk = attacker->GetSkillAtk(*record, attacker->level);
+    if (!damageType) return false;
+    const int skillAtk = attacker->GetSkillAtk(record, attacker->level);
     if (CDebug::Enabled(CDebug::Channel::Error) &&
-        (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(*record))) {
-        return;
+        (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(record))) {
+        return false;
     }
     FillSkillValues(attacker, *row, attacker->SkillRangeOf(row->SkillRange), skillAtk, *damageType,
-                    values, record);
+                    values, &record);
     values.attackPos = attackPosParam;
     if (attackPosParam->side != attacker->side || attackPosParam->index != attacker->posId) {
         ownPos = FakeGridPosition(attacker->side, attacker->posId);
         values.attackPos = &ownPos;
     }
-    shared = true;
+    return true;
 }
 
 FakeDamageList CSkillDamagePreview::Of(const FakeGridPosition* defendPosParam) const {

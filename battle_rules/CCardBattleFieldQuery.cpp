@@ -326,23 +326,26 @@ bool CCardBattleField::IsAnyHeroCanMove(const std::string& side) {
 int CCardBattleField::IsHeroCanUseSkill(const std::string& side, const std::string& heroId,
                                         const std::string& skillName, int usedEnergy) {
     CCardBattleHeroData* hero = FindHero(side, heroId);
-    return IsHeroCanUseSkill(
-        side, hero, hero ? CBattleDesign::GetSkillRecordAtOrBelow(skillName, hero->level) : nullptr,
+    return CardBattleFieldRules::HeroCanUseSkill(
+        *this, side, hero,
+        hero ? CBattleDesign::GetSkillRecordAtOrBelow(skillName, hero->level) : nullptr,
         usedEnergy);
 }
 
-int CCardBattleField::IsHeroCanUseSkill(const std::string& side, CCardBattleHeroData* hero,
-                                        const CBattleDesign::SkillRecord* record, int usedEnergy) {
-    if (!IsAllowAction(side)) return -1;
+int CardBattleFieldRules::HeroCanUseSkill(CCardBattleField& field, const std::string& side,
+                                          CCardBattleHeroData* hero,
+                                          const CBattleDesign::SkillRecord* record,
+                                          int usedEnergy) {
+    if (!field.IsAllowAction(side)) return -1;
     if (!hero || hero->isNotAllowAttack || hero->sleepFlag || hero->reviveFlag ||
         hero->status != CCardBattleDefine::Idle) {
         return -1;
     }
-    if (!record || !HasEnergyForRecord(*this, *hero, *record, usedEnergy)) {
+    if (!record || !HasEnergyForRecord(field, *hero, *record, usedEnergy)) {
         return CCardErrorCode::NOT_ENOUGH_ENERGY;
     }
     const SkillRow* row = &record->row;
-    if (!record->IsNormalType() && IsFrontForbidding(*this, *hero)) return -3;
+    if (!record->IsNormalType() && IsFrontForbidding(field, *hero)) return -3;
     if (record->IsSkillType()) {
         if (hero->IsOverSkillAttackCount()) return -4;
         if (hero->isNotAllowUseSkill) return -5;

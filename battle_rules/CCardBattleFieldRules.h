@@ -16,6 +16,11 @@ class CCardBattleMaster;
 
 namespace CardBattleFieldRules {
 
+// The reason code IsHeroCanUseSkill gives, for the hero and the skill's record already
+// found (either may be null).
+int HeroCanUseSkill(CCardBattleField& field, const std::string& side, CCardBattleHeroData* hero,
+                    const CBattleDesign::SkillRecord* record, int usedEnergy);
+
 // Whether the hero, standing on its cell, reaches the defender's cell with the skill.
 bool HeroReachesCell(CCardBattleField& field, const CCardBattleHeroData& attacker,
                      const CBattleDesign::SkillRecord& record, const std::string& defendSide,

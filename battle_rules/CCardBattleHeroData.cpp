@@ -123,6 +123,13 @@ const CBattleDesign::SkillRecord* CCardBattleHeroData::SkillRecordAt(std::size_t
     return CBattleDesign::GetSkillRecordAtOrBelow(names[index], skillLevel);
 }
 
+const CBattleDesign::CardRecord* CCardBattleHeroData::CardEntry() {
+    const CCardDesignDataDetail* row = GetConfig();
+    if (!row) return nullptr;
+    if (!skillRefs.Fresh(row, level)) skillRefs.Find(row, level, !GetSkillNameList().empty());
+    return skillRefs.Entry();
+}
+
 const CBattleDesign::SkillRecord* CCardBattleHeroData::OwnSkillRecord(
     const std::string& skillName) {
     const std::vector<std::string>& names = GetSkillNameList();

@@ -124,6 +124,8 @@ public:
     // skillLevel down to 1; null past the list's end or for a skill without a row. The
     // hero's skills are found in the catalogue once, not by name on every ask.
     const CBattleDesign::SkillRecord* SkillRecordAt(std::size_t index, int skillLevel);
+    // The catalogue's entry of the hero's card row; null without a row the sheet holds.
+    const CBattleDesign::CardRecord* CardEntry();
     const std::vector<std::string>* skillWeightRatio();
     const std::vector<std::string>* skillRandomRatio();
     std::string skillWeightDValue();

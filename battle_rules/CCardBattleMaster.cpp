@@ -608,15 +608,6 @@ CCardBattleMaster::CardPtr CCardBattleMaster::GetCardFromHandCardListByDId(
     return nullptr;
 }
 
-CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromDeadFieldCardList(
-    const std::string& cardId) {
-    const int number = CCardBattleDefine::IdNumberOf(cardId);
-    for (const auto& hero : deadFieldCardList) {
-        if (hero->HasId(cardId, number)) return hero;
-    }
-    return nullptr;
-}
-
 std::vector<int> CCardBattleMaster::GetFieldCardPosList() const {
     std::vector<int> cells;
     cells.reserve(fieldCardList.size());

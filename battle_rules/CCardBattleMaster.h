@@ -136,13 +136,26 @@ public:
     HeroList& GetFieldCardList() { return fieldCardList; }
     CardPtr GetCardFromHandCardList(const std::string& cardId);
     CardPtr GetCardFromHandCardListByDId(const std::string& cardDId);
-    HeroPtr GetHeroFromFieldCardList(int posId);
-    HeroPtr GetHeroFromFieldCardList(const std::string& cardId);
-    HeroPtr GetHeroFromDeadFieldCardList(const std::string& cardId);
+    // The one body of each grid lookup: the list's entry of the living hero on the cell, of
+    // the field hero with the id, of the dead hero with the id; null for none.
+    const HeroPtr* FieldEntry(int posId) const;
+    const HeroPtr* FieldEntry(const std::string& cardId) const;
+    const HeroPtr* DeadFieldEntry(const std::string& cardId) const;
+    HeroPtr GetHeroFromFieldCardList(int posId) { return ShareOf(FieldEntry(posId)); }
+    HeroPtr GetHeroFromFieldCardList(const std::string& cardId) {
+        return ShareOf(FieldEntry(cardId));
+    }
+    HeroPtr GetHeroFromDeadFieldCardList(const std::string& cardId) {
+        return ShareOf(DeadFieldEntry(cardId));
+    }
     // The same lookups without taking a share of the hero, for read-only scans.
-    CCardBattleHeroData* FindFieldHero(int posId) const;
-    CCardBattleHeroData* FindFieldHero(const std::string& cardId) const;
-    CCardBattleHeroData* FindDeadFieldHero(const std::string& cardId) const;
+    CCardBattleHeroData* FindFieldHero(int posId) const { return HeroOf(FieldEntry(posId)); }
+    CCardBattleHeroData* FindFieldHero(const std::string& cardId) const {
+        return HeroOf(FieldEntry(cardId));
+    }
+    CCardBattleHeroData* FindDeadFieldHero(const std::string& cardId) const {
+        return HeroOf(DeadFieldEntry(cardId));
+    }
     std::vector<int> GetFieldCardPosList() const;
     // The ids held by living field heroes as bits, bit n for id n (ids 0 to 31; others
     // are left out): the free-cell check reads it instead of a lookup per cell.
@@ -160,22 +173,37 @@ public:
     void CheckCardBuffAfterRoundStart();
     void CheckCardBuffAfterRoundInit();
     void CheckCardBuffAfterRoundEnd();
+
+private:
+    static HeroPtr ShareOf(const HeroPtr* entry) { return entry ? *entry : nullptr; }
+    static CCardBattleHeroData* HeroOf(const HeroPtr* entry) {
+        return entry ? entry->get() : nullptr;
+    }
 };
 
 // The grid lookups are inline: the rules and the computer player ask them in every scan.
 
-inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(
-    const std::string& cardId) {
+inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::FieldEntry(
+    const std::string& cardId) const {
     const int number = CCardBattleDefine::IdNumberOf(cardId);
     for (const auto& hero : fieldCardList) {
-        if (hero->HasId(cardId, number)) return hero;
+        if (hero->HasId(cardId, number)) return &hero;
     }
     return nullptr;
 }
 
-inline CCardBattleMaster::HeroPtr CCardBattleMaster::GetHeroFromFieldCardList(int posId) {
+inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::FieldEntry(int posId) const {
     for (const auto& hero : fieldCardList) {
-        if (IsLiving(hero) && hero->posId == posId) return hero;
+        if (IsLiving(hero) && hero->posId == posId) return &hero;
+    }
+    return nullptr;
+}
+
+inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::DeadFieldEntry(
+    const std::string& cardId) const {
+    const int number = CCardBattleDefine::IdNumberOf(cardId);
+    for (const auto& hero : deadFieldCardList) {
+        if (hero->HasId(cardId, number)) return &hero;
     }
     return nullptr;
 }
@@ -190,27 +218,3 @@ inline std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
     return bits;
 }
 
-inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(int posId) const {
-    for (const auto& hero : fieldCardList) {
-        if (IsLiving(hero) && hero->posId == posId) {
-            return hero.get();
-        }
-    }
-    return nullptr;
-}
-
-inline CCardBattleHeroData* CCardBattleMaster::FindFieldHero(const std::string& cardId) const {
-    const int number = CCardBattleDefine::IdNumberOf(cardId);
-    for (const auto& hero : fieldCardList) {
-        if (hero->HasId(cardId, number)) return hero.get();
-    }
-    return nullptr;
-}
-
-inline CCardBattleHeroData* CCardBattleMaster::FindDeadFieldHero(const std::string& cardId) const {
-    const int number = CCardBattleDefine::IdNumberOf(cardId);
-    for (const auto& hero : deadFieldCardList) {
-        if (hero->HasId(cardId, number)) return hero.get();
-    }
-    return nullptr;
-}

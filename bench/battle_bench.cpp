@@ -134,6 +134,11 @@ void BM_TrainingSpeedBattle_FixedDecks(benchmark::State& state) {
     instructions.Report(state, battles);
 }
 BENCHMARK(BM_TrainingSpeedBattle_FixedDecks);
+// The same, every seed ten times: a fixed amount of work, for counting instructions under a
+// tool such as callgrind (filter "FixedDecks_Counted"), where timing means nothing.
+BENCHMARK(BM_TrainingSpeedBattle_FixedDecks)
+    ->Name("BM_TrainingSpeedBattle_FixedDecks_Counted")
+    ->Iterations(10 * kSeedCount);
 
 // Both sides a random training deck of 6 front, 8 back and 6 magic cards, drawn after
 // seeding, as the balancing tools play them.

@@ -121,7 +121,7 @@ public:
 
     // Files the sheet as it is now; make(row) gives the record of a level's first row.
     template <typename Make>
-    explicit CSkillLevelIndex(Make&& make) {
+    explicit CSkillLevelIndex(Make make) {
         for (const auto& [key, rows] : CCardHeroSkillDesignData::arrayDesignDataGroupBy) {
             if (rows.empty() || !rows.front()) continue;
             const std::size_t cut = key.rfind('_');

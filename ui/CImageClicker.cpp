@@ -145,9 +145,13 @@ void CImageClickerDrager::OnPointerUp(PointerEventData&) {
         return;
     }
     EndPress();
-    if (upCallback) upCallback();
-    if (CClickerSound* s = clickerSound.Get()) s->PlayClickSound();
-    ReopenGate();
+    // The callback may destroy this clicker at once (a tapped deck card leaves its list),
+    // so it runs from a copy and nothing of the clicker is read after it but through handles.
+    const platform::Handle<CClickerSound> sound = clickerSound;
+    const platform::Handle<CImageClickerDrager> self(this);
+    if (const auto up = upCallback) up();
+    if (CClickerSound* s = sound.Get()) s->PlayClickSound();
+    if (self) ReopenGate();
 }
 
 void CImageClickerDrager::OnPointerDrag(PointerEventData&) {
@@ -164,8 +168,12 @@ void CImageClickerDrager2::OnPointerUp(PointerEventData&) {
     }
     EndPress();
     if (!isDrag) {
-        if (upCallback) upCallback();
-        if (CClickerSound* s = clickerSound.Get()) s->PlayClickSound();
+        // As above: the callback may destroy this clicker.
+        const platform::Handle<CClickerSound> sound = clickerSound;
+        const platform::Handle<CImageClickerDrager2> self(this);
+        if (const auto up = upCallback) up();
+        if (CClickerSound* s = sound.Get()) s->PlayClickSound();
+        if (!self) return;
     }
     ReopenGate();
 }

@@ -215,3 +215,38 @@ TEST_F(BattleDesignTest, RecordsReadTheTextFactsOnce) {
 }
 
 }  // namespace
+
+// A card row's choice numbers, read once into its entry; a row put in its place is read
+// again, and a row the sheet no longer holds has no entry.
+TEST_F(BattleDesignTest, CardEntriesReadTheChoiceNumbersAndFollowTheSheet) {
+    auto card = [](const char* weights, const char* spread, const char* rates) {
+        return battle_test::CardRow({{"CardId", "7001"},
+                                     {"Type", "1"},
+                                     {"SkillConf1", "斩击"},
+                                     {"SkillWeightRatio", weights},
+                                     {"SkillWeightDValue", spread},
+                                     {"SkillRandomRatio", rates}});
+    };
+    tables.Skill(AttackSkill("斩击", "1", "normal", "normal_dmg", "melee", "100"));
+    tables.Card(card("1.5,x,2", "30", "0.25,y"));
+    const auto first = CCardDesignData::GetData("7001");
+    ASSERT_NE(first, nullptr);
+    const CBattleDesign::CardRecord* entry = CBattleDesign::GetCardRecord(*first);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->skillWeights, (std::vector<std::optional<float>>{1.5f, std::nullopt, 2.0f}));
+    EXPECT_EQ(entry->weightSpread, 30.0f);
+    EXPECT_EQ(entry->randomRates, (std::vector<float>{0.25f, 0.0f}));
+    ASSERT_EQ(entry->skills[0].size(), 1u);
+    EXPECT_EQ(CBattleDesign::GetSkillRecordAtOrBelow(entry->skills[0][0], 1)->row.SkillPowAtk,
+              "100");
+
+    CCardDesignData::PutRow("7001", card("0.5", "bad", ""));
+    const auto second = CCardDesignData::GetData("7001");
+    ASSERT_NE(second, nullptr);
+    entry = CBattleDesign::GetCardRecord(*second);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->skillWeights, (std::vector<std::optional<float>>{0.5f}));
+    EXPECT_EQ(entry->weightSpread, 0.0f) << "no number reads as 0";
+    EXPECT_TRUE(entry->randomRates.empty());
+    EXPECT_EQ(CBattleDesign::GetCardRecord(*first), nullptr);
+}

@@ -61,6 +61,13 @@ protected:
             if (!c->object().IsDestroyPending()) out.push_back(c);
         return out;
     }
+    // The big battle's design sheet of the test's own. The console's stage reload does not
+    // cover it, so it is read again here.
+    void UseBigBattleDesign(const std::vector<std::pair<std::string, Rows>>& sheets) {
+        UseStages(sheets);
+        CXSystemGkaDesign::ClearData();
+        CXSystemGkaDesign::LoadData();
+    }
     CSpeedDebugDialog* console = nullptr;
 };
 
@@ -104,7 +111,7 @@ TEST_F(ConsoleBattleTest, DrawingStopsAtTheCountOrWhenEveryCardIsFull) {
 }
 
 TEST_F(ConsoleBattleTest, BigBattleLineupsDrawFromTheThreeGroups) {
-    UseStages({{"xsystem_gka_design",
+    UseBigBattleDesign({{"xsystem_gka_design",
                 {{"gkaIndex", "guessAll", "guessH", "guessM", "avgCnt", "cardElements", "finish"},
                  {"1", "", "", "", "2", "2星#|星芒:红星芒1|紫星芒1", "1"},
                  {"2", "", "", "", "1", "|星芒:红星芒2", "1"},
@@ -160,7 +167,7 @@ TEST_F(ConsoleBattleTest, BigBattleLineupsDrawFromTheThreeGroups) {
 }
 
 TEST_F(ConsoleBattleTest, BigBattleLineupsNeedADesignRow) {
-    UseStages({});
+    UseBigBattleDesign({});
     console->SetReportText("old");
     console->SetCopyText("old");
     console->GenXMangGka();

@@ -101,11 +101,21 @@ TEST_F(EconomyConsoleTest, InLayoutBATapOnAMagicCardIconChoosesIt) {
     Object* panel = console->object().Find("Dialog/IconPanel");
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->childCount(), 20u);
-    // Reports until one draws at least two magic cards (the draws are random).
-    for (int i = 0; i < 30 && console->cacheMagicCardList.size() < 2; ++i) Run("299");
-    ASSERT_GE(console->cacheMagicCardList.size(), 2u) << console->ReportText();
+    // The report shows the magic cards it drew and chooses one of them.
+    Run("299");
+    ASSERT_GE(console->cacheMagicCardList.size(), 1u) << console->ReportText();
     EXPECT_GE(console->chooseMagicIndex, 0);
     EXPECT_NE(console->CopyText().find(",0,0,2"), std::string::npos) << console->CopyText();
+    // The sample's main line gives no middle heroes, so its reports draw one magic card
+    // (drawing stops once the middle budget is spent): a second one is shown beside it.
+    if (console->cacheMagicCardList.size() < 2) {
+        const std::string second = console->RunUtilRandomOneLowMagic();
+        ASSERT_FALSE(second.empty());
+        console->cacheMagicCardList.push_back(second);
+        console->UIShowMagics(console->cacheMagicCardList);
+        console->chooseMagicIndex = -1;
+        console->UIChooseMagicCard(0);
+    }
 
     const int other = console->chooseMagicIndex == 0 ? 1 : 0;
     Object* icon = panel->child(static_cast<std::size_t>(10 + other))->FindChild("icon");
