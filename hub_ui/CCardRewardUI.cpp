@@ -180,6 +180,13 @@ void CCardRewardItem::RecycleCardIconItem() {
     if (CSequenceMgrEx* mgr = seqMgr.Get()) mgr->KillAll();
     for (CCardItemIcon* icon : object().GetComponentsInChildren<CCardItemIcon>(true)) {
         if (auto* g = icon->object().GetComponent<platform::CanvasGroup>()) g->SetAlpha(1.0f);
+        // Stretched over its line, the icon would change size with each new parent, and
+        // its badge and stars would stay where the old size put them: it goes back with
+        // fixed anchors and its present size.
+        platform::RectTransform& rt = platform::RectTransform::Of(icon->object());
+        const glm::vec2 size = rt.size();
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetSizeDelta(size);
         CSomeObjectPool::Recycle(kIconPoolKey, &icon->object());
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "collection_ui/CCardBagUI.h"
@@ -13,6 +14,7 @@
 #include "collection_ui/CCardStarDetail.h"
 #include "hub_ui/CCardHubBars.h"
 #include "hub_ui/CCardRewardUI.h"
+#include "player/CUtilHub.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CCardTopTitleUI.h"
 #include "platform/ui/Label.h"
@@ -327,3 +329,34 @@ TEST_F(BagTest, TheQuestionMarkOpensTheHelpVerbatim) {
 }
 
 }  // namespace
+
+TEST_F(BagTest, IconsHandedBackByARewardPopUpShowTheirBadgeAndStarsInPlace) {
+    PrepareCollection();
+    // A pop-up of currencies and cards, closed: its icons go back to the pool the bag takes from.
+    using T = CCardRewardMgr::eRewardType;
+    auto lines = std::make_shared<std::vector<std::shared_ptr<CCardRewardData>>>();
+    for (auto [type, id, count] : {std::tuple{T::Gold, "", 120}, {T::Card, "2001", 1},
+                                   {T::Diamond, "", 20}, {T::Card, "3001", 1}})
+        lines->push_back(std::make_shared<CCardRewardData>(type, id, count, 0, 1));
+    CUtil::ShowRewardUI(lines);
+    ScreenDriver::Run(2.0);
+    auto pops = CUI::GetUIs<CCardRewardUI>(CUI::LAYER_UI_COVER);
+    ASSERT_FALSE(pops.empty());
+    pops.back()->ExitUI();
+    ScreenDriver::Run(0.5);
+    CCardBagUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    ScreenDriver::Run(0.5);
+    // The badge hangs in the icon's top right corner, the stars' row sits on its bottom edge.
+    for (CCardItemIcon* icon : ListItems<CCardItemIcon>(ui)) {
+        SCOPED_TRACE(Key(icon));
+        const platform::Rect box = platform::RectTransform::Of(icon->object()).WorldRect();
+        ASSERT_NE(icon->qualityMark.Get(), nullptr);
+        const platform::Rect badge =
+            platform::RectTransform::Of(icon->qualityMark->object()).WorldRect();
+        EXPECT_NEAR(badge.x + badge.width, box.x + box.width - 4.0f, 1.0f);
+        EXPECT_NEAR(badge.y + badge.height, box.y + box.height, 1.0f);
+        ASSERT_NE(icon->layerStar.Get(), nullptr);
+        EXPECT_NEAR(icon->layerStar->WorldRect().y, box.y + 4.0f, 1.0f);
+    }
+}
