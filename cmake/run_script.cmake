@@ -4,6 +4,8 @@
 #   WORK     user folder, emptied first
 #   SHOTS    screenshot folder (default WORK/screens)
 #   SEED     random seed (default 1)
+#   PROBES   OFF: the scripts run from a copy without their probe files (a window's
+#            real-time frames catch animations at other moments than the fixed-step ones)
 #   WINDOW   ON: in a window under xvfb-run; skipped ("SKIPPED:") when no X server starts
 #   COMPARE  run_compare: afterwards the run must repeat the one in COMPARE_WORK with
 #            its screenshots in COMPARE_SHOTS
@@ -31,6 +33,15 @@ if(WINDOW)
 endif()
 
 string(REPLACE "," ";" scripts "${SCRIPT}")
+if(DEFINED PROBES AND NOT PROBES)
+  set(bare)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME)
+    file(COPY ${script} DESTINATION ${WORK}.scripts)
+    list(APPEND bare ${WORK}.scripts/${name})
+  endforeach()
+  set(scripts ${bare})
+endif()
 foreach(script ${scripts})
   set(args ${mode} --script ${script} --seed ${SEED} --user-dir ${WORK} --shots ${SHOTS})
   execute_process(COMMAND ${launcher} ${EXE} ${args}
