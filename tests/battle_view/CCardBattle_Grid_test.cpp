@@ -85,15 +85,19 @@ TEST_F(BoardCellTest, EachKindColoursAndShapesItsHighlight) {
 TEST_F(BoardCellTest, ASecondBlinkKeepsOneRingAndASelectionReplacesIt) {
     CCardBattle_Grid* g = Cell("red", 2);
     g->HighlineAsBlink();
-    CCardBattle_GridHighline* first = Highlight(g);
+    // A handle, not a pointer: the replacement may reuse the freed address.
+    platform::Handle<CCardBattle_GridHighline> first = Highlight(g);
+    ASSERT_TRUE(first);
     g->HighlineAsBlink();
     EXPECT_EQ(HighlineCount(g), 1);
-    EXPECT_EQ(Highlight(g), first);
+    EXPECT_EQ(Highlight(g), first.Get());
     EXPECT_TRUE(g->IsBlinking());
 
     g->HighlineAsSelectBlue();
     EXPECT_EQ(HighlineCount(g), 1);
-    EXPECT_NE(Highlight(g), first);
+    EXPECT_FALSE(first);
+    ASSERT_NE(Highlight(g), nullptr);
+    EXPECT_TRUE(Highlight(g)->bBreath);
     EXPECT_FALSE(g->IsBlinking());
 
     g->RemoveHighline();
