@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "battle_rules/FakeBlockPool.h"
+#include "battle_rules/FakeMake.h"
 
 class CCardHeroData;
 class CCardBattleHeroData;
