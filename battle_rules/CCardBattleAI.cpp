@@ -677,10 +677,9 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
         if (drawn < w.tiedStarts.size()) {
             const std::size_t end =
                 drawn + 1 < w.tiedStarts.size() ? w.tiedStarts[drawn + 1] : w.hits.size();
-            for (std::size_t h = w.tiedStarts[drawn]; h < end; ++h) {
-                const CSkillDamagePreview::Hit& hit = w.hits[h];
-                w.drawnHits.push_back({hit.hero, *hit.pos, hit.dmg, hit.dmgReduce});
-            }
+            w.drawnHits.insert(w.drawnHits.end(),
+                               w.hits.begin() + static_cast<std::ptrdiff_t>(w.tiedStarts[drawn]),
+                               w.hits.begin() + static_cast<std::ptrdiff_t>(end));
             skill.last = w.drawnHits.size();
         }
         w.skills.push_back(skill);
@@ -693,14 +692,8 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
 }
 
 FakeDamageList CCardBattleAI::DrawnList(const WeighedSkill& skill) {
-    WeighingScratch& w = weighing;
-    w.chosenHits.clear();
-    for (std::size_t h = skill.first; h < skill.last; ++h) {
-        const DrawnHit& hit = w.drawnHits[h];
-        w.chosenHits.push_back({hit.hero, &hit.pos, hit.dmg, hit.dmgReduce});
-    }
-    return CSkillDamagePreview::ListOf(w.chosenHits.data(),
-                                       w.chosenHits.data() + w.chosenHits.size());
+    const CSkillDamagePreview::Hits& drawn = weighing.drawnHits;
+    return CSkillDamagePreview::ListOf(drawn.data() + skill.first, drawn.data() + skill.last);
 }
 
 CCardBattleAI::AIActionPtr CCardBattleAI::GetAttackAction2(CCardBattleMaster* side,

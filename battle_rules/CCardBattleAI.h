@@ -57,22 +57,13 @@ public:
         std::size_t first = 0;  // the entries in drawnHits
         std::size_t last = 0;
     };
-    // An entry of a skill's drawn cell with its cell copied: the cells a skill aims at need
-    // not outlive the weighing of the skill.
-    struct DrawnHit {
-        CCardBattleHeroData* hero = nullptr;
-        FakeGridPosition pos;
-        int dmg = 0;
-        int dmgReduce = 0;
-    };
     // Scratch of the weighing chooser, kept between calls so its storage is reused.
     struct WeighingScratch {
         // The entries of the cells tied for a skill's best point (the cell being scored
         // last) and where each tied cell's entries start.
         CSkillDamagePreview::Hits hits;
         std::vector<std::size_t> tiedStarts;
-        std::vector<DrawnHit> drawnHits;
-        CSkillDamagePreview::Hits chosenHits;  // the chosen skill's, read from drawnHits
+        CSkillDamagePreview::Hits drawnHits;
         std::vector<WeighedSkill> skills;
         std::vector<const WeighedSkill*> order;
     };

@@ -342,11 +342,9 @@ public:
     FakeDamageList Of(const FakeGridPosition* defendPosParam) const;
 
     // One entry of Of's list read plainly: the hero reached, its cell and what it takes.
-    // The cell is the grid's own record, the aimed cell or one the preview keeps, so an
-    // entry is read only while the preview and the aimed cell last.
     struct Hit {
         CCardBattleHeroData* hero = nullptr;
-        const FakeGridPosition* pos = nullptr;
+        FakeGridPosition pos;
         int dmg = 0;
         int dmgReduce = 0;
     };
@@ -382,6 +380,4 @@ private:
     bool shared = false;  // false: each aim takes the whole path, its error lines included
     FakeGridPosition ownPos;
     Shared values;
-    // The whole path's lists read plainly, kept for their cells.
-    mutable std::vector<FakeDamageList> wholeLists;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "battle_rules/CBattleDesign.h"
 #include "battle_rules/CBattleText.h"
@@ -103,12 +104,12 @@ void ForEachHitOfCells(CCardBattleField& field, const CSkillDamagePreview::Share
     }
 }
 
-FakeDamageDataPtr DamageEntry(const CCardBattleHeroData& hero, const FakeGridPosition& pos, int dmg,
+FakeDamageDataPtr DamageEntry(const CCardBattleHeroData& hero, FakeGridPositionPtr pos, int dmg,
                               int dmgReduce) {
-    // Built whole in a reused block: no default cell made only to be overwritten.
-    return MakeFake<FakeDamageData>(hero.side, hero.cardId, MakeFake<FakeGridPosition>(pos), dmg,
-                                    dmgReduce);
+    // Built whole: no default cell made only to be overwritten.
+    return MakeFake<FakeDamageData>(hero.side, hero.cardId, std::move(pos), dmg, dmgReduce);
 }
+
 
 // The damage list of the hits: the aimed cell's entry first, the rest in order.
 FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePreview::Shared& skill,
@@ -118,7 +119,8 @@ FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePrev
                       [&list](CCardBattleHeroData& hero, const FakeGridPosition& pos, int dmg,
                               int dmgReduce, bool aimed, int cellCount) {
                           if (list.empty()) list.reserve(cellCount);
-                          auto entry = DamageEntry(hero, pos, dmg, dmgReduce);
+                          auto entry = DamageEntry(hero, MakeFake<FakeGridPosition>(pos), dmg,
+                                                   dmgReduce);
                           if (aimed) {
                               list.insert(list.begin(), std::move(entry));
                           } else {
@@ -424,11 +426,10 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
     if (empty || !defendPosParam) return;
     if (!shared) {
         // The whole path writes its own log lines; its list is read back plainly.
-        wholeLists.push_back(DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName,
-                                             skillLevel, kOwnRange));
-        for (const auto& entry : wholeLists.back()) {
-            hits.push_back(
-                {field.FindHero(entry->pos.get()), entry->pos.get(), entry->dmg, entry->dmgReduce});
+        for (const auto& entry : DamageListOfRow(field, attackPosParam, defendPosParam, row,
+                                                 skillName, skillLevel, kOwnRange)) {
+            hits.push_back({field.FindHero(entry->pos.get()), *entry->pos, entry->dmg,
+                            entry->dmgReduce});
         }
         return;
     }
@@ -436,11 +437,12 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
     ForEachHitOfCells(field, values, defendPosParam,
                       [&hits, first](CCardBattleHeroData& hero, const FakeGridPosition& pos,
                                      int dmg, int dmgReduce, bool aimed, int) {
-                          const Hit hit{&hero, &pos, dmg, dmgReduce};
+                          Hit hit{&hero, pos, dmg, dmgReduce};
                           if (aimed) {
-                              hits.insert(hits.begin() + static_cast<std::ptrdiff_t>(first), hit);
+                              hits.insert(hits.begin() + static_cast<std::ptrdiff_t>(first),
+                                          std::move(hit));
                           } else {
-                              hits.push_back(hit);
+                              hits.push_back(std::move(hit));
                           }
                       });
 }
@@ -449,7 +451,8 @@ FakeDamageList CSkillDamagePreview::ListOf(const Hit* first, const Hit* last) {
     FakeDamageList list;
     list.reserve(last - first);
     for (; first != last; ++first) {
-        list.push_back(DamageEntry(*first->hero, *first->pos, first->dmg, first->dmgReduce));
+        list.push_back(DamageEntry(*first->hero, MakeFake<FakeGridPosition>(first->pos), first->dmg,
+                                   first->dmgReduce));
     }
     return list;
 }
