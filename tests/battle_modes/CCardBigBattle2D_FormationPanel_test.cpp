@@ -865,6 +865,9 @@ glm::ivec4 PixelAtWorld(const platform::Texture& frame, const glm::vec3& p) {
 }
 
 TEST_F(FormationPanelTest, ScreenshotOfAChargeAndAVolley) {
+    // The hit flashes land at drawn offsets and may overlap, an outline over another's
+    // centre: a fixed seed keeps the shot and its probes the same on every run.
+    platform::Random::Seed(3);
     std::string error;
     if (!ScreenDriver::Screenshot("", &error)) GTEST_SKIP() << error;
     ASSERT_TRUE(Field({{30, 40, 50}, {25, 35, 45}, {60, 70}}, {{45, 55, 65}, {20, 30, 40}, {70}}))
