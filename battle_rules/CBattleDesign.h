@@ -113,7 +113,7 @@ public:
     // and skill sheets: its skills for each card level and the computer player's weights.
     struct CardRecord {
         std::array<std::vector<const SkillLevels*>, 3> skills;  // SkillConf1 to SkillConf3
-        std::vector<std::optional<float>> skillWeights;  // SkillWeightRatio; none: no number
+        std::vector<std::optional<float>> skillWeights;         // SkillWeightRatio; none: no number
         float weightSpread = 0.0f;       // SkillWeightDValue; 0 for no number
         std::vector<float> randomRates;  // SkillRandomRatio; 0 for no number
     };

@@ -634,7 +634,8 @@ const CCardBattleAI::WeighedSkill* CCardBattleAI::WeighSkills(CCardBattleMaster*
         // would waste the whole try, so only usable skills are weighed.
         const auto* record = hero->SkillRecordAt(i, hero->level);
         const auto* row = record ? &record->row : nullptr;
-        if (CardBattleFieldRules::HeroCanUseSkill(field, side->side, attacker, record, 0) != 0) continue;
+        if (CardBattleFieldRules::HeroCanUseSkill(field, side->side, attacker, record, 0) != 0)
+            continue;
         if (!CardBattleFieldRules::HeroAttackCells(field, attacker, record, name, "", reach,
                                                    grids)) continue;
         float weight = row && std::string_view(row->SkillDamageType) == "support" ? 0.5f : 1.0f;

@@ -110,7 +110,6 @@ FakeDamageDataPtr DamageEntry(const CCardBattleHeroData& hero, FakeGridPositionP
     return MakeFake<FakeDamageData>(hero.side, hero.cardId, std::move(pos), dmg, dmgReduce);
 }
 
-
 // The damage list of the hits: the aimed cell's entry first, the rest in order.
 FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePreview::Shared& skill,
                                  const FakeGridPosition* defendPosParam) {
@@ -119,8 +118,8 @@ FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePrev
                       [&list](CCardBattleHeroData& hero, const FakeGridPosition& pos, int dmg,
                               int dmgReduce, bool aimed, int cellCount) {
                           if (list.empty()) list.reserve(cellCount);
-                          auto entry = DamageEntry(hero, MakeFake<FakeGridPosition>(pos), dmg,
-                                                   dmgReduce);
+                          auto entry =
+                              DamageEntry(hero, MakeFake<FakeGridPosition>(pos), dmg, dmgReduce);
                           if (aimed) {
                               list.insert(list.begin(), std::move(entry));
                           } else {
@@ -428,8 +427,8 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
         // The whole path writes its own log lines; its list is read back plainly.
         for (const auto& entry : DamageListOfRow(field, attackPosParam, defendPosParam, row,
                                                  skillName, skillLevel, kOwnRange)) {
-            hits.push_back({field.FindHero(entry->pos.get()), *entry->pos, entry->dmg,
-                            entry->dmgReduce});
+            hits.push_back(
+                {field.FindHero(entry->pos.get()), *entry->pos, entry->dmg, entry->dmgReduce});
         }
         return;
     }

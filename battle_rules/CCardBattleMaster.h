@@ -175,6 +175,7 @@ public:
     void CheckCardBuffAfterRoundEnd();
 
 private:
+    static const HeroPtr* EntryWithId(const HeroList& list, const std::string& cardId);
     static HeroPtr ShareOf(const HeroPtr* entry) { return entry ? *entry : nullptr; }
     static CCardBattleHeroData* HeroOf(const HeroPtr* entry) {
         return entry ? entry->get() : nullptr;
@@ -183,13 +184,18 @@ private:
 
 // The grid lookups are inline: the rules and the computer player ask them in every scan.
 
-inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::FieldEntry(
-    const std::string& cardId) const {
+inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::EntryWithId(const HeroList& list,
+                                                                        const std::string& cardId) {
     const int number = CCardBattleDefine::IdNumberOf(cardId);
-    for (const auto& hero : fieldCardList) {
+    for (const auto& hero : list) {
         if (hero->HasId(cardId, number)) return &hero;
     }
     return nullptr;
+}
+
+inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::FieldEntry(
+    const std::string& cardId) const {
+    return EntryWithId(fieldCardList, cardId);
 }
 
 inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::FieldEntry(int posId) const {
@@ -201,11 +207,7 @@ inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::FieldEntry(int posId
 
 inline const CCardBattleMaster::HeroPtr* CCardBattleMaster::DeadFieldEntry(
     const std::string& cardId) const {
-    const int number = CCardBattleDefine::IdNumberOf(cardId);
-    for (const auto& hero : deadFieldCardList) {
-        if (hero->HasId(cardId, number)) return &hero;
-    }
-    return nullptr;
+    return EntryWithId(deadFieldCardList, cardId);
 }
 
 inline std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
@@ -217,4 +219,3 @@ inline std::uint32_t CCardBattleMaster::GetFieldCardPosBits() const {
     }
     return bits;
 }
-

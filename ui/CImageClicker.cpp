@@ -145,13 +145,16 @@ void CImageClickerDrager::OnPointerUp(PointerEventData&) {
         return;
     }
     EndPress();
-    // The callback may destroy this clicker at once (a tapped deck card leaves its list),
-    // so it runs from a copy and nothing of the clicker is read after it but through handles.
+    if (RaiseUp()) ReopenGate();
+}
+
+bool CImageClickerDrager::RaiseUp() {
+    // The callback runs from a copy, and afterwards the clicker is read only through handles.
     const platform::Handle<CClickerSound> sound = clickerSound;
     const platform::Handle<CImageClickerDrager> self(this);
     if (const auto up = upCallback) up();
     if (CClickerSound* s = sound.Get()) s->PlayClickSound();
-    if (self) ReopenGate();
+    return static_cast<bool>(self);
 }
 
 void CImageClickerDrager::OnPointerDrag(PointerEventData&) {
@@ -167,14 +170,7 @@ void CImageClickerDrager2::OnPointerUp(PointerEventData&) {
         return;
     }
     EndPress();
-    if (!isDrag) {
-        // As above: the callback may destroy this clicker.
-        const platform::Handle<CClickerSound> sound = clickerSound;
-        const platform::Handle<CImageClickerDrager2> self(this);
-        if (const auto up = upCallback) up();
-        if (CClickerSound* s = sound.Get()) s->PlayClickSound();
-        if (!self) return;
-    }
+    if (!isDrag && !RaiseUp()) return;
     ReopenGate();
 }
 

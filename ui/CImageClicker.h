@@ -80,6 +80,11 @@ public:
     void OnPointerDown(platform::PointerEventData& e) override;
     void OnPointerUp(platform::PointerEventData& e) override;
     void OnPointerDrag(platform::PointerEventData& e) override;
+
+protected:
+    // Runs upCallback and the click sound; false when the callback destroyed this clicker
+    // (a tapped deck card leaves its list), which must then read nothing of itself.
+    bool RaiseUp();
 };
 
 class CImageClickerDrager2 : public CImageClickerDrager,
