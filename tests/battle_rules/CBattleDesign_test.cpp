@@ -214,8 +214,6 @@ TEST_F(BattleDesignTest, RecordsReadTheTextFactsOnce) {
     }
 }
 
-}  // namespace
-
 // A card row's choice numbers, read once into its entry; a row put in its place is read
 // again, and a row the sheet no longer holds has no entry.
 TEST_F(BattleDesignTest, CardEntriesReadTheChoiceNumbersAndFollowTheSheet) {
@@ -250,3 +248,5 @@ TEST_F(BattleDesignTest, CardEntriesReadTheChoiceNumbersAndFollowTheSheet) {
     EXPECT_TRUE(entry->randomRates.empty());
     EXPECT_EQ(CBattleDesign::GetCardRecord(*first), nullptr);
 }
+
+}  // namespace

@@ -14,13 +14,13 @@
 #include "collection_ui/CCardStarDetail.h"
 #include "hub_ui/CCardHubBars.h"
 #include "hub_ui/CCardRewardUI.h"
-#include "player/CUtilHub.h"
 #include "hub_ui/CCardSystemOpenUI.h"
 #include "hub_ui/CCardTopTitleUI.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "player/CCardGroup.h"
+#include "player/CUtilHub.h"
 #include "tests/collection_ui/CollectScreenDriver.h"
 #include "ui/CCardItemIcon.h"
 #include "ui/CConfirmDialog.h"
@@ -328,8 +328,6 @@ TEST_F(BagTest, TheQuestionMarkOpensTheHelpVerbatim) {
               "3. 可以通过批量分解功能，批量分解<color=#92CB76>C</color>级的卡片。\n\n");
 }
 
-}  // namespace
-
 TEST_F(BagTest, IconsHandedBackByARewardPopUpShowTheirBadgeAndStarsInPlace) {
     PrepareCollection();
     // A pop-up of currencies and cards, closed: its icons go back to the pool the bag takes from.
@@ -360,3 +358,5 @@ TEST_F(BagTest, IconsHandedBackByARewardPopUpShowTheirBadgeAndStarsInPlace) {
         EXPECT_NEAR(icon->layerStar->WorldRect().y, box.y + 4.0f, 1.0f);
     }
 }
+
+}  // namespace
