@@ -73,13 +73,13 @@ const Catalogue& Current() {
 }
 
 // Every card row's entry, resolved against one catalogue and one version of the card sheet.
-struct CardSkills {
+struct CardRecords {
     const Catalogue* catalogue = nullptr;
     uint64_t skillVersion = 0;
     uint64_t cardVersion = 0;
     std::unordered_map<const CCardDesignDataDetail*, CBattleDesign::CardRecord> byRow;
 };
-CardSkills cardSkills;
+CardRecords cardRecords;
 
 void ReadCardNumbers(const CCardDesignDataDetail& row, CBattleDesign::CardRecord& record) {
     record.skillWeights.reserve(row.SkillWeightRatio.size());
@@ -93,16 +93,16 @@ void ReadCardNumbers(const CCardDesignDataDetail& row, CBattleDesign::CardRecord
     }
 }
 
-const CardSkills& CurrentCardSkills() {
+const CardRecords& CurrentCardRecords() {
     const Catalogue& catalogue = Current();
     const uint64_t cardVersion = CCardDesignData::Version();
-    if (cardSkills.catalogue != &catalogue || cardSkills.skillVersion != catalogue.version ||
-        cardSkills.cardVersion != cardVersion) [[unlikely]] {
-        cardSkills.byRow.clear();
+    if (cardRecords.catalogue != &catalogue || cardRecords.skillVersion != catalogue.version ||
+        cardRecords.cardVersion != cardVersion) [[unlikely]] {
+        cardRecords.byRow.clear();
         for (const auto& entry : CCardDesignData::arrayDesignData) {
             const auto& row = entry.second;
             if (!row) continue;
-            CBattleDesign::CardRecord& record = cardSkills.byRow[row.get()];
+            CBattleDesign::CardRecord& record = cardRecords.byRow[row.get()];
             auto& lists = record.skills;
             const std::vector<std::string>* confs[] = {&row->SkillConf1, &row->SkillConf2,
                                                        &row->SkillConf3};
@@ -113,11 +113,11 @@ const CardSkills& CurrentCardSkills() {
             }
             ReadCardNumbers(*row, record);
         }
-        cardSkills.catalogue = &catalogue;
-        cardSkills.skillVersion = catalogue.version;
-        cardSkills.cardVersion = cardVersion;
+        cardRecords.catalogue = &catalogue;
+        cardRecords.skillVersion = catalogue.version;
+        cardRecords.cardVersion = cardVersion;
     }
-    return cardSkills;
+    return cardRecords;
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ const CBattleDesign::SkillRecord* CBattleDesign::GetSkillRecordAtOrBelow(const S
 const std::vector<const CBattleDesign::SkillLevels*>* CBattleDesign::GetCardSkills(
     const CCardDesignDataDetail& card, int cardLevel) {
     static const std::vector<const SkillLevels*> none;
-    const CardSkills& table = CurrentCardSkills();
+    const CardRecords& table = CurrentCardRecords();
     const auto found = table.byRow.find(&card);
     if (found == table.byRow.end()) return nullptr;
     if (cardLevel < 1 || cardLevel > 3) return &none;
@@ -176,7 +176,7 @@ const std::vector<const CBattleDesign::SkillLevels*>* CBattleDesign::GetCardSkil
 }
 
 const CBattleDesign::CardRecord* CBattleDesign::GetCardRecord(const CCardDesignDataDetail& card) {
-    const CardSkills& table = CurrentCardSkills();
+    const CardRecords& table = CurrentCardRecords();
     const auto found = table.byRow.find(&card);
     return found == table.byRow.end() ? nullptr : &found->second;
 }
