@@ -375,7 +375,7 @@ private:
     const FakeGridPosition* attackPosParam;
     std::string skillName;  // kept for the whole path only, whose log lines name it
     int skillLevel;
-    const CCardHeroSkillDesignDataDetail* row = nullptr;
+    const CBattleDesign::SkillRecord* record = nullptr;
     bool empty = false;   // no attacker or no row: every list is empty, nothing is logged
     bool shared = false;  // false: each aim takes the whole path, its error lines included
     FakeGridPosition ownPos;

@@ -22,6 +22,7 @@
 namespace {
 
 using DamageType = CCardBattleSkillDefine::CardBattleDamageType;
+using BuffType = CCardBattleSkillDefine::CardBattleBuffType;
 using SkillRow = CCardHeroSkillDesignDataDetail;
 
 // Heals and supports reach only heroes that are up and not waiting for a revive.
@@ -130,51 +131,49 @@ FakeDamageList DamageListOfCells(CCardBattleField& field, const CSkillDamagePrev
 }
 
 // The values of a skill every aimed cell shares, but for the attack and the damage type;
-// record, when given, is the row's, and serves the range when that is the row's own.
-void FillSkillValues(CCardBattleHeroData* attacker, const SkillRow& row, const std::string& range,
-                     int skillAtk, DamageType damageType, CSkillDamagePreview::Shared& skill,
-                     const CBattleDesign::SkillRecord* record) {
+// the record's own range is the one it read with its row.
+void FillSkillValues(CCardBattleHeroData* attacker, const CBattleDesign::SkillRecord& record,
+                     const std::string& range, int skillAtk, DamageType damageType,
+                     CSkillDamagePreview::Shared& skill) {
     skill.attacker = attacker;
-    skill.range = record && &range == &record->row.SkillRange
-                      ? record->Range()
-                      : CCardBattlePosDefine::RangeFromName(range);
+    skill.range = &range == &record.row.SkillRange ? record.Range()
+                                                   : CCardBattlePosDefine::RangeFromName(range);
     skill.totalAtk = skillAtk + attacker->buffAddAtk;
     skill.damageType = damageType;
-    skill.levelDamage = IsText(row.BehaverType, "hero_level_damage");
-    skill.dispel = IsText(row.BehaverType, "hero_dispel_buff");
+    skill.levelDamage = record.Buff() == BuffType::hero_level_damage;
+    skill.dispel = record.Buff() == BuffType::hero_dispel_buff;
     skill.softenedAll = (IsText(attacker->cardDId, "2017") || IsText(attacker->cardDId, "2018")) &&
                         skill.range == CCardBattlePosDefine::CardBattleRange::all_enemy;
 }
 
-// GetHeroAttackDamageList on the skill's row, looked up by the caller; record, when given,
-// is that row's record. found, when given, is the living hero at attackPosParam, which is
-// otherwise looked up.
-FakeDamageList DamageListOfRow(CCardBattleField& field, const FakeGridPosition* attackPosParam,
-                               const FakeGridPosition* defendPosParam, const SkillRow* row,
-                               const std::string& skillName, int skillLevel,
-                               const std::string& assginSkillRange,
-                               const CBattleDesign::SkillRecord* record = nullptr,
-                               CCardBattleHeroData* found = nullptr) {
+// GetHeroAttackDamageList on the skill's record, looked up by the caller. found, when
+// given, is the living hero at attackPosParam, which is otherwise looked up.
+FakeDamageList DamageListOfRecord(CCardBattleField& field, const FakeGridPosition* attackPosParam,
+                                  const FakeGridPosition* defendPosParam,
+                                  const CBattleDesign::SkillRecord* record,
+                                  const std::string& skillName, int skillLevel,
+                                  const std::string& assginSkillRange,
+                                  CCardBattleHeroData* found = nullptr) {
     CCardBattleHeroData* attacker = found ? found : field.FindHero(attackPosParam);
-    if (!attacker || !row || !defendPosParam) return {};
+    if (!attacker || !record || !defendPosParam) return {};
+    const SkillRow& row = record->row;
 
     const std::string& range =
-        attacker->SkillRangeOf(assginSkillRange.empty() ? row->SkillRange : assginSkillRange);
-    // The attack is read at the attacker's level: the record serves when that is the row's.
-    const int skillAtk = record && attacker->level == skillLevel
+        attacker->SkillRangeOf(assginSkillRange.empty() ? row.SkillRange : assginSkillRange);
+    // The attack is read at the attacker's level: the record serves when that is its own.
+    const int skillAtk = attacker->level == skillLevel
                              ? attacker->GetSkillAtk(*record, attacker->level)
                              : attacker->GetSkillAtk(skillName, attacker->level);
     // The cross-check only feeds the error log; skip it when nothing would be written.
     if (CDebug::Enabled(CDebug::Channel::Error) && skillAtk != attacker->GetSkillAtk2(skillName)) {
         CDebug::LogErrorFormat("skill atk wrong, {0},{1}", skillName, skillLevel);
     }
-    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
-    if (!damageType) {
+    if (!record->Damage()) {
         CDebug::LogErrorFormat("skill damage type wrong, skillName:{0}", skillName);
         return {};
     }
     CSkillDamagePreview::Shared skill;
-    FillSkillValues(attacker, *row, range, skillAtk, *damageType, skill, record);
+    FillSkillValues(attacker, *record, range, skillAtk, *record->Damage(), skill);
 
     // The hero was found at the asked cell; a copy is made only if its own names differ.
     std::optional<FakeGridPosition> ownPos;
@@ -219,21 +218,21 @@ bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* re
     const SkillRow* row = record ? &record->row : nullptr;
     HeroPtr attacker = field.GetHero(attackPosParam);
     if (!row || !attacker) return true;
-    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
+    const auto damageType = record->Damage();
     if (!damageType) return true;
     CCardBattleMaster* attackMaster = field.GetMasterBySide(attacker->side);
 
-    const bool isHit = IsText(row->SkillType, "skill") ? attacker->IsHit() : true;
+    const bool isHit = record->IsSkillType() ? attacker->IsHit() : true;
     // The buffs a dispel gives first may move heroes: the attacker is then looked up again.
-    const bool dispel = IsText(row->BehaverType, "hero_dispel_buff");
+    const bool dispel = record->Buff() == BuffType::hero_dispel_buff;
     if (dispel) {
         field.AddSkillBuffBeforeDamage(attackPosParam, defendPosParam, skillName, skillLevel,
                                        assginSkillRange);
     }
     attacker->fakeActionData = nullptr;
     FakeDamageList list =
-        DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName, skillLevel,
-                        assginSkillRange, record, dispel ? nullptr : attacker.get());
+        DamageListOfRecord(field, attackPosParam, defendPosParam, record, skillName, skillLevel,
+                           assginSkillRange, dispel ? nullptr : attacker.get());
     // The entries completed below; the record, when there is one, takes the list itself.
     // Only this attack writes its record's list.
     const FakeDamageList* entries = &list;
@@ -368,9 +367,9 @@ FakeDamageList CCardBattleField::GetHeroAttackDamageList(const FakeGridPosition*
                                                          const std::string& skillName,
                                                          int skillLevel,
                                                          const std::string& assginSkillRange) {
-    return DamageListOfRow(*this, attackPosParam, defendPosParam,
-                           CCardBattleSkillDefine::GetCardSkillConfig(skillName, skillLevel),
-                           skillName, skillLevel, assginSkillRange);
+    return DamageListOfRecord(*this, attackPosParam, defendPosParam,
+                              CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel),
+                              skillName, skillLevel, assginSkillRange);
 }
 
 CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHeroData* attacker,
@@ -380,8 +379,8 @@ CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHer
     : field(field),
       attackPosParam(attackPosParam),
       skillLevel(skillLevel),
-      row(record ? &record->row : nullptr) {
-    if (!attacker || !row) {
+      record(record) {
+    if (!attacker || !record) {
         empty = true;
         return;
     }
@@ -395,15 +394,14 @@ bool CSkillDamagePreview::Share(CCardBattleHeroData* attacker,
     // every aim still writes exactly the lines it would on its own. The attack is read at
     // the attacker's level, which must then be the record's.
     if (!attacker->HasLoadedConfig() || attacker->level != skillLevel) return false;
-    const auto damageType = CCardBattleSkillDefine::GetDamageType(*row);
-    if (!damageType) return false;
+    if (!record.Damage()) return false;
     const int skillAtk = attacker->GetSkillAtk(record, attacker->level);
     if (CDebug::Enabled(CDebug::Channel::Error) &&
         (attacker->GetSkillNameList().empty() || skillAtk != attacker->GetSkillAtk2(record))) {
         return false;
     }
-    FillSkillValues(attacker, *row, attacker->SkillRangeOf(row->SkillRange), skillAtk, *damageType,
-                    values, &record);
+    FillSkillValues(attacker, record, attacker->SkillRangeOf(record.row.SkillRange), skillAtk,
+                    *record.Damage(), values);
     values.attackPos = attackPosParam;
     if (attackPosParam->side != attacker->side || attackPosParam->index != attacker->posId) {
         ownPos = FakeGridPosition(attacker->side, attacker->posId);
@@ -415,8 +413,8 @@ bool CSkillDamagePreview::Share(CCardBattleHeroData* attacker,
 FakeDamageList CSkillDamagePreview::Of(const FakeGridPosition* defendPosParam) const {
     if (empty || !defendPosParam) return {};
     if (!shared) {
-        return DamageListOfRow(field, attackPosParam, defendPosParam, row, skillName, skillLevel,
-                               kOwnRange);
+        return DamageListOfRecord(field, attackPosParam, defendPosParam, record, skillName,
+                                  skillLevel, kOwnRange);
     }
     return DamageListOfCells(field, values, defendPosParam);
 }
@@ -425,8 +423,8 @@ void CSkillDamagePreview::AppendHitsOf(const FakeGridPosition* defendPosParam, H
     if (empty || !defendPosParam) return;
     if (!shared) {
         // The whole path writes its own log lines; its list is read back plainly.
-        for (const auto& entry : DamageListOfRow(field, attackPosParam, defendPosParam, row,
-                                                 skillName, skillLevel, kOwnRange)) {
+        for (const auto& entry : DamageListOfRecord(field, attackPosParam, defendPosParam, record,
+                                                    skillName, skillLevel, kOwnRange)) {
             hits.push_back(
                 {field.FindHero(entry->pos.get()), *entry->pos, entry->dmg, entry->dmgReduce});
         }
@@ -612,7 +610,7 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
         CDebug::LogErrorFormat("{0}方行动点不够, skillCost:{1}", oper->side, cost);
         return false;
     }
-    const bool isSkill = IsText(row->SkillType, "skill");
+    const bool isSkill = record->IsSkillType();
     if (isSkill && attacker->IsOverSkillAttackCount()) {
         CDebug::LogErrorFormat("技能使用次数超过限制, skillName:{0}", skillName);
         return false;
