@@ -376,10 +376,7 @@ CSkillDamagePreview::CSkillDamagePreview(CCardBattleField& field, CCardBattleHer
                                          const FakeGridPosition* attackPosParam,
                                          const CBattleDesign::SkillRecord* record,
                                          const std::string& skillName, int skillLevel)
-    : field(field),
-      attackPosParam(attackPosParam),
-      skillLevel(skillLevel),
-      record(record) {
+    : field(field), attackPosParam(attackPosParam), skillLevel(skillLevel), record(record) {
     if (!attacker || !record) {
         empty = true;
         return;

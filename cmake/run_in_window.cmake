@@ -2,13 +2,12 @@
 #   cmake -DEXE=... -DFILTER=... -P run_in_window.cmake
 # Skipped ("SKIPPED:") when no X server can start; fails when a case skips itself anyway
 # (it found no display) or fails.
-find_program(XVFB_RUN xvfb-run)
-find_program(XVFB Xvfb)
-if(NOT XVFB_RUN OR NOT XVFB)
+include(${CMAKE_CURRENT_LIST_DIR}/find_xvfb.cmake)
+if(NOT XVFB_LAUNCHER)
   message("SKIPPED: no xvfb-run or Xvfb to give the window a display")
   return()
 endif()
-execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x1400x24" ${EXE} --gtest_filter=${FILTER}
+execute_process(COMMAND ${XVFB_LAUNCHER} ${EXE} --gtest_filter=${FILTER}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 AND (err MATCHES "Xvfb failed to start" OR err MATCHES "cannot open display"))
   message("SKIPPED: no X server could start:\n${err}")
