@@ -376,7 +376,7 @@ private:
     std::string skillName;  // kept for the whole path only, whose log lines name it
     int skillLevel;
     const CBattleDesign::SkillRecord* record = nullptr;
-    bool empty = false;   // no attacker or no row: every list is empty, nothing is logged
+    bool empty = false;   // no attacker or no record: every list is empty, nothing is logged
     bool shared = false;  // false: each aim takes the whole path, its error lines included
     FakeGridPosition ownPos;
     Shared values;

@@ -208,11 +208,11 @@ bool AddBuffOfRow(CCardBattleField& field, const SkillRow* row, const std::strin
 }
 
 // DoHeroDamage on the skill's record, looked up by the caller.
-bool DoDamageOfRow(CCardBattleField& field, const CBattleDesign::SkillRecord* record,
-                   const FakeGridPosition* attackPosParam, const FakeGridPosition* defendPosParam,
-                   const std::string& skillName, int skillLevel,
-                   const FakeActionDataPtr& fakeActionData, int& totalDamage,
-                   const std::string& assginSkillRange, bool isFromBackDamage) {
+bool DoDamageOfRecord(CCardBattleField& field, const CBattleDesign::SkillRecord* record,
+                      const FakeGridPosition* attackPosParam,
+                      const FakeGridPosition* defendPosParam, const std::string& skillName,
+                      int skillLevel, const FakeActionDataPtr& fakeActionData, int& totalDamage,
+                      const std::string& assginSkillRange, bool isFromBackDamage) {
     using HeroPtr = CCardBattleField::HeroPtr;
     totalDamage = 0;
     const SkillRow* row = record ? &record->row : nullptr;
@@ -458,9 +458,9 @@ bool CCardBattleField::DoHeroDamage(const FakeGridPosition* attackPosParam,
                                     const std::string& skillName, int skillLevel,
                                     const FakeActionDataPtr& fakeActionData, int& totalDamage,
                                     const std::string& assginSkillRange, bool isFromBackDamage) {
-    return DoDamageOfRow(*this, CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel),
-                         attackPosParam, defendPosParam, skillName, skillLevel, fakeActionData,
-                         totalDamage, assginSkillRange, isFromBackDamage);
+    return DoDamageOfRecord(*this, CBattleDesign::GetSkillRecordAtOrBelow(skillName, skillLevel),
+                            attackPosParam, defendPosParam, skillName, skillLevel, fakeActionData,
+                            totalDamage, assginSkillRange, isFromBackDamage);
 }
 
 void CCardBattleField::AddSkillBuffBeforeDamage(const FakeGridPosition* attackPosParam,
@@ -629,8 +629,8 @@ bool CCardBattleField::HeroDoAttack(const FakeActionDataPtr& fakeActionData) {
     const FakeGridPosition attackPos(attacker->side, attacker->posId);
     const FakeGridPosition defendPos(defender->side, defender->posId);
     int totalDamage = 0;
-    DoDamageOfRow(*this, record, &attackPos, &defendPos, skillName, skillLevel, fakeActionData,
-                  totalDamage, kOwnRange, false);
+    DoDamageOfRecord(*this, record, &attackPos, &defendPos, skillName, skillLevel, fakeActionData,
+                     totalDamage, kOwnRange, false);
     attacker->IncrActionCount();
     if (isSkill) attacker->IncrSkillAttackCount();
     if (!attacker->IsDead() && attacker->IsOverActionCount()) {
